@@ -1,0 +1,76 @@
+#include "app/commands.h"
+
+namespace varnel {
+
+namespace {
+
+using C = TCommandId;
+constexpr int Ctrl = kShortcutCtrl;
+constexpr int Shift = kShortcutShift;
+
+// Captions double as hints unless a hint is given; the format commands carry no hint.
+constexpr std::array<TCommandInfo, kCommandCount> kCommands{{
+    {C::acFileNew, "acFileNew", "파일", "새로 만들기", "새로 만들기", 0, Ctrl | 'N', false, 0},
+    {C::acFileOpen, "acFileOpen", "파일", "열기", "열기", 1, Ctrl | 'O', false, 0},
+    {C::acFileSave, "acFileSave", "파일", "저장", "저장", 2, Ctrl | 'S', false, 0},
+    {C::acFileSaveAs, "acFileSaveAs", "파일", "새 이름으로 저장", "새 이름으로 저장", 3, Ctrl | Shift | 'S', false, 0},
+    {C::acExit, "acExit", "파일", "종료", "종료", 4, 0, false, 0},
+    {C::acEditUndo, "acEditUndo", "편집", "삭제 취소", "삭제 취소", 5, Ctrl | 'Z', false, 0},
+    {C::acEditCut, "acEditCut", "편집", "잘라내기", "잘라내기", 6, Ctrl | 'X', false, 0},
+    {C::acEditCopy, "acEditCopy", "편집", "복사", "복사", 7, Ctrl | 'C', false, 0},
+    {C::acEditPaste, "acEditPaste", "편집", "붙여넣기", "붙여넣기", 8, Ctrl | 'V', false, 0},
+    {C::acEditDelete, "acEditDelete", "편집", "삭제", "삭제", 9, 0, false, 0},
+    {C::acEditDeleteDuplicate, "acEditDeleteDuplicate", "편집", "중복된 색상 삭제", "중복된 색상 삭제", 10, 0, false, 0},
+    {C::acEditSelectAll, "acEditSelectAll", "편집", "모두 선택", "모두 선택", 11, Ctrl | 'A', false, 0},
+    {C::acPaletteAdd, "acPaletteAdd", "편집", "팔레트 추가", "팔레트 추가", 12, 0, false, 0},
+    {C::acPaletteDel, "acPaletteDel", "편집", "팔레트 삭제", "팔레트 삭제", 13, 0, false, 0},
+    {C::acPaletteRename, "acPaletteRename", "편집", "팔레트 이름 변경", "팔레트 이름 변경", 14, 0, false, 0},
+    {C::acPaletteBackground, "acPaletteBackground", "편집", "팔레트 바탕색 변경", "팔레트 바탕색 변경", 27, 0, false, 0},
+    {C::acPaletteMoveLeft, "acPaletteMoveLeft", "편집", "팔레트 왼쪽으로 이동", "팔레트 왼쪽으로 이동", 15, 0, false, 0},
+    {C::acPaletteMoveRight, "acPaletteMoveRight", "편집", "팔레트 오른쪽으로 이동", "팔레트 오른쪽으로 이동", 16, 0, false, 0},
+    {C::acViewToolbar, "acViewToolbar", "보기", "도구 모음", "도구 모음", -1, 0, true, 0},
+    {C::acViewStatusbar, "acViewStatusbar", "보기", "상태 표시줄", "상태 표시줄", -1, 0, true, 0},
+    {C::acViewColorPicker, "acViewColorPicker", "보기", "색상 선택 창", "색상 선택 창", 28, 0, false, 0},
+    {C::acViewIcon, "acViewIcon", "보기", "큰 아이콘", "큰 아이콘", -1, 0, true, 1},
+    {C::acViewSmallIcon, "acViewSmallIcon", "보기", "아이콘", "아이콘", -1, 0, true, 1},
+    {C::acViewList, "acViewList", "보기", "간단히", "간단히", -1, 0, true, 1},
+    {C::acViewReport, "acViewReport", "보기", "자세히", "자세히", -1, 0, true, 1},
+    {C::acToolDropper, "acToolDropper", "도구", "색상 검색", "색상 검색", 23, kVkF12, false, 0},
+    {C::acToolAddColor, "acToolAddColor", "도구", "색상 추가", "색상 추가", 22, 0, false, 0},
+    {C::acToolWebColor, "acToolWebColor", "도구", "웹 색상으로 변경", "웹 색상으로 변경", 29, 0, false, 0},
+    {C::acHelp, "acHelp", "도움말", "도움말", "도움말", 25, 0, false, 0},
+    {C::acExportACO, "acExportACO", "Export", "Photoshop Swatch (.ACO)", "", -1, 0, false, 0},
+    {C::acExportACT, "acExportACT", "Export", "Photoshop Color Table (.ACT)", "", -1, 0, false, 0},
+    {C::acImportACO, "acImportACO", "Import", "Photoshop Swatch (.ACO)", "", -1, 0, false, 0},
+    {C::acImportACT, "acImportACT", "Import", "Photoshop Color Table (.ACT)", "", -1, 0, false, 0},
+    {C::acExportHTML, "acExportHTML", "Export", "HTML Color Table (.HTML)", "", -1, 0, false, 0},
+    {C::acQnA, "acQnA", "도움말", "Q&&A 게시판", "Q&&A 게시판", 30, 0, false, 0},
+    {C::acDonate, "acDonate", "도움말", "Donate", "", 34, 0, false, 0},
+    {C::acAbout, "acAbout", "도움말", "등록 정보", "등록 정보", 26, 0, false, 0},
+    {C::acToolKorea, "acToolKorea", "도구", "Korea", "Korea", 32, 0, false, 0},
+    {C::acToolEnglish, "acToolEnglish", "도구", "English", "English", 33, 0, false, 0},
+    {C::acToolOption, "acToolOption", "도구", "환경 설정", "환경 설정", 24, 0, false, 0},
+}};
+
+constexpr bool TableInOrder()
+{
+    for (int i = 0; i < kCommandCount; ++i)
+        if (static_cast<int>(kCommands[static_cast<std::size_t>(i)].Id) != i) return false;
+    return true;
+}
+static_assert(TableInOrder(), "command table must follow TCommandId");
+
+}  // namespace
+
+const std::array<TCommandInfo, kCommandCount>& CommandTable() { return kCommands; }
+
+const TCommandInfo& CommandInfo(TCommandId id) { return kCommands[static_cast<std::size_t>(id)]; }
+
+std::optional<TCommandId> FindCommand(std::string_view name)
+{
+    for (const TCommandInfo& info : kCommands)
+        if (info.Name == name) return info.Id;
+    return std::nullopt;
+}
+
+}  // namespace varnel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace varnel {
+
+// Every user command of the main window, in the order of the command list.
+enum class TCommandId {
+    acFileNew, acFileOpen, acFileSave, acFileSaveAs, acExit,
+    acEditUndo, acEditCut, acEditCopy, acEditPaste, acEditDelete, acEditDeleteDuplicate,
+    acEditSelectAll,
+    acPaletteAdd, acPaletteDel, acPaletteRename, acPaletteBackground, acPaletteMoveLeft,
+    acPaletteMoveRight,
+    acViewToolbar, acViewStatusbar, acViewColorPicker, acViewIcon, acViewSmallIcon, acViewList,
+    acViewReport,
+    acToolDropper, acToolAddColor, acToolWebColor,
+    acHelp,
+    acExportACO, acExportACT, acImportACO, acImportACT, acExportHTML,
+    acQnA, acDonate, acAbout,
+    acToolKorea, acToolEnglish, acToolOption,
+    Count
+};
+
+constexpr int kCommandCount = static_cast<int>(TCommandId::Count);
+
+// Shortcut codes: the virtual key in the low byte plus these modifier bits.
+constexpr int kShortcutShift = 0x2000;
+constexpr int kShortcutCtrl = 0x4000;
+constexpr int kShortcutAlt = 0x8000;
+constexpr int kVkF12 = 0x7B;
+
+struct TCommandInfo {
+    TCommandId Id;
+    std::string_view Name;      // the component name, e.g. "acFileSave"
+    std::string_view Category;
+    std::string_view Caption;   // built-in (Korean) caption; '&&' shows one ampersand
+    std::string_view Hint;      // empty: no hint
+    int ImageIndex;             // -1: none
+    int Shortcut;               // 0: none
+    bool Checkable;
+    int RadioGroup;             // 0: none
+};
+
+const std::array<TCommandInfo, kCommandCount>& CommandTable();
+const TCommandInfo& CommandInfo(TCommandId id);
+std::optional<TCommandId> FindCommand(std::string_view name);
+
+}  // namespace varnel

@@ -1,0 +1,315 @@
+#include "app/mainform.h"
+
+#include "app/mainformview.h"
+#include "app/programlinks.h"
+#include "history/history.h"
+#include "language/vlanguage.h"
+#include "platform/platform.h"
+#include "settings/settingsstore.h"
+
+namespace varnel {
+
+constexpr int kMaxPagesByCommand = 99;
+constexpr int kAutomaticNameLimit = 100;
+
+TMainForm::TMainForm(TPlatform& platform, TMainFormView& view)
+    : FPlatform(platform), FView(view), FLanguage(std::make_unique<TVLanguage>(platform.ProgramFolder()))
+{
+}
+
+TMainForm::~TMainForm() = default;
+
+// --- life cycle -------------------------------------------------------------------------
+
+void TMainForm::FormCreate(std::unique_ptr<TSettingsStorage> storage)
+{
+    FStorage = storage ? std::move(storage) : ChooseSettingsStorage(FPlatform.ProgramFolder());
+    FView.SetCaption(std::string(kApplicationTitle));
+}
+
+void TMainForm::FormShow()
+{
+    if (FStorage) FStorage->Restore(FSettings);
+    if (FSettings.Placement.Valid) FView.SetPlacement(FSettings.Placement);
+}
+
+void TMainForm::FormActivate()
+{
+    if (FActivated) return;
+    FActivated = true;
+
+    StartupLanguage();                 // language, messages, the picker's texts
+    BuildSampleMenu();
+    FHistory = std::make_unique<THistory>(*this);
+    FView.DockColorPicker();
+
+    if (!FSettings.LastFile.empty() && !LoadPaletteFile(FSettings.LastFile)) {
+        // The file is there but damaged: the user has been told why. Start from one empty
+        // palette that is not bound to the damaged file, so no save can overwrite it.
+        while (FDocument.PageCount() > 0) {
+            FHistory->Forget(FDocument.Page(FDocument.PageCount() - 1).Id());
+            FDocument.RemovePage(FDocument.PageCount() - 1);
+        }
+        FSettings.LastFile.clear();
+        FView.SetCaption(std::string(kApplicationTitle));
+    }
+
+    if (FDocument.PageCount() > 0) {
+        if (FSettings.LastPage >= 0 && FSettings.LastPage < FDocument.PageCount())
+            FDocument.SetActivePage(FSettings.LastPage);
+        else
+            FDocument.SetActivePage(0);
+    } else {
+        acPaletteAddExecute();
+    }
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    FDocument.SetChanged(false);
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!FDocument.Changed()) return true;
+    switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
+    case TMsgResult::Yes:
+        // A cancelled Save As closes all the same; a save that failed keeps the window,
+        // so the unsaved palettes are not lost with it.
+        return SaveDocument() != TSaveResult::Failed;
+    case TMsgResult::No: return true;
+    default: return false;
+    }
+}
+
+void TMainForm::FormClose()
+{
+    SaveSettings();
+}
+
+bool TMainForm::SaveSettings()
+{
+    if (!FStorage) return false;
+    JvFormStorage1SavePlacement();
+    FSettings.Placement = FView.GetPlacement();
+    std::string error;
+    if (FStorage->Save(FSettings, error)) return true;
+    FPlatform.ShowError(error);
+    return false;
+}
+
+void TMainForm::JvFormStorage1SavePlacement()
+{
+    FSettings.LastPage = FDocument.ActivePageIndex();
+}
+
+// --- pages ------------------------------------------------------------------------------
+
+std::string TMainForm::AutomaticPageName() const
+{
+    for (int n = 1; n <= kAutomaticNameLimit; ++n) {
+        const std::string candidate = FMessages.msgPalette + " " + std::to_string(n);
+        bool taken = false;
+        for (int i = 0; i < FDocument.PageCount() && !taken; ++i)
+            taken = FDocument.Page(i).Caption() == candidate;
+        if (!taken) return candidate;
+    }
+    return FMessages.msgPalette + " 1";
+}
+
+void TMainForm::AddPalettePage(const std::string& name, TColor background)
+{
+    if (background == clNone)
+        background = FSettings.OptionPaletteColor == clNone ? clWindow : FSettings.OptionPaletteColor;
+    FDocument.AddPage(name.empty() ? AutomaticPageName() : name, background);
+}
+
+void TMainForm::acPaletteAddExecute()
+{
+    if (FDocument.PageCount() >= kMaxPagesByCommand) {
+        FPlatform.MessageBox(FMessages.msgPaletteMax, TMsgIcon::Information, TMsgButtons::OK);
+        return;
+    }
+    AddPalettePage("", clNone);
+    MarkChanged();
+}
+
+void TMainForm::acPaletteDelExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    if (FDocument.PageCount() == 1) {
+        FPlatform.MessageBox(FMessages.msgDontDelete, TMsgIcon::Information, TMsgButtons::OK);
+        return;
+    }
+    if (!page->Empty() &&
+        FPlatform.MessageBox(FMessages.msgDeletePalete, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
+        return;
+    if (FHistory) FHistory->Forget(page->Id());
+    FDocument.RemovePage(FDocument.ActivePageIndex());
+    MarkChanged();
+    if (TPalettePage* active = ActiveListView()) ShowColorCount(active->Count());
+}
+
+void TMainForm::acPaletteRenameExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    // Like an input box, a cancelled prompt answers the name it was given.
+    const std::string name =
+        FPlatform.InputQuery(FMessages.msgRenameTitle, FMessages.msgNewName, page->Caption()).value_or(page->Caption());
+    if (name.empty()) return;
+    page->SetCaption(name);
+    MarkChanged();
+}
+
+void TMainForm::acPaletteBackgroundExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    FLastDialogColor = ColorToRGB(FPlatform, page->Background());
+    const std::optional<TColor> color = FPlatform.ColorDialog(FLastDialogColor);
+    if (!color) return;
+    FLastDialogColor = *color;
+    // The dialog answers a plain colour, so a page on the system colour always changes.
+    if (*color == page->Background()) return;
+    page->SetBackground(*color);
+    MarkChanged();
+}
+
+void TMainForm::acPaletteMoveLeftExecute()
+{
+    const int i = FDocument.ActivePageIndex();
+    if (i <= 0) return;
+    FDocument.MovePage(i, i - 1);
+    MarkChanged();
+}
+
+void TMainForm::acPaletteMoveRightExecute()
+{
+    const int i = FDocument.ActivePageIndex();
+    if (i < 0 || i >= FDocument.PageCount() - 1) return;
+    FDocument.MovePage(i, i + 1);
+    MarkChanged();
+}
+
+void TMainForm::PageControl1Change(int index)
+{
+    FDocument.SetActivePage(index);
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+}
+
+// --- colour items -----------------------------------------------------------------------
+
+TColorItem TMainForm::MakeNewItem(std::string name, TColor color) const
+{
+    TColorItem item;
+    item.Color = color;
+    item.Frame = SwatchFrame(color, FSettings.OptionBorderColor);
+    if (name == " ") {
+        if (std::optional<std::string> def = DefaultColorName(color, FSettings.OptionDefaultCaption))
+            name = std::move(*def);
+    }
+    item.Name = std::move(name);
+    return item;
+}
+
+void TMainForm::AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected)
+{
+    TColorItem item = MakeNewItem(std::move(name), ColorToRGB(FPlatform, color));
+    item.Selected = selected;
+    page.Append(std::move(item));
+    MarkChanged();
+}
+
+void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    page->ClearSelection();
+    AppendNewItem(*page, name.empty() ? std::string(" ") : name, color);
+    const int index = page->Count() - 1;
+    if (select) {
+        page->SetSelected(index, true);
+        page->SetFocusedIndex(index);
+        FView.ScrollToItem(index);
+        if (FView.IsVisible()) FView.FocusActiveList();
+        ListViewSelectItem(*page, index);
+    }
+    ShowColorCount(page->Count());
+}
+
+void TMainForm::ScrollToLastItem()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page || page->Empty()) return;
+    FView.ScrollToItem(page->Count() - 1);
+}
+
+void TMainForm::ApplyDefaultCaption(TPalettePage& page, int index, TColor color)
+{
+    if (std::optional<std::string> name = DefaultColorName(color, FSettings.OptionDefaultCaption))
+        page.SetItemName(index, std::move(*name));
+}
+
+void TMainForm::SetItemColor(TPalettePage& page, int index, TColor color)
+{
+    page.SetItemColor(index, color, SwatchFrame(color, FSettings.OptionBorderColor));
+    ApplyDefaultCaption(page, index, color);
+    MarkChanged();
+}
+
+void TMainForm::ShowColorCount(int count)
+{
+    FPlatform.SetStatusText("Total " + std::to_string(count) + " Colors");
+}
+
+void TMainForm::ListViewSelectItem(TPalettePage& page, int index)
+{
+    const TColor color = page.Item(index).Color;
+    if (std::optional<std::string> text = ClipboardColorText(color, FSettings.OptionClipboard))
+        FPlatform.SetClipboardText(*text);
+    FView.LoadPickerColor(color);
+}
+
+void TMainForm::ListViewDblClick()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const int index = page->FirstSelected();
+    if (index < 0) return;
+    FLastDialogColor = page->Item(index).Color;
+    const std::optional<TColor> color = FPlatform.ColorDialog(FLastDialogColor);
+    if (!color) return;
+    FLastDialogColor = *color;
+    SetItemColor(*page, index, ColorToRGB(FPlatform, *color));
+}
+
+void TMainForm::ListViewKeyDown(TListKey key, bool editing)
+{
+    TPalettePage* page = ActiveListView();
+    if (!page || page->SelectedCount() == 0 || editing) return;
+    if (key == TListKey::Delete) {
+        Execute(TCommandId::acEditDelete);
+    } else if (key == TListKey::F2) {
+        const int focused = page->FocusedIndex();
+        FView.EditItemCaption(focused >= 0 && page->Item(focused).Selected ? focused : page->FirstSelected());
+    }
+}
+
+void TMainForm::ListViewEdited(TPalettePage& page, int index, const std::string& name)
+{
+    if (index < 0 || index >= page.Count()) return;
+    page.SetItemName(index, name);
+    MarkChanged();
+}
+
+void TMainForm::acToolAddColorExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    if (const int index = page->FirstSelected(); index >= 0) FLastDialogColor = page->Item(index).Color;
+    const std::optional<TColor> color = FPlatform.ColorDialog(FLastDialogColor);
+    if (!color) return;
+    FLastDialogColor = *color;
+    AddColorItem("", *color, true);
+}
+
+}  // namespace varnel

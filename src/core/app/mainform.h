@@ -1,0 +1,186 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "language/messages.h"
+#include "palette/palettedocument.h"
+#include "settings/settingsvalues.h"
+
+namespace varnel {
+
+class TPlatform;
+class TMainFormView;
+class TSettingsStorage;
+class THistory;
+class TVLanguage;
+class TTranslatableForm;
+
+// One entry of the sample-palette submenu.
+struct TSampleEntry {
+    std::string Caption;  // file name without its last four characters
+    std::string Path;
+};
+
+// The logic of the main window: start-up and close, every command, the enable and check
+// rules, and the list events. The Qt window shows it and forwards its events here.
+class TMainForm {
+public:
+    TMainForm(TPlatform& platform, TMainFormView& view);
+    ~TMainForm();
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    TPaletteDocument& Document() { return FDocument; }
+    TSettingsValues& Settings() { return FSettings; }
+    const TMessages& Messages() const { return FMessages; }
+    TMessages& Messages() { return FMessages; }
+    TPlatform& Platform() { return FPlatform; }
+    TMainFormView& View() { return FView; }
+    THistory* History() { return FHistory.get(); }
+    TVLanguage& VLanguage() { return *FLanguage; }
+
+    // --- life cycle ------------------------------------------------------------------
+    // Chooses where settings live (the portable INI file beside the program, else the
+    // per-user file). `storage` overrides the choice (tests).
+    void FormCreate(std::unique_ptr<TSettingsStorage> storage = nullptr);
+    // First show: restores the placement and the stored values.
+    void FormShow();
+    // The one-time initialisation of the first activation; later calls do nothing.
+    void FormActivate();
+    // The save question; true when the window may close.
+    bool FormCloseQuery();
+    // After closing was allowed: saves the placement and the stored values.
+    void FormClose();
+    // Writes the settings store now (close, confirmed options dialog).
+    bool SaveSettings();
+    void JvFormStorage1SavePlacement();
+
+    // --- commands --------------------------------------------------------------------
+    bool IsEnabled(TCommandId id);
+    bool IsChecked(TCommandId id);
+    // Runs a command if its enable rule allows it; returns whether it ran.
+    bool Execute(TCommandId id);
+
+    // --- pages -----------------------------------------------------------------------
+    TPalettePage* ActiveListView() { return FDocument.ActivePage(); }
+    void AddPalettePage(const std::string& name, TColor background);
+    void acPaletteAddExecute();
+    void acPaletteDelExecute();
+    void acPaletteRenameExecute();
+    void acPaletteBackgroundExecute();
+    void acPaletteMoveLeftExecute();
+    void acPaletteMoveRightExecute();
+    // The user selected another tab.
+    void PageControl1Change(int index);
+    // The first free automatic page name.
+    std::string AutomaticPageName() const;
+
+    // --- colour items ----------------------------------------------------------------
+    void AddColorItem(const std::string& name, TColor color, bool select);
+    void ScrollToLastItem();
+    // Appends an item as every add path does: " " gets the default name, the swatch is
+    // drawn with the frame the options give now, the document becomes changed.
+    void AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected = false);
+    // A finished item for bulk appends (file reading, imports): name and frame settled.
+    TColorItem MakeNewItem(std::string name, TColor color) const;
+    void ApplyDefaultCaption(TPalettePage& page, int index, TColor color);
+    void SetItemColor(TPalettePage& page, int index, TColor color);
+    void ShowColorCount(int count);
+    // The selection effect: clipboard text by OptionClipboard, the colour to the picker.
+    void ListViewSelectItem(TPalettePage& page, int index);
+    void ListViewDblClick();
+    enum class TListKey { Delete, F2, Other };
+    void ListViewKeyDown(TListKey key, bool editing);
+    // An in-place rename finished with this text.
+    void ListViewEdited(TPalettePage& page, int index, const std::string& name);
+    void acToolAddColorExecute();
+
+    // --- palette file ----------------------------------------------------------------
+    // Reads a palette file into new pages; false when the file was damaged (reported).
+    bool LoadPaletteFile(const std::string& path);
+    bool SavePaletteFile(const std::string& path);
+    void ClosePalettes();
+    // Save, or Save As when the document has no file yet.
+    enum class TSaveResult { Saved, Cancelled, Failed };
+    TSaveResult SaveDocument();
+    TSaveResult SaveDocumentAs();
+    void acFileNewExecute();
+    void acFileOpenExecute();
+    void acFileSaveExecute();
+    void acFileSaveAsExecute();
+
+    // --- editing ---------------------------------------------------------------------
+    void acEditUndoExecute();
+    void acEditCutExecute();
+    void acEditCopyExecute();
+    void acEditPasteExecute();
+    void acEditDeleteExecute();
+    void acEditDeleteDuplicateExecute();
+    void acEditSelectAllExecute();
+    void acToolWebColorExecute();
+    // Colours dragged onto the tab at this index (-1: no tab under the drop point).
+    void PageControl1DragDrop(int tabIndex);
+
+    // --- view, bars, exit, web -------------------------------------------------------
+    void SetViewStyle(TViewStyle style);
+    void ToolButton19Click();
+    void acViewToolbarExecute();
+    void acViewStatusbarExecute();
+    void acViewColorPickerExecute();
+    void acExitExecute();
+    void acHelpExecute();
+    void acQnAExecute();
+    void acDonateExecute();
+    bool ToolbarVisible() const { return FToolbarVisible; }
+    bool StatusbarVisible() const { return FStatusbarVisible; }
+
+    // --- formats ---------------------------------------------------------------------
+    void acImportACOExecute();
+    void acImportACTExecute();
+    void acExportACOExecute();
+    void acExportACTExecute();
+    void acExportHTMLExecute();
+    void BuildSampleMenu();
+    void SampleMenuClick(int entryIndex);
+    const std::vector<TSampleEntry>& SampleEntries() const { return FSampleEntries; }
+
+    // --- tools -----------------------------------------------------------------------
+    void acToolDropperExecute();
+
+    // --- language --------------------------------------------------------------------
+    void ApplyLanguage(TTranslatableForm& form);
+    void LoadMessages();
+    void acToolLanguageExecute(TCommandId id);
+
+    // --- options and about -----------------------------------------------------------
+    void acToolOptionExecute();
+    void acAboutExecute();
+
+    // True while a palette file is being read: the window lets no input reach the document.
+    bool Reading() const { return FReading; }
+
+private:
+    void MarkChanged() { FDocument.SetChanged(true); }
+    void StartupLanguage();
+
+    TPlatform& FPlatform;
+    TMainFormView& FView;
+    TPaletteDocument FDocument;
+    TSettingsValues FSettings;
+    TMessages FMessages;
+    std::unique_ptr<TSettingsStorage> FStorage;
+    std::unique_ptr<THistory> FHistory;
+    std::unique_ptr<TVLanguage> FLanguage;
+    std::vector<TSampleEntry> FSampleEntries;
+    bool FActivated = false;
+    bool FToolbarVisible = true;
+    bool FStatusbarVisible = true;
+    bool FReading = false;
+    TViewStyle FCheckedViewStyle = TViewStyle::Icon;
+    TColor FLastDialogColor = clWhite;
+};
+
+}  // namespace varnel

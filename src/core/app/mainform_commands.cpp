@@ -1,0 +1,134 @@
+// The command dispatcher, the enable and check rules, and the commands that have no
+// other home: view styles, the bars, Exit and the web pages.
+#include "app/mainform.h"
+#include "app/mainformview.h"
+#include "app/programlinks.h"
+#include "history/history.h"
+#include "platform/platform.h"
+
+namespace varnel {
+
+bool TMainForm::IsEnabled(TCommandId id)
+{
+    using C = TCommandId;
+    // While a palette file is read the window lets events through for its progress
+    // display; no command may change the document under the reader.
+    if (FReading) return false;
+    TPalettePage* page = ActiveListView();
+    switch (id) {
+    case C::acEditCut:
+    case C::acEditCopy:
+    case C::acEditDelete: return page && page->SelectedCount() > 0;
+    case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
+    case C::acEditSelectAll: return page && page->Count() >= 1;
+    case C::acEditUndo: return FHistory && FHistory->CanUndo();
+    case C::acEditPaste: return FHistory && FHistory->CanPaste();
+    case C::acPaletteMoveLeft: return page && FDocument.ActivePageIndex() != 0;
+    case C::acPaletteMoveRight: return page && FDocument.ActivePageIndex() < FDocument.PageCount() - 1;
+    case C::acFileSave: return FDocument.Changed();
+    default: return true;
+    }
+}
+
+bool TMainForm::IsChecked(TCommandId id)
+{
+    using C = TCommandId;
+    // The view-style group follows the active list; with none it keeps its last state.
+    if (TPalettePage* page = ActiveListView()) FCheckedViewStyle = page->ViewStyle();
+    switch (id) {
+    case C::acViewToolbar: return FToolbarVisible;
+    case C::acViewStatusbar: return FStatusbarVisible;
+    case C::acViewIcon: return FCheckedViewStyle == TViewStyle::Icon;
+    case C::acViewSmallIcon: return FCheckedViewStyle == TViewStyle::SmallIcon;
+    case C::acViewList: return FCheckedViewStyle == TViewStyle::List;
+    case C::acViewReport: return FCheckedViewStyle == TViewStyle::Report;
+    default: return false;
+    }
+}
+
+bool TMainForm::Execute(TCommandId id)
+{
+    using C = TCommandId;
+    if (!IsEnabled(id)) return false;
+    switch (id) {
+    case C::acFileNew: acFileNewExecute(); break;
+    case C::acFileOpen: acFileOpenExecute(); break;
+    case C::acFileSave: acFileSaveExecute(); break;
+    case C::acFileSaveAs: acFileSaveAsExecute(); break;
+    case C::acExit: acExitExecute(); break;
+    case C::acEditUndo: acEditUndoExecute(); break;
+    case C::acEditCut: acEditCutExecute(); break;
+    case C::acEditCopy: acEditCopyExecute(); break;
+    case C::acEditPaste: acEditPasteExecute(); break;
+    case C::acEditDelete: acEditDeleteExecute(); break;
+    case C::acEditDeleteDuplicate: acEditDeleteDuplicateExecute(); break;
+    case C::acEditSelectAll: acEditSelectAllExecute(); break;
+    case C::acPaletteAdd: acPaletteAddExecute(); break;
+    case C::acPaletteDel: acPaletteDelExecute(); break;
+    case C::acPaletteRename: acPaletteRenameExecute(); break;
+    case C::acPaletteBackground: acPaletteBackgroundExecute(); break;
+    case C::acPaletteMoveLeft: acPaletteMoveLeftExecute(); break;
+    case C::acPaletteMoveRight: acPaletteMoveRightExecute(); break;
+    case C::acViewToolbar: acViewToolbarExecute(); break;
+    case C::acViewStatusbar: acViewStatusbarExecute(); break;
+    case C::acViewColorPicker: acViewColorPickerExecute(); break;
+    case C::acViewIcon: SetViewStyle(TViewStyle::Icon); break;
+    case C::acViewSmallIcon: SetViewStyle(TViewStyle::SmallIcon); break;
+    case C::acViewList: SetViewStyle(TViewStyle::List); break;
+    case C::acViewReport: SetViewStyle(TViewStyle::Report); break;
+    case C::acToolDropper: acToolDropperExecute(); break;
+    case C::acToolAddColor: acToolAddColorExecute(); break;
+    case C::acToolWebColor: acToolWebColorExecute(); break;
+    case C::acHelp: acHelpExecute(); break;
+    case C::acExportACO: acExportACOExecute(); break;
+    case C::acExportACT: acExportACTExecute(); break;
+    case C::acImportACO: acImportACOExecute(); break;
+    case C::acImportACT: acImportACTExecute(); break;
+    case C::acExportHTML: acExportHTMLExecute(); break;
+    case C::acQnA: acQnAExecute(); break;
+    case C::acDonate: acDonateExecute(); break;
+    case C::acAbout: acAboutExecute(); break;
+    case C::acToolKorea:
+    case C::acToolEnglish: acToolLanguageExecute(id); break;
+    case C::acToolOption: acToolOptionExecute(); break;
+    case C::Count: return false;
+    }
+    return true;
+}
+
+void TMainForm::SetViewStyle(TViewStyle style)
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    page->SetViewStyle(style);
+    FCheckedViewStyle = style;
+}
+
+void TMainForm::ToolButton19Click()
+{
+    using C = TCommandId;
+    if (IsChecked(C::acViewIcon)) Execute(C::acViewSmallIcon);
+    else if (IsChecked(C::acViewSmallIcon)) Execute(C::acViewList);
+    else if (IsChecked(C::acViewList)) Execute(C::acViewReport);
+    else if (IsChecked(C::acViewReport)) Execute(C::acViewIcon);
+}
+
+void TMainForm::acViewToolbarExecute()
+{
+    FToolbarVisible = !FToolbarVisible;
+    FView.SetToolbarVisible(FToolbarVisible);
+}
+
+void TMainForm::acViewStatusbarExecute()
+{
+    FStatusbarVisible = !FStatusbarVisible;
+    FView.SetStatusbarVisible(FStatusbarVisible);
+}
+
+void TMainForm::acViewColorPickerExecute() { FView.ShowColorPicker(); }
+void TMainForm::acExitExecute() { FView.Close(); }
+void TMainForm::acHelpExecute() { FPlatform.OpenDocument(std::string(kHelpUrl)); }
+void TMainForm::acQnAExecute() { FPlatform.OpenDocument(std::string(kQnAUrl)); }
+void TMainForm::acDonateExecute() { FPlatform.OpenDocument(std::string(kDonateUrl)); }
+
+}  // namespace varnel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "palette/color.h"
+#include "settings/settingsvalues.h"
+
+namespace varnel {
+
+class TTranslatableForm;
+
+// What the main window's logic asks of the window that shows it. The Qt main window
+// implements it; tests record it. Nothing here decides anything.
+class TMainFormView {
+public:
+    virtual ~TMainFormView() = default;
+
+    virtual void SetCaption(const std::string& title) = 0;
+    virtual bool IsVisible() = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // Asks the window to close; closing goes through TMainForm::FormCloseQuery.
+    virtual void Close() = 0;
+
+    // The reading-progress panel: shown, updated per palette and per colour, hidden.
+    virtual void ShowReadProgress(bool visible) = 0;
+    virtual void SetPageProgress(int position, int maximum, const std::string& text) = 0;
+    virtual void SetColorProgress(int position, int maximum, const std::string& text) = 0;
+
+    // Brings an item of the active list into view by the list's view style.
+    virtual void ScrollToItem(int itemIndex) = 0;
+    virtual void FocusActiveList() = 0;
+    // Starts in-place editing of an item's name in the active list.
+    virtual void EditItemCaption(int itemIndex) = 0;
+
+    virtual void SetToolbarVisible(bool visible) = 0;
+    virtual void SetStatusbarVisible(bool visible) = 0;
+
+    // Window placement: taken when settings are saved, applied when they are restored.
+    virtual TWindowPlacement GetPlacement() = 0;
+    virtual void SetPlacement(const TWindowPlacement& placement) = 0;
+
+    // The colour picker window (created right after the main window).
+    virtual bool HasColorPicker() = 0;
+    virtual void ShowColorPicker() = 0;
+    virtual void DockColorPicker() = 0;
+    virtual void LoadPickerColor(TColor color) = 0;
+
+    // The sample-palette submenu was rebuilt; the window shows TMainForm::SampleEntries().
+    virtual void SampleMenuChanged() = 0;
+
+    // Translatable surfaces of the windows; null when the window does not exist.
+    virtual TTranslatableForm* MainFormTarget() = 0;
+    virtual TTranslatableForm* ColorPickerTarget() = 0;
+
+    // Modal tool windows. The dropper returns when its window closes.
+    virtual void RunDropper(int zoomFactor) = 0;
+    // Returns true when the dialog was confirmed (the settings then hold the new values).
+    virtual bool RunOptionDialog() = 0;
+    virtual void RunAboutBox() = 0;
+};
+
+}  // namespace varnel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace varnel {
+
+// The twelve message texts, named after their keys in the language file's "Message"
+// section, with the built-in Korean defaults.
+struct TMessages {
+    std::string msgPalette = "팔레트";
+    std::string msgColor = "색상";
+    std::string msgReadSample = "샘플 팔레트 파일을 읽는 중...";
+    std::string msgPaletteMax = "팔레트 추가는 최대 99 개 까지 가능합니다!";
+    std::string msgDontDelete = "마지막 한개는 삭제 할 수 없습니다!";
+    std::string msgDeletePalete = "팔레트 안의 모든 색상도 삭제 됩니다!\r\n삭제 하시겠습니까?";
+    std::string msgRenameTitle = "팔레트 이름 변경";
+    std::string msgNewName = "새 이름";
+    std::string msgDeleteColors = "개의 색상을 삭제 하시겠습니까?";
+    std::string msgSaveSure = "현재 팔레트들이 저장되지 않았습니다!\r\n저장 하시겠습니까?";
+    std::string msgSaveAndView = "저장이 완료 되었습니다.\r\n브라우져로 확인 하시겠습니까?";
+    std::string msgWebColor = "현재 팔레트의 모든 색상을 웹 색상으로 변경 하시겠습니까?";
+};
+
+}  // namespace varnel

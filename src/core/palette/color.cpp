@@ -1,0 +1,78 @@
+#include "palette/color.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int HexDigitValue(char ch)
+{
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string ColorToHex(TColor c)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(SwapRB(c));
+    std::string out(6, '0');
+    for (int i = 5, shift = 0; i >= 0; --i, shift += 4) out[i] = kHexDigits[(v >> shift) & 0xF];
+    return out;
+}
+
+std::string ColorToHtmlRGB(TColor c) { return "#" + ColorToHex(c); }
+std::string ColorToPhotoshopRGB(TColor c) { return ColorToHex(c); }
+
+std::string ColorToWindowsRGB(TColor c)
+{
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+           std::to_string(GetBValue(c));
+}
+
+std::string ColorToWindowsRGBParen(TColor c) { return "(" + ColorToWindowsRGB(c) + ")"; }
+
+std::optional<std::string> DefaultColorName(TColor c, int option)
+{
+    switch (option) {
+    case 0: return ColorToHtmlRGB(c);
+    case 1: return ColorToPhotoshopRGB(c);
+    case 2: return ColorToWindowsRGBParen(c);
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> ClipboardColorText(TColor c, int option)
+{
+    switch (option) {
+    case 1: return ColorToHtmlRGB(c);
+    case 2: return ColorToPhotoshopRGB(c);
+    case 3: return ColorToWindowsRGBParen(c);
+    default: return std::nullopt;
+    }
+}
+
+bool TryHexToColor(std::string_view text, TColor& color)
+{
+    if (text.empty() || text.size() > 8) return false;
+    std::uint32_t v = 0;
+    for (char ch : text) {
+        const int d = HexDigitValue(ch);
+        if (d < 0) return false;
+        v = (v << 4) | static_cast<std::uint32_t>(d);
+    }
+    color = SwapRB(static_cast<TColor>(v));
+    return true;
+}
+
+std::variant<TColor, THexColorError> HexToColor(std::string_view text)
+{
+    TColor c = 0;
+    if (TryHexToColor(text, c)) return c;
+    return THexColorError{"'$" + std::string(text) + "' is not a valid integer value"};
+}
+
+}  // namespace varnel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "palette/color.h"
+
+namespace varnel {
+
+// One named colour of a palette. The swatch is not stored as pixels: the item keeps the
+// frame it was drawn with, so views paint it and later option changes leave it alone.
+struct TColorItem {
+    std::string Name;           // the caption; " " is the placeholder for "no name yet"
+    TColor Color = clBlack;     // always a plain colour
+    TColor Frame = clNoFrame;   // frame colour of the swatch, or clNoFrame
+    bool Selected = false;
+    bool Cut = false;           // cut mark: shown dimmed
+};
+
+// The frame a swatch of `color` gets under OptionBorderColor: -1 inverted, -2 (or lower) none.
+constexpr TColor SwatchFrame(TColor color, int optionBorderColor)
+{
+    if (optionBorderColor < -1) return clNoFrame;
+    if (optionBorderColor == -1) return (color ^ 0xFFFFFF) & 0xFFFFFF;
+    return optionBorderColor;
+}
+
+}  // namespace varnel

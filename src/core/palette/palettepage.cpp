@@ -1,0 +1,171 @@
+#include "palette/palettepage.h"
+
+#include <algorithm>
+
+namespace varnel {
+
+TPalettePage::TPalettePage(TId id, std::string caption, TColor background)
+    : FId(id), FCaption(std::move(caption)), FBackground(background)
+{
+}
+
+void TPalettePage::SetCaption(std::string caption)
+{
+    FCaption = std::move(caption);
+    if (FObserver) FObserver->PageChanged(*this);
+}
+
+void TPalettePage::SetBackground(TColor color)
+{
+    FBackground = color;
+    if (FObserver) FObserver->PageChanged(*this);
+}
+
+void TPalettePage::SetViewStyle(TViewStyle style)
+{
+    if (FViewStyle == style) return;
+    FViewStyle = style;
+    if (FObserver) FObserver->PageChanged(*this);
+}
+
+void TPalettePage::Append(TColorItem item)
+{
+    if (item.Selected) ++FSelectedCount;
+    FItems.push_back(std::move(item));
+    if (FObserver) FObserver->ItemsAppended(*this, Count() - 1, 1);
+}
+
+void TPalettePage::AppendMany(std::vector<TColorItem>&& items)
+{
+    if (items.empty()) return;
+    const int first = Count();
+    for (const TColorItem& item : items)
+        if (item.Selected) ++FSelectedCount;
+    if (FItems.empty()) {
+        FItems = std::move(items);
+    } else {
+        FItems.insert(FItems.end(), std::make_move_iterator(items.begin()),
+                      std::make_move_iterator(items.end()));
+    }
+    if (FObserver) FObserver->ItemsAppended(*this, first, Count() - first);
+}
+
+void TPalettePage::SetItemName(int index, std::string name)
+{
+    FItems[static_cast<std::size_t>(index)].Name = std::move(name);
+    NotifyChanged(index, index);
+}
+
+void TPalettePage::SetItemColor(int index, TColor color, TColor frame)
+{
+    TColorItem& item = FItems[static_cast<std::size_t>(index)];
+    item.Color = color;
+    item.Frame = frame;
+    NotifyChanged(index, index);
+}
+
+void TPalettePage::RemoveIndexes(std::span<const int> ascending)
+{
+    if (ascending.empty()) return;
+    std::vector<bool> remove(FItems.size(), false);
+    for (int i : ascending) remove[static_cast<std::size_t>(i)] = true;
+    RemoveWhere(remove);
+}
+
+void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
+{
+    std::size_t out = 0;
+    int selected = 0;
+    for (std::size_t in = 0; in < FItems.size(); ++in) {
+        if (in < remove.size() && remove[in]) continue;
+        if (out != in) FItems[out] = std::move(FItems[in]);
+        if (FItems[out].Selected) ++selected;
+        ++out;
+    }
+    if (out == FItems.size()) return;
+    FItems.resize(out);
+    FSelectedCount = selected;
+    if (FFocused >= Count()) FFocused = -1;
+    ++FRemovalGeneration;
+    NotifyReset();
+}
+
+void TPalettePage::SetSelected(int index, bool selected)
+{
+    TColorItem& item = FItems[static_cast<std::size_t>(index)];
+    if (item.Selected == selected) return;
+    item.Selected = selected;
+    FSelectedCount += selected ? 1 : -1;
+    NotifyChanged(index, index);
+}
+
+void TPalettePage::ClearSelection()
+{
+    if (FSelectedCount == 0) return;
+    int first = -1, last = -1;
+    for (int i = 0; i < Count(); ++i) {
+        if (!FItems[i].Selected) continue;
+        FItems[i].Selected = false;
+        if (first < 0) first = i;
+        last = i;
+    }
+    FSelectedCount = 0;
+    NotifyChanged(first, last);
+}
+
+void TPalettePage::SelectAll()
+{
+    if (FItems.empty()) return;
+    for (TColorItem& item : FItems) item.Selected = true;
+    FSelectedCount = Count();
+    NotifyChanged(0, Count() - 1);
+}
+
+std::vector<int> TPalettePage::SelectedIndexes() const
+{
+    std::vector<int> out;
+    out.reserve(static_cast<std::size_t>(FSelectedCount));
+    for (int i = 0; i < Count() && static_cast<int>(out.size()) < FSelectedCount; ++i)
+        if (FItems[i].Selected) out.push_back(i);
+    return out;
+}
+
+int TPalettePage::FirstSelected() const
+{
+    if (FSelectedCount == 0) return -1;
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[i].Selected) return i;
+    return -1;
+}
+
+void TPalettePage::SetCut(int index, bool cut)
+{
+    TColorItem& item = FItems[static_cast<std::size_t>(index)];
+    if (item.Cut == cut) return;
+    item.Cut = cut;
+    NotifyChanged(index, index);
+}
+
+void TPalettePage::ClearCutMarks()
+{
+    int first = -1, last = -1;
+    for (int i = 0; i < Count(); ++i) {
+        if (!FItems[i].Cut) continue;
+        FItems[i].Cut = false;
+        if (first < 0) first = i;
+        last = i;
+    }
+    if (first >= 0) NotifyChanged(first, last);
+}
+
+void TPalettePage::NotifyChanged(int first, int last)
+{
+    if (FObserver && first >= 0) FObserver->ItemsChanged(*this, first, last);
+}
+
+void TPalettePage::NotifyReset()
+{
+    if (FObserver) FObserver->ItemsReset(*this);
+}
+
+}  // namespace varnel

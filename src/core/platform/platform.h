@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "palette/color.h"
+
+namespace varnel {
+
+enum class TMsgIcon { Information, Question, Warning, Error };
+enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class TMsgResult { OK, Cancel, Yes, No };
+
+struct TFileDialogOptions {
+    std::string DefaultExt;  // without the dot, e.g. "xml"
+    std::string Filter;      // "Description|*.ext" pairs joined by '|'
+    std::string FileName;    // proposed file name (save) or initial selection
+};
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// A frozen picture of the primary screen: Width x Height pixels, row-major, each a TColor.
+struct TScreenImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TColor> Pixels;
+    TColor Pixel(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+// Everything the program asks of a window system, and nothing more. The Qt program
+// implements it once; the tests answer it from a script.
+class TPlatform {
+public:
+    virtual ~TPlatform() = default;
+
+    // Message boxes. The caption is the application title unless given.
+    virtual TMsgResult MessageBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons) = 0;
+    // The general error box that ends a command whose file could not be opened or written.
+    virtual void ShowError(const std::string& text) = 0;
+
+    // File dialogs; none when cancelled. The save dialog asks before replacing a file.
+    virtual std::optional<std::string> OpenFileDialog(const TFileDialogOptions& options) = 0;
+    virtual std::optional<std::string> SaveFileDialog(const TFileDialogOptions& options) = 0;
+    // The colour dialog opened on a colour; the chosen plain colour, none when cancelled.
+    virtual std::optional<TColor> ColorDialog(TColor initial) = 0;
+    // A one-line text prompt; none when cancelled.
+    virtual std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
+                                                  const std::string& value) = 0;
+
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // Opens an address or a file in the user's default program; false when that failed.
+    virtual bool OpenDocument(const std::string& urlOrPath) = 0;
+
+    virtual void SetBusyCursor(bool busy) = 0;
+    // The main window's status bar (one simple text).
+    virtual void SetStatusText(const std::string& text) = 0;
+    virtual void ProcessMessages() = 0;
+
+    // The current plain value of a system colour (0xFF0000nn).
+    virtual TColor SystemColor(TColor systemColor) = 0;
+    // The system's default locale identifier (1042 is Korean); none when it can't be told.
+    virtual std::optional<int> SystemLocaleId() = 0;
+
+    // The folder of the running executable, without a trailing separator.
+    virtual std::string ProgramFolder() = 0;
+
+    // The dropper's needs.
+    virtual std::optional<TScreenImage> GrabPrimaryScreen() = 0;
+    virtual TPoint CursorPos() = 0;
+    virtual void SetCursorPos(TPoint p) = 0;
+    virtual void Sleep(int milliseconds) = 0;
+};
+
+// Resolves a system colour to its current plain value; plain colours stay as they are.
+inline TColor ColorToRGB(TPlatform& platform, TColor c)
+{
+    return IsSystemColor(c) ? platform.SystemColor(c) & 0xFFFFFF : c;
+}
+
+}  // namespace varnel

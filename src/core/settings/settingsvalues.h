@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace varnel {
+
+// The main window's placement, kept beside the stored values.
+struct TWindowPlacement {
+    int ShowCmd = 1;        // 1 normal, 2 minimised, 3 maximised
+    int Flags = 0;
+    int PixelsPerInch = 96;
+    int MinPosX = -1, MinPosY = -1, MaxPosX = -1, MaxPosY = -1;
+    int Left = 0, Top = 0, Right = 600, Bottom = 500;  // the normal window rectangle
+    bool Valid = false;     // true once read from a store or taken from the window
+};
+
+// The ten stored values with their defaults. Options are read at the moment of use.
+struct TSettingsValues {
+    std::string LastFile;
+    int LastPage = 0;
+    int OptionDefaultCaption = 0;
+    int OptionClipboard = 0;
+    int OptionHotkey = 0;
+    bool OptionHideMainform = false;
+    int OptionZoomSize = 1;
+    int OptionBorderColor = -1;
+    int OptionPaletteColor = -1;
+    std::string Language;
+
+    TWindowPlacement Placement;
+};
+
+}  // namespace varnel

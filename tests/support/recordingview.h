@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/mainformview.h"
+
+namespace varnel::test {
+
+// A main-window view that records what the logic asked of it.
+class TRecordingView : public TMainFormView {
+public:
+    std::string Caption;
+    bool Visible = true;
+    int CloseRequests = 0;
+    bool ProgressVisible = false;
+    int ProgressShown = 0;
+    std::vector<std::string> PageProgress;   // "pos/max text"
+    int ColorProgressCalls = 0;
+    std::vector<int> Scrolled;
+    int Focused = 0;
+    std::vector<int> Edited;
+    bool ToolbarVisible = true;
+    bool StatusbarVisible = true;
+    TWindowPlacement Placement;
+    bool PlacementApplied = false;
+    bool PickerExists = true;
+    int PickerShown = 0;
+    int PickerDocked = 0;
+    std::vector<TColor> PickerColors;
+    int SampleMenuBuilds = 0;
+    TTranslatableForm* MainTarget = nullptr;
+    TTranslatableForm* PickerTarget = nullptr;
+    std::vector<int> DropperRuns;
+    bool OptionAnswer = false;
+    int OptionRuns = 0;
+    int AboutRuns = 0;
+
+    void SetCaption(const std::string& title) override { Caption = title; }
+    bool IsVisible() override { return Visible; }
+    void SetVisible(bool visible) override { Visible = visible; }
+    void Close() override { ++CloseRequests; }
+    void ShowReadProgress(bool visible) override { ProgressVisible = visible; if (visible) ++ProgressShown; }
+    void SetPageProgress(int position, int maximum, const std::string& text) override
+    {
+        PageProgress.push_back(std::to_string(position) + "/" + std::to_string(maximum) + " " + text);
+    }
+    void SetColorProgress(int, int, const std::string&) override { ++ColorProgressCalls; }
+    void ScrollToItem(int itemIndex) override { Scrolled.push_back(itemIndex); }
+    void FocusActiveList() override { ++Focused; }
+    void EditItemCaption(int itemIndex) override { Edited.push_back(itemIndex); }
+    void SetToolbarVisible(bool visible) override { ToolbarVisible = visible; }
+    void SetStatusbarVisible(bool visible) override { StatusbarVisible = visible; }
+    TWindowPlacement GetPlacement() override { return Placement; }
+    void SetPlacement(const TWindowPlacement& placement) override { Placement = placement; PlacementApplied = true; }
+    bool HasColorPicker() override { return PickerExists; }
+    void ShowColorPicker() override { ++PickerShown; }
+    void DockColorPicker() override { ++PickerDocked; }
+    void LoadPickerColor(TColor color) override { PickerColors.push_back(color); }
+    void SampleMenuChanged() override { ++SampleMenuBuilds; }
+    TTranslatableForm* MainFormTarget() override { return MainTarget; }
+    TTranslatableForm* ColorPickerTarget() override { return PickerTarget; }
+    void RunDropper(int zoomFactor) override { DropperRuns.push_back(zoomFactor); }
+    bool RunOptionDialog() override { ++OptionRuns; return OptionAnswer; }
+    void RunAboutBox() override { ++AboutRuns; }
+};
+
+}  // namespace varnel::test

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace varnel::test {
+
+// A platform that answers boxes and dialogs from a script and records what was shown.
+// An unscripted box answers its first button (OK or Yes); an unscripted dialog is cancelled.
+class TScriptedPlatform : public TPlatform {
+public:
+    struct TShownBox {
+        std::string Text;
+        TMsgIcon Icon;
+        TMsgButtons Buttons;
+    };
+
+    // --- script ---
+    std::deque<TMsgResult> BoxAnswers;
+    std::deque<std::optional<std::string>> OpenAnswers;
+    std::deque<std::optional<std::string>> SaveAnswers;
+    std::deque<std::optional<TColor>> ColorAnswers;
+    std::deque<std::optional<std::string>> InputAnswers;
+    std::optional<int> LocaleId = 1033;
+    std::string Folder = ".";
+    TColor WindowColor = 0xFFFFFF;
+    std::optional<TScreenImage> Screen;
+    TPoint Cursor;
+    bool OpenSucceeds = true;
+
+    // --- record ---
+    std::vector<TShownBox> Boxes;
+    std::vector<std::string> Errors;
+    std::vector<TFileDialogOptions> OpenDialogs;
+    std::vector<TFileDialogOptions> SaveDialogs;
+    std::vector<TColor> ColorDialogs;
+    std::vector<std::string> Inputs;  // "title|prompt|value"
+    std::vector<std::string> Clipboard;
+    std::vector<std::string> Opened;
+    std::vector<std::string> StatusTexts;
+    std::vector<int> Sleeps;
+    int BusyDepth = 0;
+    int BusyCalls = 0;
+    int ProcessCalls = 0;
+
+    std::string Status() const { return StatusTexts.empty() ? std::string() : StatusTexts.back(); }
+
+    TMsgResult MessageBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override;
+    void ShowError(const std::string& text) override { Errors.push_back(text); }
+    std::optional<std::string> OpenFileDialog(const TFileDialogOptions& options) override;
+    std::optional<std::string> SaveFileDialog(const TFileDialogOptions& options) override;
+    std::optional<TColor> ColorDialog(TColor initial) override;
+    std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
+                                          const std::string& value) override;
+    void SetClipboardText(const std::string& text) override { Clipboard.push_back(text); }
+    bool OpenDocument(const std::string& urlOrPath) override;
+    void SetBusyCursor(bool busy) override;
+    void SetStatusText(const std::string& text) override { StatusTexts.push_back(text); }
+    void ProcessMessages() override { ++ProcessCalls; }
+    TColor SystemColor(TColor) override { return WindowColor; }
+    std::optional<int> SystemLocaleId() override { return LocaleId; }
+    std::string ProgramFolder() override { return Folder; }
+    std::optional<TScreenImage> GrabPrimaryScreen() override { return Screen; }
+    TPoint CursorPos() override { return Cursor; }
+    void SetCursorPos(TPoint p) override { Cursor = p; }
+    void Sleep(int milliseconds) override { Sleeps.push_back(milliseconds); }
+};
+
+}  // namespace varnel::test
