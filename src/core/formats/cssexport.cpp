@@ -1,0 +1,54 @@
+#include "formats/cssexport.h"
+
+#include <unordered_set>
+
+namespace varnel {
+
+std::string CssPropertyName(std::string_view name)
+{
+    std::string out;
+    out.reserve(name.size());
+    bool dash = false;
+    for (char ch : name) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80 || c == '_';
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+            dash = false;
+        } else if (keep) {
+            out += ch;
+            dash = false;
+        } else if (!dash && !out.empty()) {
+            out += '-';
+            dash = true;
+        }
+    }
+    while (!out.empty() && out.back() == '-') out.pop_back();
+    return out.empty() ? std::string("color") : out;
+}
+
+std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<TNamedColor>& colors)
+{
+    std::string out = "/* ";
+    // "*/" inside the name would end the comment early.
+    for (std::size_t i = 0; i < paletteName.size(); ++i) {
+        if (paletteName[i] == '*' && i + 1 < paletteName.size() && paletteName[i + 1] == '/') {
+            out += "* ";
+            continue;
+        }
+        out += (paletteName[i] == '\n' || paletteName[i] == '\r') ? ' ' : paletteName[i];
+    }
+    out += " */\n:root {\n";
+    std::unordered_set<std::string> used;
+    used.reserve(colors.size() * 2);
+    for (const TNamedColor& c : colors) {
+        const std::string base = CssPropertyName(c.Name);
+        std::string name = base;
+        for (int n = 2; !used.insert(name).second; ++n) name = base + "-" + std::to_string(n);
+        out += "  --" + name + ": " + ColorToHtmlRGB(c.Color) + ";\n";
+    }
+    out += "}\n";
+    return out;
+}
+
+}  // namespace varnel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "palette/color.h"
+
+namespace varnel {
+
+// One colour of an exchanged palette; an empty name means "give it the default name".
+struct TNamedColor {
+    std::string Name;
+    TColor Color = clBlack;
+};
+
+// What a GIMP palette (.gpl) file held.
+struct TGimpPalette {
+    std::string Name;      // the "Name:" line, empty when the file has none
+    int Columns = 0;       // the "Columns:" line, 0 when the file has none
+    std::vector<TNamedColor> Colors;
+};
+
+struct TGimpReadResult {
+    enum class TStatus { Ok, NoHeader };
+    TStatus Status = TStatus::Ok;
+    TGimpPalette Palette;
+    int SkippedLines = 0;  // colour lines that could not be read, left out
+    int FirstSkippedLine = 0;  // 1-based line number of the first of them
+};
+
+// Reads GIMP palette text: the "GIMP Palette" header, "Name:" and "Columns:" lines, comments,
+// and colour lines of three decimal numbers and an optional name. A byte-order mark, CRLF
+// line ends and tabs are accepted; values outside 0..255 are clamped.
+TGimpReadResult ReadGimpPalette(std::string_view bytes);
+
+// Writes a palette the way GIMP itself writes one, so GIMP, Inkscape and Krita open it.
+std::string WriteGimpPalette(const TGimpPalette& palette);
+
+}  // namespace varnel
