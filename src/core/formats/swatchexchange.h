@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/gimppalette.h"
+
+namespace varnel {
+
+// A group of an Adobe Swatch Exchange file, or the colours that stand outside any group.
+struct TSwatchGroup {
+    std::string Name;
+    bool Grouped = true;  // false: the colours outside any group (named by the caller)
+    std::vector<TNamedColor> Colors;
+};
+
+struct TSwatchExchangeResult {
+    enum class TStatus { Ok, NotSwatchExchange, UnsupportedVersion, Truncated };
+    TStatus Status = TStatus::Ok;
+    // The colours outside any group come first (when there are any), then each group in order.
+    std::vector<TSwatchGroup> Groups;
+    std::size_t StopOffset = 0;  // where reading ended
+    int SkippedBlocks = 0;       // blocks of unknown type or colour model, skipped by length
+};
+
+// Reads an .ase file: the ASEF signature, version 1, colour entries (RGB, CMYK, LAB, Gray as
+// big-endian 32-bit floats with UTF-16 names) and group start and end blocks. A damaged
+// file keeps what was read before the damage.
+TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes);
+
+// Writes one group per palette, every colour as an RGB entry.
+std::string WriteSwatchExchange(const std::vector<TSwatchGroup>& groups);
+
+// CIE L*a*b* (D50) to a clamped sRGB colour.
+TColor LabToColor(double L, double a, double b);
+
+}  // namespace varnel

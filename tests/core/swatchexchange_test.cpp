@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "formats/swatchexchange.h"
+
+namespace varnel {
+namespace {
+
+// Builds .ase bytes by hand, independently of the writer.
+class TAseBuilder {
+public:
+    std::string Bytes;
+    TAseBuilder& U16(std::uint16_t v) { Bytes += char(v >> 8); Bytes += char(v & 0xFF); return *this; }
+    TAseBuilder& U32(std::uint32_t v) { U16(std::uint16_t(v >> 16)); return U16(std::uint16_t(v)); }
+    TAseBuilder& F32(float v) { return U32(std::bit_cast<std::uint32_t>(v)); }
+    TAseBuilder& Name(std::u16string s) { U16(std::uint16_t(s.size() + 1)); for (char16_t c : s) U16(c); return U16(0); }
+    TAseBuilder& Header(std::uint32_t blocks) { Bytes += "ASEF"; U16(1); U16(0); return U32(blocks); }
+    TAseBuilder& Group(std::u16string name) { U16(0xC001); U32(std::uint32_t(2 + 2 * (name.size() + 1))); return Name(name); }
+    TAseBuilder& End() { U16(0xC002); return U32(0); }
+    TAseBuilder& Color(std::u16string name, const char* model, std::initializer_list<float> v)
+    {
+        U16(0x0001);
+        U32(std::uint32_t(2 + 2 * (name.size() + 1) + 4 + 4 * v.size() + 2));
+        Name(name);
+        Bytes += model;
+        for (float f : v) F32(f);
+        return U16(2);
+    }
+};
+
+TEST(SwatchExchange, ReadsEveryColourModelGroupsAndLooseColours)
+{
+    TAseBuilder b;
+    b.Header(9)
+        .Color(u"loose", "RGB ", {1.0f, 0.5f, 0.0f})
+        .Group(u"Inks")
+        .Color(u"cyan", "CMYK", {1.0f, 0.0f, 0.0f, 0.0f})
+        .Color(u"half black", "CMYK", {0.0f, 0.0f, 0.0f, 0.5f})
+        .Color(u"lab red", "LAB ", {0.5429f, 80.81f, 69.89f})
+        .Color(u"gray", "Gray", {0.5f});
+    b.U16(0x7777).U32(3).Bytes += "xyz";  // unknown block, skipped by its length
+    b.End().Group(u"\U0001F600 \uD558\uB298").End();
+    const TSwatchExchangeResult r = ReadSwatchExchange(b.Bytes);
+    ASSERT_EQ(r.Status, TSwatchExchangeResult::TStatus::Ok);
+    EXPECT_EQ(r.SkippedBlocks, 1);
+    ASSERT_EQ(r.Groups.size(), 3u);
+    EXPECT_FALSE(r.Groups[0].Grouped);
+    ASSERT_EQ(r.Groups[0].Colors.size(), 1u);
+    EXPECT_EQ(r.Groups[0].Colors[0].Color, RGB(255, 128, 0));
+    EXPECT_EQ(r.Groups[1].Name, "Inks");
+    ASSERT_EQ(r.Groups[1].Colors.size(), 4u);
+    EXPECT_EQ(r.Groups[1].Colors[0].Color, RGB(0, 255, 255));
+    EXPECT_EQ(r.Groups[1].Colors[1].Color, RGB(128, 128, 128));
+    const TColor red = r.Groups[1].Colors[2].Color;
+    EXPECT_GE(GetRValue(red), 253);
+    EXPECT_LE(GetGValue(red), 2);
+    EXPECT_LE(GetBValue(red), 2);
+    EXPECT_EQ(r.Groups[1].Colors[3].Color, RGB(128, 128, 128));
+    EXPECT_EQ(r.Groups[2].Name, "\xF0\x9F\x98\x80 하늘");
+    EXPECT_TRUE(r.Groups[2].Colors.empty());
+}
+
+TEST(SwatchExchange, DamagedFilesKeepWhatWasRead)
+{
+    EXPECT_EQ(ReadSwatchExchange("ASEX").Status, TSwatchExchangeResult::TStatus::NotSwatchExchange);
+    EXPECT_EQ(ReadSwatchExchange("").Status, TSwatchExchangeResult::TStatus::NotSwatchExchange);
+    TAseBuilder v2;
+    v2.Bytes = "ASEF";
+    v2.U16(2).U16(0).U32(0);
+    EXPECT_EQ(ReadSwatchExchange(v2.Bytes).Status, TSwatchExchangeResult::TStatus::UnsupportedVersion);
+
+    TAseBuilder b;
+    b.Header(1000).Group(u"G").Color(u"a", "RGB ", {0, 0, 1});
+    const std::string whole = b.Bytes;
+    b.Color(u"b", "RGB ", {1, 0, 0});
+    const std::string cut = b.Bytes.substr(0, b.Bytes.size() - 3);
+    const TSwatchExchangeResult r = ReadSwatchExchange(cut);
+    EXPECT_EQ(r.Status, TSwatchExchangeResult::TStatus::Truncated);
+    ASSERT_EQ(r.Groups.size(), 1u);
+    ASSERT_EQ(r.Groups[0].Colors.size(), 1u);
+    EXPECT_EQ(r.Groups[0].Colors[0].Color, RGB(0, 0, 255));
+    // A block count larger than the file holds is not an error once the bytes run out.
+    EXPECT_EQ(ReadSwatchExchange(whole).Status, TSwatchExchangeResult::TStatus::Ok);
+
+    // A name length that runs past its block leaves that block out, not the rest.
+    TAseBuilder bad;
+    bad.Header(2);
+    bad.U16(0x0001).U32(4).U16(500).U16(0);
+    bad.Color(u"ok", "RGB ", {0, 1, 0});
+    const TSwatchExchangeResult rb = ReadSwatchExchange(bad.Bytes);
+    EXPECT_EQ(rb.SkippedBlocks, 1);
+    ASSERT_EQ(rb.Groups.size(), 1u);
+    EXPECT_EQ(rb.Groups[0].Colors.at(0).Name, "ok");
+}
+
+TEST(SwatchExchange, WriterRoundTripsColoursNamesAndGroups)
+{
+    std::vector<TSwatchGroup> groups(2);
+    groups[0].Name = "팔레트 1";
+    groups[0].Colors = {{"Orange", RGB(255, 128, 0)}, {"", RGB(1, 2, 3)}, {"\xF0\x9F\x8E\xA8", RGB(0, 0, 0)}};
+    groups[1].Name = "Empty";
+    const std::string bytes = WriteSwatchExchange(groups);
+    EXPECT_EQ(bytes.substr(0, 12), std::string("ASEF\0\x01\0\0\0\0\0\x07", 12));
+    const TSwatchExchangeResult r = ReadSwatchExchange(bytes);
+    ASSERT_EQ(r.Status, TSwatchExchangeResult::TStatus::Ok);
+    ASSERT_EQ(r.Groups.size(), 2u);
+    EXPECT_EQ(r.Groups[0].Name, "팔레트 1");
+    ASSERT_EQ(r.Groups[0].Colors.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.Groups[0].Colors[i].Name, groups[0].Colors[i].Name);
+        EXPECT_EQ(r.Groups[0].Colors[i].Color, groups[0].Colors[i].Color);
+    }
+    EXPECT_EQ(r.Groups[1].Name, "Empty");
+    EXPECT_EQ(r.StopOffset, bytes.size());
+}
+
+TEST(SwatchExchange, LabConversionHitsKnownColours)
+{
+    struct TCase {
+        double L, a, b;
+        TColor Expected;
+    };
+    const TCase cases[] = {
+        {100, 0, 0, clWhite}, {0, 0, 0, clBlack}, {53.585, 0, 0, RGB(128, 128, 128)},
+        {54.29, 80.81, 69.89, RGB(255, 0, 0)}, {29.57, 68.30, -112.03, RGB(0, 0, 255)},
+        // Far outside the gamut: each channel clamps instead of wrapping around.
+        {60, 250, -250, RGB(255, 0, 255)},
+    };
+    for (const TCase& c : cases) {
+        const TColor got = LabToColor(c.L, c.a, c.b);
+        SCOPED_TRACE(c.L);
+        EXPECT_NEAR(GetRValue(got), GetRValue(c.Expected), 1);
+        EXPECT_NEAR(GetGValue(got), GetGValue(c.Expected), 1);
+        EXPECT_NEAR(GetBValue(got), GetBValue(c.Expected), 1);
+    }
+}
+
+}  // namespace
+}  // namespace varnel
