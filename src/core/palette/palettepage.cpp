@@ -158,13 +158,29 @@ void TPalettePage::ClearCutMarks()
     if (first >= 0) NotifyChanged(first, last);
 }
 
+void TPalettePage::EndUpdate()
+{
+    if (FUpdateDepth == 0 || --FUpdateDepth > 0) return;
+    const int first = FPendingFirst, last = FPendingLast;
+    FPendingFirst = FPendingLast = -1;
+    NotifyChanged(first, last);
+}
+
 void TPalettePage::NotifyChanged(int first, int last)
 {
-    if (FObserver && first >= 0) FObserver->ItemsChanged(*this, first, last);
+    if (first < 0) return;
+    if (FUpdateDepth > 0) {
+        FPendingFirst = FPendingFirst < 0 ? first : std::min(FPendingFirst, first);
+        FPendingLast = std::max(FPendingLast, last);
+        return;
+    }
+    if (FObserver) FObserver->ItemsChanged(*this, first, last);
 }
 
 void TPalettePage::NotifyReset()
 {
+    // A reset tells the views to read everything again, pending changes included.
+    FPendingFirst = FPendingLast = -1;
     if (FObserver) FObserver->ItemsReset(*this);
 }
 

@@ -77,6 +77,11 @@ public:
     void SetObserver(TPageObserver* observer) { FObserver = observer; }
     TPageObserver* Observer() const { return FObserver; }
 
+    // Between these, item changes are merged and reported as one range when the outermost
+    // update ends, so an edit of every item costs the views one notification.
+    void BeginUpdate() { ++FUpdateDepth; }
+    void EndUpdate();
+
 private:
     void NotifyChanged(int first, int last);
     void NotifyReset();
@@ -90,6 +95,9 @@ private:
     int FFocused = -1;
     std::uint64_t FRemovalGeneration = 0;
     TPageObserver* FObserver = nullptr;
+    int FUpdateDepth = 0;
+    int FPendingFirst = -1;
+    int FPendingLast = -1;
 };
 
 }  // namespace varnel
