@@ -1,0 +1,179 @@
+// The edits that touch many colours at once, through the main window's commands, at
+// several sizes so that the growth can be read off: delete duplicates, deleting half of a
+// palette, undoing that deletion, and pasting.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/mainform.h"
+#include "app/mainformview.h"
+#include "history/history.h"
+#include "platform/platform.h"
+#include "settings/settingsstorage.h"
+
+namespace varnel {
+namespace {
+
+// A platform that answers Yes to every question and shows nothing.
+class TQuietPlatform : public TPlatform {
+public:
+    TMsgResult MessageBox(const std::string&, TMsgIcon, TMsgButtons buttons) override
+    {
+        return buttons == TMsgButtons::OK ? TMsgResult::OK : TMsgResult::Yes;
+    }
+    void ShowError(const std::string&) override {}
+    std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<TColor> ColorDialog(TColor) override { return std::nullopt; }
+    std::optional<std::string> InputQuery(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    void SetClipboardText(const std::string&) override {}
+    bool OpenDocument(const std::string&) override { return false; }
+    void SetBusyCursor(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void ProcessMessages() override {}
+    TColor SystemColor(TColor) override { return clWhite; }
+    std::optional<int> SystemLocaleId() override { return 1033; }
+    std::string ProgramFolder() override { return "/nonexistent"; }
+    std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
+    TPoint CursorPos() override { return {}; }
+    void SetCursorPos(TPoint) override {}
+    void Sleep(int) override {}
+};
+
+class TQuietView : public TMainFormView {
+public:
+    void SetCaption(const std::string&) override {}
+    bool IsVisible() override { return false; }
+    void SetVisible(bool) override {}
+    void Close() override {}
+    void ShowReadProgress(bool) override {}
+    void SetPageProgress(int, int, const std::string&) override {}
+    void SetColorProgress(int, int, const std::string&) override {}
+    void ScrollToItem(int) override {}
+    void FocusActiveList() override {}
+    void EditItemCaption(int) override {}
+    void SetToolbarVisible(bool) override {}
+    void SetStatusbarVisible(bool) override {}
+    TWindowPlacement GetPlacement() override { return {}; }
+    void SetPlacement(const TWindowPlacement&) override {}
+    bool HasColorPicker() override { return false; }
+    void ShowColorPicker() override {}
+    void DockColorPicker() override {}
+    void LoadPickerColor(TColor) override {}
+    void SampleMenuChanged() override {}
+    TTranslatableForm* MainFormTarget() override { return nullptr; }
+    TTranslatableForm* ColorPickerTarget() override { return nullptr; }
+    void RunDropper(int) override {}
+    bool RunOptionDialog() override { return false; }
+    void RunAboutBox() override {}
+};
+
+class TNoSettings : public TSettingsStorage {
+public:
+    void Restore(TSettingsValues&) override {}
+    bool Save(const TSettingsValues&, std::string&) override { return true; }
+};
+
+// A started main window with one empty palette.
+struct TApp {
+    TQuietPlatform Platform;
+    TQuietView View;
+    TMainForm Form{Platform, View};
+    TApp()
+    {
+        Form.FormCreate(std::make_unique<TNoSettings>());
+        Form.FormShow();
+        Form.FormActivate();
+    }
+    TPalettePage& Active() { return *Form.ActiveListView(); }
+    // Replaces the active page's items by `count` colours named by the default naming.
+    void Fill(int count, int distinct, bool selectEveryOther)
+    {
+        TPalettePage& page = Active();
+        page.RemoveWhere(std::vector<bool>(static_cast<std::size_t>(page.Count()), true));
+        std::vector<TColorItem> items;
+        items.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            // Spread over the whole colour cube, so that equal values are not neighbours.
+            const TColor color = static_cast<TColor>((static_cast<std::uint32_t>(i % distinct) * 2654435761u) & 0xFFFFFF);
+            TColorItem item = Form.MakeNewItem(" ", color);
+            item.Selected = selectEveryOther && i % 2 == 0;
+            items.push_back(std::move(item));
+        }
+        page.AppendMany(std::move(items));
+    }
+};
+
+void BM_DeleteDuplicates(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TApp app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.Fill(n, n / 2, false);   // every colour twice: half of the items are duplicates
+        state.ResumeTiming();
+        app.Form.Execute(TCommandId::acEditDeleteDuplicate);
+    }
+    if (app.Active().Count() != n / 2) state.SkipWithError("wrong number of colours kept");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DeleteDuplicates)->Arg(250'000)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteHalfSelected(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TApp app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.Fill(n, n, true);
+        state.ResumeTiming();
+        app.Form.Execute(TCommandId::acEditDelete);
+    }
+    if (app.Active().Count() != n / 2) state.SkipWithError("wrong number of colours left");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DeleteHalfSelected)->Arg(250'000)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_UndoHalfDeleted(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TApp app;
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.Fill(n, n, true);
+        app.Form.Execute(TCommandId::acEditDelete);
+        state.ResumeTiming();
+        app.Form.Execute(TCommandId::acEditUndo);
+    }
+    if (app.Active().Count() != n) state.SkipWithError("wrong number of colours after undo");
+    state.SetItemsProcessed(state.iterations() * n / 2);
+}
+BENCHMARK(BM_UndoHalfDeleted)->Arg(250'000)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Copies `count` colours (every other of twice as many) and pastes them into another page.
+void BM_PasteCopied(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TApp app;
+    app.Fill(2 * count, 2 * count, true);
+    app.Form.Execute(TCommandId::acEditCopy);
+    app.Form.acPaletteAddExecute();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.Fill(0, 1, false);
+        state.ResumeTiming();
+        app.Form.Execute(TCommandId::acEditPaste);
+    }
+    if (app.Active().Count() != count) state.SkipWithError("wrong number of colours pasted");
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_PasteCopied)->Arg(25'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace varnel
+
+BENCHMARK_MAIN();
