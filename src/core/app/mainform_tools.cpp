@@ -1,8 +1,31 @@
-// The screen dropper command. (Placeholder.)
+// The screen dropper command.
 #include "app/mainform.h"
+
+#include "app/mainformview.h"
+#include "platform/platform.h"
+#include "tools/dropperlogic.h"
 
 namespace varnel {
 
-void TMainForm::acToolDropperExecute() {}
+// Long enough for the compositor to take the hidden main window off the screen before the
+// snapshot, which would otherwise still show it.
+constexpr int kHideMainformPause = 500;
+
+void TMainForm::acToolDropperExecute()
+{
+    // Whatever hid the window shows it again, so it can never be left hidden.
+    const bool hide = FSettings.OptionHideMainform;
+    if (hide) {
+        FView.SetVisible(false);
+        FPlatform.ProcessMessages();
+        FPlatform.Sleep(kHideMainformPause);
+    }
+    FView.RunDropper(DropperZoomForOption(FSettings.OptionZoomSize));
+    if (hide) {
+        FView.SetVisible(true);
+        FPlatform.ProcessMessages();
+    }
+    if (ActiveListView()) FView.FocusActiveList();
+}
 
 }  // namespace varnel

@@ -1,0 +1,216 @@
+#include "tools/colorpickerlogic.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/mainform.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr int kRotateBits = 4;
+constexpr int kColorBits = 24;
+constexpr TColor kColorMask = 0xFFFFFF;
+
+// The number in a spin box's text as the box reads it: not a whole number counts as 0, and
+// the result is brought into 0..255.
+int SpinTextValue(const std::string& text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == text.size()) return 0;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 1000);  // saturate: only <= 255 matters
+    }
+    return negative ? 0 : static_cast<int>(std::min<long long>(value, 255));
+}
+
+// Marks a handler busy for its whole run, so the change events its own updates raise return.
+class TBusyScope {
+public:
+    explicit TBusyScope(bool& busy) : FBusy(busy) { FBusy = true; }
+    ~TBusyScope() { FBusy = false; }
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
+
+private:
+    bool& FBusy;
+};
+
+}  // namespace
+
+TShadeRows ComputeShades(TColor color)
+{
+    const int R = GetRValue(color), G = GetGValue(color), B = GetBValue(color);
+    TShadeRows rows{};
+
+    // Towards white: the steps are fixed from the start colour.
+    {
+        const int dR = (255 - R) / 7, dG = (255 - G) / 7, dB = (255 - B) / 7;
+        int r = R, g = G, b = B;
+        for (int i = 0; i < kShadesPerRow; ++i) {
+            rows[0][i] = RGB(r, g, b);
+            r = r + dR > 255 ? 255 : r + dR;
+            g = g + dG > 255 ? 255 : g + dG;
+            b = b + dB > 255 ? 255 : b + dB;
+        }
+    }
+    // Towards black in tenths of the start colour.
+    {
+        const int dR = R / 10, dG = G / 10, dB = B / 10;
+        int r = R, g = G, b = B;
+        for (int i = 0; i < kShadesPerRow; ++i) {
+            rows[1][i] = RGB(r, g, b);
+            r = r - dR < 1 ? 0 : r - dR;
+            g = g - dG < 1 ? 0 : g - dG;
+            b = b - dB < 1 ? 0 : b - dB;
+        }
+    }
+    // Rotations of the 24-bit value by one hex digit; six of them come back to the start.
+    {
+        std::uint32_t v = static_cast<std::uint32_t>(color & kColorMask);
+        for (int i = 0; i < kShadesPerRow; ++i) {
+            rows[2][i] = static_cast<TColor>(v);
+            v = ((v << kRotateBits) | (v >> (kColorBits - kRotateBits))) & kColorMask;
+        }
+    }
+    return rows;
+}
+
+std::string ShadeHint(TColor color)
+{
+    return ColorToHtmlRGB(color);
+}
+
+TColorPickerLogic::TColorPickerLogic(TMainForm& form, TColorPickerView& view) : FForm(form), FView(view)
+{
+    FShades = ComputeShades(FPreview);
+}
+
+void TColorPickerLogic::SetFieldValue(THsv value)
+{
+    value.Hue = std::clamp(value.Hue, 0, kHueSteps);
+    value.Saturation = std::clamp(value.Saturation, 0, kMaxSaturation);
+    value.Value = std::clamp(value.Value, 0, kMaxValue);
+    if (value == FField) return;
+    FField = value;
+    FView.ShowFieldValue(value);
+    JvFullColorPanel1ColorChange();
+}
+
+void TColorPickerLogic::LoadColor(TColor color)
+{
+    SetFieldValue(ColorToHsv(color & kColorMask));
+}
+
+void TColorPickerLogic::UpdateShades()
+{
+    FShades = ComputeShades(FPreview);
+    for (int row = 0; row < kShadeRows; ++row)
+        for (int i = 0; i < kShadesPerRow; ++i)
+            FView.SetShade({row + 1, i + 1}, FShades[row][i], ShadeHint(FShades[row][i]));
+}
+
+TColor TColorPickerLogic::ShadeColor(TShadeId id) const
+{
+    return FShades[std::clamp(id.Row, 1, kShadeRows) - 1][std::clamp(id.Index, 1, kShadesPerRow) - 1];
+}
+
+void TColorPickerLogic::ShowRGB()
+{
+    FView.SetSpinValue(0, GetRValue(FPreview));
+    FView.SetSpinValue(1, GetGValue(FPreview));
+    FView.SetSpinValue(2, GetBValue(FPreview));
+}
+
+void TColorPickerLogic::SpinChange(int channel, const std::string& text)
+{
+    if (FBusy) return;
+    TBusyScope busy(FBusy);
+    if (text.empty()) return;
+    const int value = SpinTextValue(text);
+    int rgb[3] = {GetRValue(FPreview), GetGValue(FPreview), GetBValue(FPreview)};
+    rgb[channel] = value;
+    FPreview = RGB(rgb[0], rgb[1], rgb[2]);
+    FView.SetPreview(FPreview);
+    SetFieldValue(ColorToHsv(FPreview));
+    UpdateShades();
+    FView.SetHexText(ColorToPhotoshopRGB(FPreview));
+}
+
+void TColorPickerLogic::SpinEdit1Change(const std::string& text) { SpinChange(0, text); }
+void TColorPickerLogic::SpinEdit2Change(const std::string& text) { SpinChange(1, text); }
+void TColorPickerLogic::SpinEdit3Change(const std::string& text) { SpinChange(2, text); }
+
+void TColorPickerLogic::Edit1Change(const std::string& text)
+{
+    if (FBusy) return;
+    TBusyScope busy(FBusy);
+    TColor color = 0;
+    // Not hexadecimal (or empty): leave every display as it is, the typed text included.
+    if (!TryHexToColor(text, color)) return;
+    FPreview = color & kColorMask;
+    FView.SetPreview(FPreview);
+    SetFieldValue(ColorToHsv(FPreview));
+    UpdateShades();
+    ShowRGB();
+}
+
+void TColorPickerLogic::JvFullColorPanel1ColorChange()
+{
+    if (FBusy) return;
+    TBusyScope busy(FBusy);
+    FPreview = HsvToColor(FField);
+    FView.SetPreview(FPreview);
+    UpdateShades();
+    ShowRGB();
+    FView.SetHexText(ColorToPhotoshopRGB(FPreview));
+}
+
+void TColorPickerLogic::btnAdd1Click(int row)
+{
+    if (row < 1 || row > kShadeRows) return;
+    for (int i = 0; i < kShadesPerRow; ++i) FForm.AddColorItem("", FShades[row - 1][i], false);
+    FForm.ScrollToLastItem();
+}
+
+void TColorPickerLogic::btnAddClick()
+{
+    FForm.AddColorItem("", FPreview, false);
+    FForm.ScrollToLastItem();
+}
+
+void TColorPickerLogic::Shape11MouseDown(TShadeId id)
+{
+    FPressed = id;
+    FHasPressed = true;
+}
+
+void TColorPickerLogic::Shape11MouseUp(TShadeId id)
+{
+    if (!FHasPressed || !(id == FPressed)) return;
+    FForm.AddColorItem("", ShadeColor(id), false);
+    FForm.ScrollToLastItem();
+}
+
+void TColorPickerLogic::FormActivate()
+{
+    if (FActivated) return;
+    FActivated = true;
+    FBusy = false;
+    FHasPressed = false;
+    UpdateShades();
+    // The window is designed with the preview at blue but the boxes and the hex text at red;
+    // bring them in line, so the first edit of one box does not mix the two.
+    TBusyScope busy(FBusy);
+    FView.SetPreview(FPreview);
+    FView.ShowFieldValue(FField);
+    ShowRGB();
+    FView.SetHexText(ColorToPhotoshopRGB(FPreview));
+}
+
+}  // namespace varnel
