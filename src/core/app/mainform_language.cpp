@@ -1,13 +1,102 @@
-// Language choice, translation of windows and the message texts. (Placeholder.)
-#include "app/mainform.h"
+// Language choice, translation of windows and the message texts.
+#include <array>
+#include <exception>
 
+#include "app/mainform.h"
+#include "app/mainformview.h"
 #include "language/vlanguage.h"
+#include "platform/platform.h"
 
 namespace varnel {
 
-void TMainForm::StartupLanguage() { LoadMessages(); }
-void TMainForm::ApplyLanguage(TTranslatableForm&) {}
-void TMainForm::LoadMessages() {}
-void TMainForm::acToolLanguageExecute(TCommandId) {}
+namespace {
+
+constexpr std::string_view kLanguageKorea = "Korea";
+constexpr std::string_view kLanguageEnglish = "English";
+constexpr std::string_view kLanguageFileExtension = ".dat";
+constexpr int kLocaleKorean = 1042;
+
+struct TMessageKey {
+    std::string_view Key;
+    std::string TMessages::*Field;
+};
+
+// In the order the texts are loaded.
+constexpr std::array<TMessageKey, 12> kMessageKeys{{
+    {"msgPalette", &TMessages::msgPalette},
+    {"msgColor", &TMessages::msgColor},
+    {"msgReadSample", &TMessages::msgReadSample},
+    {"msgPaletteMax", &TMessages::msgPaletteMax},
+    {"msgDontDelete", &TMessages::msgDontDelete},
+    {"msgDeletePalete", &TMessages::msgDeletePalete},
+    {"msgRenameTitle", &TMessages::msgRenameTitle},
+    {"msgNewName", &TMessages::msgNewName},
+    {"msgDeleteColors", &TMessages::msgDeleteColors},
+    {"msgSaveSure", &TMessages::msgSaveSure},
+    {"msgSaveAndView", &TMessages::msgSaveAndView},
+    {"msgWebColor", &TMessages::msgWebColor},
+}};
+
+// Settles the "Language" setting (case matters: "korea" is neither language and is
+// replaced) and points the language component at its file.
+void SettleLanguage(TSettingsValues& settings, TPlatform& platform, TVLanguage& language)
+{
+    if (settings.Language != kLanguageKorea && settings.Language != kLanguageEnglish) {
+        std::optional<int> locale;
+        try {
+            locale = platform.SystemLocaleId();
+        } catch (const std::exception&) {
+            locale.reset();  // a locale that cannot be told counts as not Korean
+        }
+        settings.Language = std::string(locale == kLocaleKorean ? kLanguageKorea : kLanguageEnglish);
+    }
+    language.SetFileName(settings.Language + std::string(kLanguageFileExtension));
+}
+
+}  // namespace
+
+void TMainForm::StartupLanguage()
+{
+    // The windows are built with the Korean texts, so a Korean main window needs no file.
+    if (FSettings.Language == kLanguageKorea) {
+        FLanguage->SetFileName(std::string(kLanguageKorea) + std::string(kLanguageFileExtension));
+    } else if (TTranslatableForm* main = FView.MainFormTarget()) {
+        ApplyLanguage(*main);
+    } else {
+        SettleLanguage(FSettings, FPlatform, *FLanguage);
+    }
+    LoadMessages();
+    // The picker is translated even when the main window kept its built-in texts.
+    if (FView.HasColorPicker())
+        if (TTranslatableForm* picker = FView.ColorPickerTarget()) ApplyLanguage(*picker);
+}
+
+void TMainForm::ApplyLanguage(TTranslatableForm& form)
+{
+    SettleLanguage(FSettings, FPlatform, *FLanguage);
+    FLanguage->TranslateForm(form);
+}
+
+void TMainForm::LoadMessages()
+{
+    const TMessages defaults;
+    for (const TMessageKey& entry : kMessageKeys) {
+        std::string text = FLanguage->GetMessage(std::string(entry.Key));
+        // A key present with an empty value falls back as a missing one does.
+        FMessages.*entry.Field = text.empty() ? defaults.*entry.Field : std::move(text);
+    }
+}
+
+void TMainForm::acToolLanguageExecute(TCommandId id)
+{
+    FSettings.Language = std::string(id == TCommandId::acToolKorea ? kLanguageKorea : kLanguageEnglish);
+    if (TTranslatableForm* main = FView.MainFormTarget())
+        ApplyLanguage(*main);
+    else
+        SettleLanguage(FSettings, FPlatform, *FLanguage);
+    if (FView.HasColorPicker())
+        if (TTranslatableForm* picker = FView.ColorPickerTarget()) ApplyLanguage(*picker);
+    LoadMessages();
+}
 
 }  // namespace varnel

@@ -1,21 +1,40 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace varnel {
 
+class TIniFile;
 class TTranslatableForm;
 
-// The language-file component. (Placeholder: translates nothing yet.)
+// The language-file component: reads the texts of windows and the message texts from a
+// language file ("Korea.dat", "English.dat") in the program's Language folder. The file
+// is opened anew for every translation and every message, so an edited file shows at once.
 class TVLanguage {
 public:
-    explicit TVLanguage(std::string programFolder) : FProgramFolder(std::move(programFolder)) {}
+    // `programFolder` is the folder of the running executable.
+    explicit TVLanguage(std::string programFolder);
+
+    // The full path of the language file in use; empty when none.
     const std::string& FileName() const { return FFileName; }
-    void SetFileName(const std::string& value) { FFileName = value.empty() ? std::string() : FProgramFolder + "/Language/" + value; }
-    void TranslateForm(TTranslatableForm&) {}
-    std::string GetMessage(const std::string&) const { return {}; }
+    // Points at a file of the Language folder; only the file-name part of `value` counts,
+    // so a setting can never reach outside that folder. Empty clears the file name.
+    void SetFileName(const std::string& value);
+
+    // Applies the section named after the form (its component name) to the form.
+    void TranslateForm(TTranslatableForm& form) const;
+    // Applies the named section: window caption and font, then one key per component.
+    void TranslateSection(TTranslatableForm& form, const std::string& section) const;
+    // The text of `key` in the "Message" section with "#13#10" made line breaks; empty
+    // when there is no file or no such key.
+    std::string GetMessage(const std::string& key) const;
 
 private:
+    // The language file parsed, or none when it does not exist or cannot be read.
+    std::optional<TIniFile> ReadFile() const;
+
     std::string FProgramFolder;
     std::string FFileName;
 };
