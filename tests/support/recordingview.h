@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/mainformview.h"
+#include "controls/aboutbox.h"
+#include "options/optiondialogstate.h"
 
 namespace varnel::test {
 
@@ -34,7 +38,10 @@ public:
     std::vector<int> DropperRuns;
     bool OptionAnswer = false;
     int OptionRuns = 0;
+    std::optional<TOptionDialogState> OptionShown;        // as the dialog was filled
+    std::function<void(TOptionDialogState&)> OptionEdit;  // what the user does in it
     int AboutRuns = 0;
+    std::optional<TAboutBoxContent> AboutShown;
 
     void SetCaption(const std::string& title) override { Caption = title; }
     bool IsVisible() override { return Visible; }
@@ -61,8 +68,14 @@ public:
     TTranslatableForm* MainFormTarget() override { return MainTarget; }
     TTranslatableForm* ColorPickerTarget() override { return PickerTarget; }
     void RunDropper(int zoomFactor) override { DropperRuns.push_back(zoomFactor); }
-    bool RunOptionDialog() override { ++OptionRuns; return OptionAnswer; }
-    void RunAboutBox() override { ++AboutRuns; }
+    bool RunOptionDialog(TOptionDialogState& state) override
+    {
+        ++OptionRuns;
+        OptionShown = state;
+        if (OptionEdit) OptionEdit(state);
+        return OptionAnswer;
+    }
+    void RunAboutBox(const TAboutBoxContent& content) override { ++AboutRuns; AboutShown = content; }
 };
 
 }  // namespace varnel::test

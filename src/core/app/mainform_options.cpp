@@ -1,9 +1,25 @@
-// The options dialog and the About box. (Placeholder.)
+// The options dialog and the About box.
 #include "app/mainform.h"
+
+#include "app/mainformview.h"
+#include "controls/aboutbox.h"
+#include "options/optiondialogstate.h"
 
 namespace varnel {
 
-void TMainForm::acToolOptionExecute() {}
-void TMainForm::acAboutExecute() {}
+void TMainForm::acToolOptionExecute()
+{
+    TOptionDialogState state = FillOptionDialog(FSettings);
+    // Cancel and the close button leave every option as it was.
+    if (!FView.RunOptionDialog(state)) return;
+    WriteOptionDialog(state, FSettings);
+    // Saved at once, so confirmed options survive even if the program is killed later.
+    SaveSettings();
+}
+
+void TMainForm::acAboutExecute()
+{
+    FView.RunAboutBox(AboutBoxContent(FSettings.Language));
+}
 
 }  // namespace varnel

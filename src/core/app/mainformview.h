@@ -8,6 +8,8 @@
 namespace varnel {
 
 class TTranslatableForm;
+struct TOptionDialogState;
+struct TAboutBoxContent;
 
 // What the main window's logic asks of the window that shows it. The Qt main window
 // implements it; tests record it. Nothing here decides anything.
@@ -54,9 +56,10 @@ public:
 
     // Modal tool windows. The dropper returns when its window closes.
     virtual void RunDropper(int zoomFactor) = 0;
-    // Returns true when the dialog was confirmed (the settings then hold the new values).
-    virtual bool RunOptionDialog() = 0;
-    virtual void RunAboutBox() = 0;
+    // Shows the options dialog filled as `state` says. True when it was confirmed with OK;
+    // `state` then holds what the dialog showed at that moment. Nothing is written here.
+    virtual bool RunOptionDialog(TOptionDialogState& state) = 0;
+    virtual void RunAboutBox(const TAboutBoxContent& content) = 0;
 };
 
 }  // namespace varnel
