@@ -68,8 +68,8 @@ public:
     TTranslatableForm* MainFormTarget() override { return nullptr; }
     TTranslatableForm* ColorPickerTarget() override { return nullptr; }
     void RunDropper(int) override {}
-    bool RunOptionDialog() override { return false; }
-    void RunAboutBox() override {}
+    bool RunOptionDialog(TOptionDialogState&) override { return false; }
+    void RunAboutBox(const TAboutBoxContent&) override {}
 };
 
 class TNoSettings : public TSettingsStorage {
