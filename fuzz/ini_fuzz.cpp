@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settings/inifile.h"
+#include "settings/settingsstore.h"
 
 using varnel::TIniFile;
 
@@ -51,6 +52,34 @@ bool SameEntries(const std::vector<TEntry>& a, const std::vector<TEntry>& b)
     return true;
 }
 
+bool SameSettings(const varnel::TSettingsValues& a, const varnel::TSettingsValues& b)
+{
+    const varnel::TWindowPlacement& p = a.Placement;
+    const varnel::TWindowPlacement& q = b.Placement;
+    return a.LastFile == b.LastFile && a.LastPage == b.LastPage && a.OptionDefaultCaption == b.OptionDefaultCaption &&
+           a.OptionClipboard == b.OptionClipboard && a.OptionHotkey == b.OptionHotkey &&
+           a.OptionHideMainform == b.OptionHideMainform && a.OptionZoomSize == b.OptionZoomSize &&
+           a.OptionBorderColor == b.OptionBorderColor && a.OptionPaletteColor == b.OptionPaletteColor &&
+           a.Language == b.Language && p.ShowCmd == q.ShowCmd && p.Flags == q.Flags &&
+           p.PixelsPerInch == q.PixelsPerInch && p.MinPosX == q.MinPosX && p.MinPosY == q.MinPosY &&
+           p.MaxPosX == q.MaxPosX && p.MaxPosY == q.MaxPosY && p.Left == q.Left && p.Top == q.Top &&
+           p.Right == q.Right && p.Bottom == q.Bottom;
+}
+
+// Whatever settings a file gives, saving them into it and reading them back gives them again.
+void CheckSettingsRoundTrip(const TIniFile& source)
+{
+    varnel::TSettingsValues values;
+    varnel::RestoreSettings(source, values);
+    TIniFile target = source;
+    std::string error;
+    if (!varnel::StoreSettings(target, values, error)) return;
+    varnel::TSettingsValues again;
+    varnel::RestoreSettings(TIniFile(target.Text()), again);
+    Require(again.Placement.Valid);
+    Require(SameSettings(values, again));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -62,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Unchanged content comes back byte for byte (the byte-order mark included).
     Require(ini.Text() == text);
+    CheckSettingsRoundTrip(ini);
 
     // Write a value taken from the input into a section and key of the input, or new ones.
     const std::string section = before.empty() ? "VarnelPalette" : before.front().Section;
