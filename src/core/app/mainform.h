@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "language/messages.h"
 #include "palette/palettedocument.h"
+#include "palette/palettexml.h"
 #include "settings/settingsvalues.h"
 
 namespace varnel {
@@ -101,6 +102,8 @@ public:
     // --- palette file ----------------------------------------------------------------
     // Reads a palette file into new pages; false when the file was damaged (reported).
     bool LoadPaletteFile(const std::string& path);
+    // LoadPaletteFile without telling the user: what was read and what stopped it.
+    TPaletteReadResult ReadPaletteFile(const std::string& path);
     bool SavePaletteFile(const std::string& path);
     void ClosePalettes();
     // Save, or Save As when the document has no file yet.
@@ -181,6 +184,7 @@ private:
     bool FReading = false;
     TViewStyle FCheckedViewStyle = TViewStyle::Icon;
     TColor FLastDialogColor = clWhite;
+    std::string FSaveDialogName;  // the save dialog starts with the name it held last
 };
 
 }  // namespace varnel

@@ -1,16 +1,234 @@
-// The palette file commands. (Placeholder until the XML reader and writer land.)
+// The palette file: reading, writing, closing the document and the four file commands.
+#include <sys/stat.h>
+
+#include "app/busycursor.h"
 #include "app/mainform.h"
+#include "app/mainformview.h"
+#include "app/programlinks.h"
+#include "history/history.h"
+#include "io/fileio.h"
+#include "platform/platform.h"
 
 namespace varnel {
 
-bool TMainForm::LoadPaletteFile(const std::string&) { return true; }
-bool TMainForm::SavePaletteFile(const std::string&) { return false; }
-void TMainForm::ClosePalettes() {}
-TMainForm::TSaveResult TMainForm::SaveDocument() { return TSaveResult::Cancelled; }
-TMainForm::TSaveResult TMainForm::SaveDocumentAs() { return TSaveResult::Cancelled; }
-void TMainForm::acFileNewExecute() {}
-void TMainForm::acFileOpenExecute() {}
-void TMainForm::acFileSaveExecute() {}
-void TMainForm::acFileSaveAsExecute() {}
+namespace {
+
+constexpr std::string_view kPaletteFileExt = "xml";
+constexpr std::string_view kPaletteFileFilter = "Varnel Palette XML File (.xml)|*.xml";
+
+std::string TitleWithPath(const std::string& path)
+{
+    return std::string(kApplicationTitle) + " [" + path + "]";
+}
+
+std::string ProgressText(int position, int maximum, const std::string& word)
+{
+    return std::to_string(position) + "/" + std::to_string(maximum) + " " + word;
+}
+
+bool PathExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// Clears a flag when the scope ends, also on the way out of an error.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagGuard() { FFlag = false; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+// Builds the pages of a file as the reader finds them. A palette's colours are gathered
+// into one vector sized up front and handed to the page at its end in one append, so a
+// million colours cost no per-colour allocation and views hear one change per palette.
+class TPageBuilder : public TPaletteXmlSink {
+public:
+    explicit TPageBuilder(TMainForm& form) : FForm(form) {}
+
+    void BeginDocument(int) override { FForm.View().ShowReadProgress(true); }
+
+    void RootChildProgress(int position, int count) override
+    {
+        FForm.View().SetPageProgress(position, count, ProgressText(position, count, FForm.Messages().msgPalette));
+        FForm.Platform().ProcessMessages();
+    }
+
+    void BeginPalette(std::optional<std::string_view> name, TColor color, int colorCount) override
+    {
+        // A missing name reads as the bare word; an empty (or undecodable) one gets an
+        // automatic name from AddPalettePage.
+        FForm.AddPalettePage(name ? std::string(*name) : FForm.Messages().msgPalette, color);
+        FPage = FForm.ActiveListView();
+        FItems.clear();
+        FItems.reserve(static_cast<std::size_t>(colorCount));
+        FForm.View().SetColorProgress(0, colorCount, ProgressText(0, colorCount, FForm.Messages().msgColor));
+    }
+
+    void AddColor(std::string_view name, TColor color) override
+    {
+        // " " is the placeholder that makes MakeNewItem give the default name.
+        FItems.push_back(FForm.MakeNewItem(name.empty() ? std::string(" ") : std::string(name), color));
+    }
+
+    void ColorProgress(int done, int count) override
+    {
+        FForm.View().SetColorProgress(done, count, ProgressText(done, count, FForm.Messages().msgColor));
+        FForm.Platform().ProcessMessages();
+    }
+
+    void EndPalette() override
+    {
+        if (FPage && !FItems.empty()) {
+            FPage->AppendMany(std::move(FItems));
+            FForm.Document().SetChanged(true);  // as every added colour does
+        }
+        FItems = {};
+        FPage = nullptr;
+    }
+
+private:
+    TMainForm& FForm;
+    TPalettePage* FPage = nullptr;
+    std::vector<TColorItem> FItems;
+};
+
+}  // namespace
+
+TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
+{
+    TPaletteReadResult result;
+    if (!PathExists(path)) {
+        result.Status = TPaletteReadStatus::NoFile;
+        return result;
+    }
+    TBusyCursor busy(FPlatform);
+    FView.SetCaption(TitleWithPath(path));
+
+    std::string error;
+    const std::optional<std::string> bytes = ReadWholeFile(path, error);
+    if (!bytes) {
+        result.Status = TPaletteReadStatus::CannotRead;
+        result.Message = error;
+        return result;
+    }
+    {
+        // The reader lets pending events through for its panel; no command may touch the
+        // document meanwhile.
+        TFlagGuard reading(FReading);
+        TPageBuilder builder(*this);
+        result = ReadPaletteXml(*bytes, builder);
+    }
+    if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
+    if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (result.Ok()) FSettings.LastFile = path;
+    return result;
+}
+
+bool TMainForm::LoadPaletteFile(const std::string& path)
+{
+    const TPaletteReadResult result = ReadPaletteFile(path);
+    switch (result.Status) {
+    case TPaletteReadStatus::Ok:
+    case TPaletteReadStatus::NoFile: return true;
+    case TPaletteReadStatus::CannotRead: FPlatform.ShowError(result.Message); return false;
+    case TPaletteReadStatus::Malformed: FPlatform.ShowError(path + ": " + result.Describe()); return false;
+    case TPaletteReadStatus::BadColor: FPlatform.ShowError(result.Message); return false;
+    }
+    return false;
+}
+
+bool TMainForm::SavePaletteFile(const std::string& path)
+{
+    TBusyCursor busy(FPlatform);
+    const std::string bytes = WritePaletteXml(FDocument, [this](TColor c) { return ColorToRGB(FPlatform, c); });
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, error)) {
+        // The old file is whole; the document stays bound and marked as it was.
+        FPlatform.ShowError(error);
+        return false;
+    }
+    FView.SetCaption(TitleWithPath(path));
+    FSettings.LastFile = path;
+    FDocument.SetChanged(false);
+    return true;
+}
+
+TMainForm::TSaveResult TMainForm::SaveDocument()
+{
+    if (FSettings.LastFile.empty()) return SaveDocumentAs();
+    return SavePaletteFile(FSettings.LastFile) ? TSaveResult::Saved : TSaveResult::Failed;
+}
+
+TMainForm::TSaveResult TMainForm::SaveDocumentAs()
+{
+    TFileDialogOptions options;
+    options.DefaultExt = std::string(kPaletteFileExt);
+    options.Filter = std::string(kPaletteFileFilter);
+    options.FileName = FSaveDialogName;
+    const std::optional<std::string> path = FPlatform.SaveFileDialog(options);
+    if (!path) return TSaveResult::Cancelled;
+    FSaveDialogName = *path;
+    return SavePaletteFile(*path) ? TSaveResult::Saved : TSaveResult::Failed;
+}
+
+void TMainForm::ClosePalettes()
+{
+    if (FDocument.Changed()) {
+        switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
+        case TMsgResult::Yes:
+            // A cancelled Save As closes all the same; a failed save keeps the palettes,
+            // which would otherwise be lost with no copy anywhere.
+            if (SaveDocument() == TSaveResult::Failed) return;
+            break;
+        case TMsgResult::No: break;
+        default: return;
+        }
+    }
+    while (FDocument.PageCount() > 0) {
+        const int last = FDocument.PageCount() - 1;
+        if (FHistory) FHistory->Forget(FDocument.Page(last).Id());
+        FDocument.RemovePage(last);
+    }
+}
+
+void TMainForm::acFileNewExecute()
+{
+    ClosePalettes();
+    if (FDocument.PageCount() > 0) return;
+    acPaletteAddExecute();
+    FView.SetCaption(std::string(kApplicationTitle));
+    FSettings.LastFile.clear();
+    FDocument.SetChanged(false);
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+}
+
+void TMainForm::acFileOpenExecute()
+{
+    TFileDialogOptions options;
+    options.DefaultExt = std::string(kPaletteFileExt);
+    options.Filter = std::string(kPaletteFileFilter);
+    const std::optional<std::string> path = FPlatform.OpenFileDialog(options);
+    if (!path) return;
+    ClosePalettes();
+    if (FDocument.PageCount() > 0) return;
+    // The old file's palettes are gone. Until the new file is read whole the document is
+    // bound to no file, so a save can neither write a part of the new file over the old
+    // one nor overwrite the damaged file with what little was read of it.
+    FSettings.LastFile.clear();
+    LoadPaletteFile(*path);
+    if (FSettings.LastFile.empty()) FView.SetCaption(std::string(kApplicationTitle));
+    FDocument.SetChanged(false);
+}
+
+void TMainForm::acFileSaveExecute() { SaveDocument(); }
+
+void TMainForm::acFileSaveAsExecute() { SaveDocumentAs(); }
 
 }  // namespace varnel

@@ -1,0 +1,253 @@
+#include "palette/palettexml.h"
+
+#include <cstring>
+#include <memory>
+
+#include <pugixml.hpp>
+
+#include "palette/palettedocument.h"
+
+namespace varnel {
+
+namespace {
+
+// Entities and character references decoded; no whitespace folding in attribute values, so
+// a name holding a tab or a line break reads back as it was written. Text, comments and
+// processing instructions are of no interest here and are not kept.
+constexpr unsigned int kParseOptions = pugi::parse_escapes;
+
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool IsElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
+
+int CountElementChildren(const pugi::xml_node& node)
+{
+    int count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (IsElement(child)) ++count;
+    return count;
+}
+
+// The Name and Color attributes of an element in one pass over its attributes; null when
+// missing. The first of a repeated attribute counts.
+struct TAttributes {
+    const char* Name = nullptr;
+    const char* Color = nullptr;
+};
+
+TAttributes FindAttributes(const pugi::xml_node& node)
+{
+    TAttributes found;
+    for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        if (!found.Name && std::strcmp(name, "Name") == 0) found.Name = a.value();
+        else if (!found.Color && std::strcmp(name, "Color") == 0) found.Color = a.value();
+        if (found.Name && found.Color) break;
+    }
+    return found;
+}
+
+std::string_view ValidName(const char* value)
+{
+    if (!value) return {};
+    const std::string_view text(value);
+    return IsValidUtf8(text) ? text : std::string_view();
+}
+
+void AppendEscaped(std::string& out, std::string_view text)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string_view entity;
+        switch (text[i]) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        default: continue;
+        }
+        out.append(text.substr(start, i - start));
+        out.append(entity);
+        start = i + 1;
+    }
+    out.append(text.substr(start));
+}
+
+void AppendHex(std::string& out, TColor color)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(SwapRB(color));
+    char digits[6];
+    for (int i = 5, shift = 0; i >= 0; --i, shift += 4) digits[i] = kHexDigits[(v >> shift) & 0xF];
+    out.append(digits, sizeof digits);
+}
+
+// ` Name="..." Color="RRGGBB"`
+void AppendAttributes(std::string& out, std::string_view name, TColor color)
+{
+    out.append(" Name=\"");
+    AppendEscaped(out, name);
+    out.append("\" Color=\"");
+    AppendHex(out, color);
+    out.push_back('"');
+}
+
+}  // namespace
+
+std::string TPaletteReadResult::Describe() const
+{
+    if (Status == TPaletteReadStatus::Malformed)
+        return "line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": " + Message;
+    return Message;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra;
+        std::uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
+        else return false;
+        if (end - p <= extra) return false;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+void OffsetToLineColumn(std::string_view bytes, std::size_t offset, int& line, int& column)
+{
+    if (offset > bytes.size()) offset = bytes.size();
+    line = 1;
+    column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;  // continuation bytes belong to the character before them
+        }
+    }
+}
+
+TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
+{
+    TPaletteReadResult result;
+    // Parsed in place in a copy of our own, so that a value's position in the buffer tells
+    // its offset in the file. The buffer must outlive the document.
+    std::unique_ptr<char[]> buffer(new char[bytes.size() + 1]);
+    std::memcpy(buffer.get(), bytes.data(), bytes.size());
+    buffer[bytes.size()] = '\0';
+    pugi::xml_document doc;
+    // The bytes are taken as UTF-8 whatever they hold, so an invalid name reaches us as it is.
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(buffer.get(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed) {
+        result.Status = TPaletteReadStatus::Malformed;
+        result.Offset = static_cast<std::size_t>(parsed.offset);
+        result.Message = parsed.description();
+        OffsetToLineColumn(bytes, result.Offset, result.Line, result.Column);
+        return result;
+    }
+
+    const auto badColor = [&](const char* value) {
+        result.Status = TPaletteReadStatus::BadColor;
+        result.Message = std::get<THexColorError>(HexToColor(value)).Message;
+        result.Offset = static_cast<std::size_t>(value - buffer.get());
+        OffsetToLineColumn(bytes, result.Offset, result.Line, result.Column);
+    };
+
+    const pugi::xml_node root = doc.document_element();
+    const int rootChildren = CountElementChildren(root);
+    sink.BeginDocument(rootChildren);
+    int position = 0;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        if (!IsElement(child)) continue;
+        sink.RootChildProgress(++position, rootChildren);
+        if (std::string_view(child.name()) != kPalettePageElement) continue;  // case-sensitive
+
+        const TAttributes page = FindAttributes(child);
+        TColor pageColor = 0;
+        if (!TryHexToColor(page.Color ? std::string_view(page.Color) : kPaletteDefaultColorText, pageColor)) {
+            badColor(page.Color);
+            return result;
+        }
+        const int colorCount = CountElementChildren(child);
+        sink.BeginPalette(page.Name ? std::optional<std::string_view>(ValidName(page.Name)) : std::nullopt,
+                          pageColor, colorCount);
+        ++result.Pages;
+        int done = 0;
+        for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
+            if (!IsElement(item)) continue;
+            const TAttributes attrs = FindAttributes(item);
+            TColor color = clWhite;
+            if (attrs.Color && !TryHexToColor(attrs.Color, color)) {
+                badColor(attrs.Color);
+                sink.EndPalette();
+                return result;
+            }
+            sink.AddColor(ValidName(attrs.Name), color);
+            ++result.Colors;
+            ++done;
+            if (done % kPaletteColorProgressStep == 0 || done == colorCount) sink.ColorProgress(done, colorCount);
+        }
+        sink.EndPalette();
+    }
+    return result;
+}
+
+std::string WritePaletteXml(const TPaletteDocument& document, const std::function<TColor(TColor)>& resolve)
+{
+    std::string out;
+    std::size_t estimate = 128;
+    for (int p = 0; p < document.PageCount(); ++p) {
+        const TPalettePage& page = document.Page(p);
+        estimate += 48 + page.Caption().size();
+        for (const TColorItem& item : page.Items()) estimate += 40 + item.Name.size();
+    }
+    out.reserve(estimate);
+
+    out.append(kDeclaration).append(kLineEnd);
+    if (document.PageCount() == 0) {
+        out.append("<").append(kPaletteRootElement).append("/>").append(kLineEnd);
+        return out;
+    }
+    out.append("<").append(kPaletteRootElement).append(">").append(kLineEnd);
+    for (int p = 0; p < document.PageCount(); ++p) {
+        const TPalettePage& page = document.Page(p);
+        out.append("  <").append(kPalettePageElement);
+        AppendAttributes(out, page.Caption(), resolve(page.Background()));
+        if (page.Empty()) {
+            out.append("/>").append(kLineEnd);
+            continue;
+        }
+        out.append(">").append(kLineEnd);
+        for (const TColorItem& item : page.Items()) {
+            out.append("    <").append(kPaletteColorElement);
+            AppendAttributes(out, item.Name, item.Color);
+            out.append("/>").append(kLineEnd);
+        }
+        out.append("  </").append(kPalettePageElement).append(">").append(kLineEnd);
+    }
+    out.append("</").append(kPaletteRootElement).append(">").append(kLineEnd);
+    return out;
+}
+
+}  // namespace varnel

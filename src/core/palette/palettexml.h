@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "palette/color.h"
+
+namespace varnel {
+
+class TPaletteDocument;
+
+// The palette file's element names. "Palete" is spelled so in every file of this format.
+constexpr std::string_view kPaletteRootElement = "Palette_Data";
+constexpr std::string_view kPalettePageElement = "Palete";
+constexpr std::string_view kPaletteColorElement = "Color";
+// What a missing Color attribute reads as (white).
+constexpr std::string_view kPaletteDefaultColorText = "FFFFFF";
+// Colour progress is reported every this many colours (and at the last one), so that a
+// panel over a million colours repaints regularly without costing the reader its speed.
+constexpr int kPaletteColorProgressStep = 1024;
+
+// Why reading a palette file stopped.
+enum class TPaletteReadStatus {
+    Ok,         // the whole file was read
+    Malformed,  // not well-formed XML: nothing was read
+    BadColor,   // a Color attribute is not hexadecimal colour text: what came before stays
+    // Reported by the file-path wrapper only:
+    NoFile,     // nothing exists at the path: nothing was read
+    CannotRead, // the file exists but could not be read: Message holds the system's reason
+};
+
+struct TPaletteReadResult {
+    TPaletteReadStatus Status = TPaletteReadStatus::Ok;
+    std::size_t Offset = 0;  // byte offset of the fault in the file
+    int Line = 0;            // 1-based line of the fault (Malformed, BadColor)
+    int Column = 0;          // 1-based column, in characters, of the fault (Malformed, BadColor)
+    // Malformed: the parser's description; BadColor: "'$text' is not a valid integer value";
+    // CannotRead: the file system's message.
+    std::string Message;
+    int Pages = 0;           // palettes begun before the reader stopped
+    int Colors = 0;          // colours delivered before the reader stopped
+
+    bool Ok() const { return Status == TPaletteReadStatus::Ok; }
+    // The text a user is shown: "line L, column C: description" or the conversion message.
+    std::string Describe() const;
+};
+
+// Receives what the reader finds, in file order. Names are UTF-8; a name that is not valid
+// UTF-8 arrives empty. The views passed in live only for the call.
+class TPaletteXmlSink {
+public:
+    virtual ~TPaletteXmlSink() = default;
+    // The file is well-formed; its root has this many child elements (all count for progress).
+    virtual void BeginDocument(int rootChildren) = 0;
+    // Child `position` (1-based) of `count` of the root is next, whatever its name.
+    virtual void RootChildProgress(int position, int count) = 0;
+    // A palette: its name (none when the attribute is missing), its colour and how many
+    // colours it holds.
+    virtual void BeginPalette(std::optional<std::string_view> name, TColor color, int colorCount) = 0;
+    // One colour of the current palette; the name is empty when missing or not valid UTF-8.
+    virtual void AddColor(std::string_view name, TColor color) = 0;
+    // `done` of `count` colours of the current palette read; throttled, always sent for the last.
+    virtual void ColorProgress(int done, int count) = 0;
+    // The current palette ends, also when reading stops inside it.
+    virtual void EndPalette() = 0;
+};
+
+// Reads a palette file from its bytes, lenient as files in this format need: bare '&' and
+// '<' inside attribute values are kept, single or double quotes, entities and numeric
+// character references decoded, missing attributes defaulted.
+TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink);
+
+// The file's bytes for a document, in the program's exact layout. `resolve` turns a page
+// background that is a system colour into the plain colour it stands for now.
+std::string WritePaletteXml(const TPaletteDocument& document, const std::function<TColor(TColor)>& resolve);
+
+// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
+// 1-based line and column (in characters) of a byte offset; lines end at '\n'.
+void OffsetToLineColumn(std::string_view bytes, std::size_t offset, int& line, int& column);
+
+}  // namespace varnel
