@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ public:
     std::optional<TScreenImage> Screen;
     TPoint Cursor;
     bool OpenSucceeds = true;
+    // Runs inside ProcessMessages, as events let through by a long operation would.
+    std::function<void()> OnProcessMessages;
 
     // --- record ---
     std::vector<TShownBox> Boxes;
@@ -61,7 +64,11 @@ public:
     bool OpenDocument(const std::string& urlOrPath) override;
     void SetBusyCursor(bool busy) override;
     void SetStatusText(const std::string& text) override { StatusTexts.push_back(text); }
-    void ProcessMessages() override { ++ProcessCalls; }
+    void ProcessMessages() override
+    {
+        ++ProcessCalls;
+        if (OnProcessMessages) OnProcessMessages();
+    }
     TColor SystemColor(TColor) override { return WindowColor; }
     std::optional<int> SystemLocaleId() override { return LocaleId; }
     std::string ProgramFolder() override { return Folder; }

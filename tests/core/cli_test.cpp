@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/appfixture.h"
+
+namespace varnel::test {
+namespace {
+
+struct TRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs the command-line program with these arguments, its output caught in files.
+TRun RunCli(const TTempDir& dir, const std::vector<std::string>& args)
+{
+    const std::string outPath = dir.File("cli.out");
+    const std::string errPath = dir.File("cli.err");
+    std::vector<std::string> argv = {VARNEL_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> raw;
+    for (std::string& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    TRun run;
+    if (posix_spawn(&pid, VARNEL_CLI, &actions, nullptr, raw.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.Out = ReadFileBytes(outPath);
+    run.Err = ReadFileBytes(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+const std::string kPalettes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<Palette_Data>\r\n"
+    "  <Palete Name=\"팔레트 1\" Color=\"FFEEDD\">\r\n"
+    "    <Color Name=\"하늘색\" Color=\"87ceeb\"/>\r\n"
+    "    <Color Color=\"FF8000\"/>\r\n"
+    "  </Palete>\r\n"
+    "  <Palete Color=\"000000\"/>\r\n"
+    "  <Palete Name=\"A &amp; B\" Color=\"123456\"><Color Name=\"x\ty\" Color=\"000001\"/></Palete>\r\n"
+    "</Palette_Data>\r\n";
+
+class Cli : public ::testing::Test {
+protected:
+    TTempDir Dir;
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        WriteFileBytes(Dir.File(name), bytes);
+        return Dir.File(name);
+    }
+};
+
+TEST_F(Cli, ListsColoursAndPagesAsTheProgramNamesThem)
+{
+    const std::string path = Write("p.xml", kPalettes);
+    const TRun colours = RunCli(Dir, {"list", path});
+    EXPECT_EQ(colours.Status, 0) << colours.Err;
+    EXPECT_EQ(colours.Out,
+              "0\t0\t87CEEB\t하늘색\n"
+              "0\t1\tFF8000\t#FF8000\n"
+              "2\t0\t000001\tx y\n");
+    EXPECT_EQ(colours.Err, "");
+
+    const TRun pages = RunCli(Dir, {"list", "--pages", path});
+    EXPECT_EQ(pages.Status, 0) << pages.Err;
+    EXPECT_EQ(pages.Out,
+              "0\tFFEEDD\t2\t팔레트 1\n"
+              "1\t000000\t0\t팔레트\n"
+              "2\t123456\t1\tA & B\n");
+}
+
+TEST_F(Cli, ConvertWritesTheProgramsLayout)
+{
+    const std::string in = Write("in.xml", kPalettes);
+    const std::string out = Dir.File("OUT.XML");  // formats are chosen ignoring case
+    const TRun run = RunCli(Dir, {"convert", in, out});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadFileBytes(out),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<Palette_Data>\r\n"
+              "  <Palete Name=\"팔레트 1\" Color=\"FFEEDD\">\r\n"
+              "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
+              "    <Color Name=\"#FF8000\" Color=\"FF8000\"/>\r\n"
+              "  </Palete>\r\n"
+              "  <Palete Name=\"팔레트\" Color=\"000000\"/>\r\n"
+              "  <Palete Name=\"A &amp; B\" Color=\"123456\">\r\n"
+              "    <Color Name=\"x\ty\" Color=\"000001\"/>\r\n"
+              "  </Palete>\r\n"
+              "</Palette_Data>\r\n");
+}
+
+TEST_F(Cli, BadInputIsNamedAndNothingIsWritten)
+{
+    struct TCase {
+        const char* Bytes;  // null: no file at all
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {"<Palette_Data>\n<Palete>\n</Palet>\n", ": line 3, column "},
+        {"<Palette_Data>\n  <Palete><Color Color=\"zz\"/></Palete>\n</Palette_Data>\n",
+         ": line 2, column 25: '$zz' is not a valid integer value"},
+        {nullptr, ": No such file or directory"},
+    };
+    const std::string out = Write("out.xml", "old contents");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Says);
+        const std::string in = Dir.File("in.xml");
+        std::filesystem::remove(in);
+        if (c.Bytes) Write("in.xml", c.Bytes);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"convert", in, out}, std::vector<std::string>{"list", in}}) {
+            const TRun run = RunCli(Dir, args);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_NE(run.Err.find(in + c.Says), std::string::npos) << run.Err;
+            EXPECT_EQ(run.Out, "");
+        }
+        EXPECT_EQ(ReadFileBytes(out), "old contents");
+    }
+    // An output that cannot be written is reported; the input is not touched.
+    const std::string in = Write("good.xml", kPalettes);
+    const TRun run = RunCli(Dir, {"convert", in, Dir.File("missing/out.xml")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find(Dir.File("missing/out.xml")), std::string::npos) << run.Err;
+    EXPECT_EQ(ReadFileBytes(in), kPalettes);
+}
+
+TEST_F(Cli, UsageErrorsExitWithTwo)
+{
+    const std::string in = Write("p.xml", kPalettes);
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"show", in},
+        {"list"},
+        {"list", "--pages"},
+        {"list", in, in},
+        {"convert", in},
+        {"convert", in, Dir.File("out.txt")},
+        {"list", Dir.File("palette.unknown")},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args.empty() ? std::string("(none)") : args[0] + " ... " + std::to_string(args.size()));
+        const TRun run = RunCli(Dir, args);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_NE(run.Err.find("usage: varnel-palette-cli"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("out.txt")));
+    const TRun help = RunCli(Dir, {"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Out.find(".xml"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varnel::test

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/mainform.h"
+#include "support/appfixture.h"
+
+namespace varnel::test {
+namespace {
+
+constexpr const char* kFilter = "Varnel Palette XML File (.xml)|*.xml";
+
+// Three palettes: two colours, none, one unnamed colour.
+const std::string kThreePalettes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<Palette_Data>\r\n"
+    "  <Palete Name=\"Warm\" Color=\"FFEEDD\">\r\n"
+    "    <Color Name=\"Red\" Color=\"FF0000\"/>\r\n"
+    "    <Color Name=\"Orange\" Color=\"ff8000\"/>\r\n"
+    "  </Palete>\r\n"
+    "  <Palete Name=\"Empty\" Color=\"000000\"/>\r\n"
+    "  <Palete Name=\"Cold\" Color=\"FFFFFF\">\r\n"
+    "    <Color Color=\"0000FF\"/>\r\n"
+    "  </Palete>\r\n"
+    "</Palette_Data>\r\n";
+
+class FileCommands : public TAppFixture {
+protected:
+    TTempDir Dir;
+
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = Dir.File(name);
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+    std::vector<std::string> Captions()
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < Form->Document().PageCount(); ++i) out.push_back(Form->Document().Page(i).Caption());
+        return out;
+    }
+    void Open(const std::string& path)
+    {
+        Platform.OpenAnswers.push_back(path);
+        EXPECT_TRUE(Form->Execute(TCommandId::acFileOpen));
+    }
+    void StartWith(const std::string& lastFile, int lastPage)
+    {
+        TSettingsValues stored;
+        stored.LastFile = lastFile;
+        stored.LastPage = lastPage;
+        Start(&stored);
+    }
+};
+
+TEST_F(FileCommands, OpenReadsEveryPaletteAndBindsTheFile)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    bool commandsBlocked = true;
+    Platform.OnProcessMessages = [&] {
+        commandsBlocked = commandsBlocked && Form->Reading() && !Form->Execute(TCommandId::acPaletteAdd) &&
+                          Platform.BusyDepth == 1;
+    };
+    Open(path);
+
+    ASSERT_EQ(Platform.OpenDialogs.size(), 1u);
+    EXPECT_EQ(Platform.OpenDialogs[0].DefaultExt, "xml");
+    EXPECT_EQ(Platform.OpenDialogs[0].Filter, kFilter);
+    EXPECT_TRUE(Platform.Boxes.empty());  // nothing was changed, so no save question
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
+    const TPaletteDocument& doc = Form->Document();
+    EXPECT_EQ(doc.ActivePageIndex(), 0);
+    EXPECT_EQ(doc.Page(0).Background(), RGB(0xFF, 0xEE, 0xDD));
+    ASSERT_EQ(doc.Page(0).Count(), 2);
+    EXPECT_EQ(doc.Page(0).Item(1).Name, "Orange");
+    EXPECT_EQ(doc.Page(0).Item(1).Color, RGB(255, 128, 0));
+    EXPECT_EQ(doc.Page(2).Item(0).Name, "#0000FF");  // default name, OptionDefaultCaption 0
+    EXPECT_EQ(doc.Page(2).Item(0).Frame, RGB(255, 255, 0));
+    EXPECT_FALSE(doc.Changed());
+    EXPECT_EQ(Form->Settings().LastFile, path);
+    EXPECT_EQ(View.Caption, "Varnel Palette [" + path + "]");
+    EXPECT_EQ(Platform.Status(), "Total 2 Colors");
+
+    EXPECT_TRUE(commandsBlocked);
+    EXPECT_GT(Platform.ProcessCalls, 0);
+    EXPECT_FALSE(Form->Reading());
+    EXPECT_EQ(Platform.BusyDepth, 0);
+    EXPECT_FALSE(View.ProgressVisible);
+    EXPECT_EQ(View.PageLabels, (std::vector<std::string>{"1/3 팔레트", "2/3 팔레트", "3/3 팔레트"}));
+    EXPECT_EQ(View.ColorLabels.back(), "1/1 색상");
+}
+
+TEST_F(FileCommands, UnsavedChangesAskFirst)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    AddColors({clRed});
+    ASSERT_TRUE(Form->Document().Changed());
+    const std::vector<std::string> before = Captions();
+
+    // Cancel: the chosen file is not read and nothing changes.
+    Platform.BoxAnswers.push_back(TMsgResult::Cancel);
+    Open(path);
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_EQ(Platform.Boxes[0].Text, Form->Messages().msgSaveSure);
+    EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::YesNoCancel);
+    EXPECT_EQ(Captions(), before);
+    EXPECT_EQ(Active().Count(), 1);
+    EXPECT_TRUE(Form->Document().Changed());
+    EXPECT_EQ(Platform.ProcessCalls, 0);
+
+    // Yes on a document without a file leads to Save As; cancelling it closes all the same.
+    Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    Open(path);
+    EXPECT_EQ(Platform.SaveDialogs.size(), 1u);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
+    EXPECT_FALSE(Form->Document().Changed());
+}
+
+TEST_F(FileCommands, YesSavesToTheBoundFileBeforeNew)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    Open(path);
+    Form->AddColorItem("Added", clBlue, false);
+    Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    EXPECT_TRUE(Form->Execute(TCommandId::acFileNew));
+
+    EXPECT_TRUE(Platform.SaveDialogs.empty());
+    EXPECT_NE(ReadFileBytes(path).find("<Color Name=\"Added\" Color=\"0000FF\"/>"), std::string::npos);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1"}));
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+    EXPECT_EQ(Form->Settings().LastFile, "");
+    EXPECT_FALSE(Form->Document().Changed());
+
+    // No: the old pages go without a save.
+    Form->AddColorItem("Lost", clRed, false);
+    const std::string saved = ReadFileBytes(path);
+    Platform.BoxAnswers.push_back(TMsgResult::No);
+    EXPECT_TRUE(Form->Execute(TCommandId::acFileNew));
+    EXPECT_EQ(ReadFileBytes(path), saved);
+    EXPECT_TRUE(Active().Empty());
+}
+
+TEST_F(FileCommands, SaveAsThenSaveThenReadBack)
+{
+    Form->AddColorItem("하늘색", RGB(0x87, 0xCE, 0xEB), false);
+    Form->AddColorItem("A & B <\"x\">", clBlack, false);
+    Form->acPaletteAddExecute();  // a second page on the window colour, saved as its value
+    Platform.WindowColor = RGB(0xF0, 0xF0, 0xF0);
+
+    // Save without a file asks for one; a cancelled dialog writes nothing and changes nothing.
+    EXPECT_TRUE(Form->Execute(TCommandId::acFileSave));
+    ASSERT_EQ(Platform.SaveDialogs.size(), 1u);
+    EXPECT_EQ(Platform.SaveDialogs[0].DefaultExt, "xml");
+    EXPECT_EQ(Platform.SaveDialogs[0].Filter, kFilter);
+    EXPECT_TRUE(Form->Document().Changed());
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+    EXPECT_EQ(Form->SaveDocumentAs(), TMainForm::TSaveResult::Cancelled);
+
+    const std::string path = Dir.File("mine.xml");
+    Platform.SaveAnswers.push_back(path);
+    EXPECT_EQ(Form->SaveDocumentAs(), TMainForm::TSaveResult::Saved);
+    EXPECT_FALSE(Form->Document().Changed());
+    EXPECT_FALSE(Form->IsEnabled(TCommandId::acFileSave));
+    EXPECT_EQ(Form->Settings().LastFile, path);
+    EXPECT_EQ(View.Caption, "Varnel Palette [" + path + "]");
+    EXPECT_EQ(ReadFileBytes(path),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<Palette_Data>\r\n"
+              "  <Palete Name=\"팔레트 1\" Color=\"F0F0F0\">\r\n"
+              "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
+              "    <Color Name=\"A &amp; B &lt;&quot;x&quot;&gt;\" Color=\"000000\"/>\r\n"
+              "  </Palete>\r\n"
+              "  <Palete Name=\"팔레트 2\" Color=\"F0F0F0\"/>\r\n"
+              "</Palette_Data>\r\n");
+
+    // Save As starts with the name it held last; plain Save goes to the bound file.
+    Platform.SaveAnswers.push_back(std::nullopt);
+    Form->Execute(TCommandId::acFileSaveAs);
+    EXPECT_EQ(Platform.SaveDialogs.back().FileName, path);
+    Form->acPaletteRenameExecute();  // a cancelled rename still marks the document changed
+    EXPECT_TRUE(Form->Execute(TCommandId::acFileSave));
+    EXPECT_EQ(Platform.SaveDialogs.size(), 4u);
+    EXPECT_FALSE(Form->Document().Changed());
+
+    Open(path);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1", "팔레트 2"}));
+    ASSERT_EQ(Active().Count(), 2);
+    EXPECT_EQ(Active().Item(0).Name, "하늘색");
+    EXPECT_EQ(Active().Item(1).Name, "A & B <\"x\">");
+    EXPECT_EQ(Active().Background(), RGB(0xF0, 0xF0, 0xF0));
+}
+
+TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheState)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    Open(path);
+    for (int i = 0; i < 50; ++i) Form->AddColorItem("", RGB(i, i, i), false);
+    const std::string caption = View.Caption;
+
+    // A file size limit makes the write itself fail, as a full disk would; it binds root too.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = kThreePalettes.size() + 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const TMainForm::TSaveResult result = Form->SaveDocument();
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_EQ(result, TMainForm::TSaveResult::Failed);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_NE(Platform.Errors[0].find(path), std::string::npos) << Platform.Errors[0];
+    EXPECT_EQ(ReadFileBytes(path), kThreePalettes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Path()), {}), 1);  // no temporary left
+    EXPECT_TRUE(Form->Document().Changed());
+    EXPECT_EQ(Form->Settings().LastFile, path);
+    EXPECT_EQ(View.Caption, caption);
+
+    // Into a missing folder: reported, the binding kept; closing keeps the window open, and
+    // New keeps the palettes rather than drop them unsaved.
+    Platform.SaveAnswers.push_back(Dir.File("missing/new.xml"));
+    EXPECT_EQ(Form->SaveDocumentAs(), TMainForm::TSaveResult::Failed);
+    EXPECT_EQ(Platform.Errors.size(), 2u);
+    EXPECT_EQ(Form->Settings().LastFile, path);
+    EXPECT_EQ(View.Caption, caption);
+
+    Platform.SaveAnswers.push_back(Dir.File("missing/new.xml"));
+    Form->Settings().LastFile.clear();
+    Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    EXPECT_FALSE(Form->FormCloseQuery());
+    Platform.SaveAnswers.push_back(Dir.File("missing/new.xml"));
+    Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    Form->acFileNewExecute();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
+    EXPECT_TRUE(Form->Document().Changed());
+}
+
+TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
+{
+    // Bound to a good file first: a damaged one read after it must not leave that binding.
+    const std::string good = Write("three.xml", kThreePalettes);
+    Open(good);
+    ASSERT_EQ(Form->Settings().LastFile, good);
+
+    // Not well-formed: the parser's message with the place; no page is made.
+    const std::string broken = Write("broken.xml", "<Palette_Data>\r\n  <Palete Name=\"a\">\r\n  </Palet>\r\n");
+    Open(broken);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors[0].rfind(broken + ": line 3, column ", 0), 0u) << Platform.Errors[0];
+    EXPECT_EQ(Form->Document().PageCount(), 0);
+    EXPECT_EQ(Form->ActiveListView(), nullptr);
+    EXPECT_EQ(Form->Settings().LastFile, "");
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+    EXPECT_FALSE(View.ProgressVisible);
+    EXPECT_EQ(Platform.BusyDepth, 0);
+
+    // A bad colour: the conversion error; what was read before it stays, but a save must
+    // not put that part over the file.
+    const std::string bad = Write("bad.xml",
+                                  "<Palette_Data>\r\n"
+                                  "  <Palete Name=\"one\"><Color Name=\"a\" Color=\"000001\"/></Palete>\r\n"
+                                  "  <Palete Name=\"two\"><Color Name=\"b\" Color=\"000002\"/><Color Color=\"xyz\"/>"
+                                  "<Color Name=\"c\"/></Palete>\r\n"
+                                  "  <Palete Name=\"three\"/>\r\n"
+                                  "</Palette_Data>\r\n");
+    Open(good);
+    Open(bad);
+    ASSERT_EQ(Platform.Errors.size(), 2u);
+    EXPECT_EQ(Platform.Errors[1], "'$xyz' is not a valid integer value");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(Form->Document().Page(1).Count(), 1);
+    EXPECT_EQ(Form->Document().ActivePageIndex(), 0);
+    EXPECT_FALSE(Form->Document().Changed());
+    EXPECT_EQ(Form->Settings().LastFile, "");
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+    EXPECT_FALSE(View.ProgressVisible);
+    EXPECT_FALSE(Form->Reading());
+
+    // A file without palettes leaves no page; the page commands then do nothing.
+    Open(Write("empty.xml", "<Palette_Data/>"));
+    EXPECT_EQ(Form->Document().PageCount(), 0);
+    EXPECT_EQ(Platform.Errors.size(), 2u);
+    Form->acPaletteDelExecute();
+    Form->AddColorItem("", clRed, true);
+    EXPECT_EQ(Form->Document().PageCount(), 0);
+}
+
+TEST_F(FileCommands, NamesFromTheFileFollowTheProgramsRules)
+{
+    Form->Settings().OptionDefaultCaption = 2;
+    Form->Settings().OptionBorderColor = -2;
+    Open(Write("names.xml",
+               "<Palette_Data>"
+               "<Palete Name=\"\xFF\"><Color Name=\"\xFF\" Color=\"FF8000\"/><Color Name=\" \" Color=\"000000\"/></Palete>"
+               "<Palete/>"
+               "<Palete Name=\"\"/>"
+               "</Palette_Data>"));
+    // Undecodable and empty page names get automatic names; a missing one is the bare word.
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1", "팔레트", "팔레트 2"}));
+    EXPECT_EQ(Form->Document().Page(1).Background(), clWhite);
+    const TPalettePage& page = Form->Document().Page(0);
+    EXPECT_EQ(page.Item(0).Name, "(255,128,0)");
+    EXPECT_EQ(page.Item(1).Name, "(0,0,0)");
+    EXPECT_EQ(page.Item(0).Frame, clNoFrame);
+}
+
+class FileStartup : public FileCommands {};
+
+TEST_F(FileStartup, LastFileAndLastPage)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    struct TCase {
+        int LastPage;
+        int Active;
+    };
+    for (const TCase c : {TCase{2, 2}, TCase{3, 0}, TCase{-1, 0}, TCase{1, 1}}) {
+        SCOPED_TRACE(c.LastPage);
+        StartWith(path, c.LastPage);
+        EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
+        EXPECT_EQ(Form->Document().ActivePageIndex(), c.Active);
+        EXPECT_FALSE(Form->Document().Changed());
+        EXPECT_EQ(View.Caption, "Varnel Palette [" + path + "]");
+    }
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(FileStartup, MissingFileStartsFreshWithoutAMessage)
+{
+    const std::string path = Dir.File("gone.xml");
+    StartWith(path, 2);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1"}));
+    EXPECT_TRUE(Platform.Errors.empty());
+    EXPECT_TRUE(Platform.Boxes.empty());
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+    EXPECT_EQ(Form->Settings().LastFile, path);  // kept for when the file comes back
+    EXPECT_FALSE(Form->Document().Changed());
+}
+
+TEST_F(FileStartup, DamagedFileIsReportedAndNotOverwritten)
+{
+    const std::string bytes = "<Palette_Data><Palete Name=\"x\"><Color Color=\"red\"/></Palete></Palette_Data>";
+    const std::string path = Write("damaged.xml", bytes);
+    StartWith(path, 0);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors[0], "'$red' is not a valid integer value");
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1"}));
+    EXPECT_EQ(Form->Settings().LastFile, "");
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+    EXPECT_FALSE(Form->Document().Changed());
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+}  // namespace
+}  // namespace varnel::test

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "palette/palettedocument.h"
+#include "palette/palettexml.h"
+
+namespace varnel {
+namespace {
+
+// What the reader delivered, in order.
+struct TReadPage {
+    std::optional<std::string> Name;
+    TColor Color = 0;
+    int DeclaredColors = 0;
+    std::vector<std::pair<std::string, TColor>> Colors;
+    bool Ended = false;
+};
+
+class TRecordingSink : public TPaletteXmlSink {
+public:
+    int RootChildren = -1;
+    std::vector<std::string> RootProgress;
+    std::vector<std::string> ColorProgressSeen;
+    std::vector<TReadPage> Pages;
+
+    void BeginDocument(int rootChildren) override { RootChildren = rootChildren; }
+    void RootChildProgress(int position, int count) override
+    {
+        RootProgress.push_back(std::to_string(position) + "/" + std::to_string(count));
+    }
+    void BeginPalette(std::optional<std::string_view> name, TColor color, int colorCount) override
+    {
+        TReadPage page;
+        if (name) page.Name = std::string(*name);
+        page.Color = color;
+        page.DeclaredColors = colorCount;
+        Pages.push_back(page);
+    }
+    void AddColor(std::string_view name, TColor color) override { Pages.back().Colors.emplace_back(name, color); }
+    void ColorProgress(int done, int count) override
+    {
+        ColorProgressSeen.push_back(std::to_string(done) + "/" + std::to_string(count));
+    }
+    void EndPalette() override { Pages.back().Ended = true; }
+};
+
+TRecordingSink Read(const std::string& xml, TPaletteReadResult* result = nullptr)
+{
+    TRecordingSink sink;
+    const TPaletteReadResult r = ReadPaletteXml(xml, sink);
+    if (result) *result = r;
+    return sink;
+}
+
+std::string Wrap(const std::string& colors)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n  <Palete Name=\"P\" Color=\"FFFFFF\">\r\n" +
+           colors + "\r\n  </Palete>\r\n</Palette_Data>\r\n";
+}
+
+TColor Identity(TColor c) { return c; }
+
+TEST(PaletteXmlWriter, WritesTheExactLayout)
+{
+    TPaletteDocument doc;
+    doc.AddPage("팔레트 1", clWindow).Append({"#FF0000", RGB(255, 0, 0), RGB(0, 255, 255)});
+    doc.AddPage("A&B <\"x\">", RGB(0x12, 0x34, 0x56));
+    // The system colour is written as what it stands for now.
+    const std::string bytes = WritePaletteXml(doc, [](TColor c) { return IsSystemColor(c) ? RGB(0xF0, 0xF1, 0xF2) : c; });
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<Palette_Data>\r\n"
+        "  <Palete Name=\"팔레트 1\" Color=\"F0F1F2\">\r\n"
+        "    <Color Name=\"#FF0000\" Color=\"FF0000\"/>\r\n"
+        "  </Palete>\r\n"
+        "  <Palete Name=\"A&amp;B &lt;&quot;x&quot;&gt;\" Color=\"123456\"/>\r\n"
+        "</Palette_Data>\r\n";
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(PaletteXmlWriter, DocumentWithoutPagesIsOneEmptyRoot)
+{
+    TPaletteDocument doc;
+    EXPECT_EQ(WritePaletteXml(doc, Identity),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data/>\r\n");
+}
+
+TEST(PaletteXmlRoundTrip, NamesAndColoursComeBackUnchanged)
+{
+    const std::vector<std::string> names = {
+        "하늘색", "A & B", "<tag>", "say \"hi\"", "it's", "&amp; literal", "tab\there", "two\r\nlines", "", " ",
+    };
+    TPaletteDocument doc;
+    TPalettePage& page = doc.AddPage("팔레트 1", RGB(1, 2, 3));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        page.Append({names[i], RGB(static_cast<int>(i) * 20, 0xAB, 0xCD), clNoFrame});
+    doc.AddPage("& < > \"", clWhite);
+
+    TPaletteReadResult result;
+    const TRecordingSink sink = Read(WritePaletteXml(doc, Identity), &result);
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    ASSERT_EQ(sink.Pages.size(), 2u);
+    EXPECT_EQ(sink.Pages[0].Name, "팔레트 1");
+    EXPECT_EQ(sink.Pages[0].Color, RGB(1, 2, 3));
+    EXPECT_EQ(sink.Pages[1].Name, "& < > \"");
+    EXPECT_EQ(sink.Pages[1].Color, clWhite);
+    ASSERT_EQ(sink.Pages[0].Colors.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sink.Pages[0].Colors[i].first, names[i]);
+        EXPECT_EQ(sink.Pages[0].Colors[i].second, RGB(static_cast<int>(i) * 20, 0xAB, 0xCD));
+    }
+}
+
+struct TLenientCase {
+    const char* Element;  // one child of a Palete
+    const char* Name;     // the name read
+    TColor Color;
+};
+
+TEST(PaletteXmlReader, ReadsLenientlyAndDecodesReferences)
+{
+    const TLenientCase cases[] = {
+        {R"(<Color Name="A & B <x>" Color="000000"/>)", "A & B <x>", clBlack},
+        {R"(<Color Name='say "hi"' Color='ff8000'/>)", "say \"hi\"", RGB(255, 128, 0)},
+        {R"(<Color Name="&amp;&lt;&gt;&quot;&apos;" Color="1FF8000"/>)", "&<>\"'", RGB(255, 128, 0)},
+        {R"(<Color Name="&#54620;&#xAE00;" Color="aBcDeF"/>)", "한글", RGB(0xAB, 0xCD, 0xEF)},
+        {R"(<Color Name="&unknown; &" Color="1"/>)", "&unknown; &", RGB(0, 0, 1)},
+        {"<Color Name=\"\xFF\xFE\" Color=\"000000\"/>", "", clBlack},            // not UTF-8
+        {"<Color Name=\"\xC0\xAF\" Color=\"000000\"/>", "", clBlack},            // overlong '/'
+        {"<Color Name=\"\xED\xA0\x80\" Color=\"000000\"/>", "", clBlack},        // a surrogate
+        {R"(<Color Color="000000"/>)", "", clBlack},                            // no name
+        {R"(<Color Name="x"/>)", "x", clWhite},                                  // no colour
+        {R"(<Color/>)", "", clWhite},
+        {R"(<Anything Name="any name" Color="00FF00"/>)", "any name", RGB(0, 255, 0)},
+        {R"(<Color Name="first" Name="second" Color="000000"/>)", "first", clBlack},
+    };
+    for (const TLenientCase& c : cases) {
+        SCOPED_TRACE(c.Element);
+        TPaletteReadResult result;
+        const TRecordingSink sink = Read(Wrap(std::string("    ") + c.Element), &result);
+        ASSERT_TRUE(result.Ok()) << result.Describe();
+        ASSERT_EQ(sink.Pages.size(), 1u);
+        ASSERT_EQ(sink.Pages[0].Colors.size(), 1u);
+        EXPECT_EQ(sink.Pages[0].Colors[0].first, c.Name);
+        EXPECT_EQ(sink.Pages[0].Colors[0].second, c.Color);
+    }
+}
+
+TEST(PaletteXmlReader, ReadsOnlyPaleteChildrenOfTheRootButCountsAll)
+{
+    const std::string xml =
+        "<Whatever>\n"
+        "  <!-- a comment -->\n"
+        "  <palete Name=\"lower case\" Color=\"000000\"><Color Color=\"000000\"/></palete>\n"
+        "  <Palete/>\n"
+        "  <Other/>\n"
+        "  <Palete Name=\"\" Color=\"00ff00\">text <Color Name=\"a\"/><?pi x?><Color Name=\"b\"/></Palete>\n"
+        "</Whatever>\n";
+    TPaletteReadResult result;
+    const TRecordingSink sink = Read(xml, &result);
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    EXPECT_EQ(sink.RootChildren, 4);
+    EXPECT_EQ(sink.RootProgress, (std::vector<std::string>{"1/4", "2/4", "3/4", "4/4"}));
+    ASSERT_EQ(sink.Pages.size(), 2u);
+    EXPECT_EQ(sink.Pages[0].Name, std::nullopt);  // missing: the caller gives the bare word
+    EXPECT_EQ(sink.Pages[0].Color, clWhite);
+    EXPECT_TRUE(sink.Pages[0].Colors.empty());
+    EXPECT_EQ(sink.Pages[1].Name, "");
+    EXPECT_EQ(sink.Pages[1].Color, RGB(0, 255, 0));
+    EXPECT_EQ(sink.Pages[1].DeclaredColors, 2);
+    ASSERT_EQ(sink.Pages[1].Colors.size(), 2u);
+    EXPECT_EQ(sink.Pages[1].Colors[1].first, "b");
+    EXPECT_EQ(result.Pages, 2);
+    EXPECT_EQ(result.Colors, 2);
+}
+
+TEST(PaletteXmlReader, ColourProgressIsThrottledButEndsAtTheLastColour)
+{
+    std::string colors;
+    const int count = 2 * kPaletteColorProgressStep + 5;
+    for (int i = 0; i < count; ++i) colors += "<Color/>";
+    const TRecordingSink sink = Read(Wrap(colors));
+    const std::string max = std::to_string(count);
+    EXPECT_EQ(sink.ColorProgressSeen,
+              (std::vector<std::string>{std::to_string(kPaletteColorProgressStep) + "/" + max,
+                                        std::to_string(2 * kPaletteColorProgressStep) + "/" + max,
+                                        max + "/" + max}));
+}
+
+TEST(PaletteXmlReader, NotWellFormedReadsNothingAndSaysWhere)
+{
+    struct TCase {
+        const char* Xml;
+        int Line;
+    };
+    const TCase cases[] = {
+        {"<Palette_Data>\r\n  <Palete Name=\"a\" Color=\"FFFFFF\">\r\n  </Palet>\r\n</Palette_Data>\r\n", 3},
+        {"<Palette_Data>\n  <Palete Name=\"a\n", 2},
+        {"", 1},
+        {"<?xml version=\"1.0\"?>\r\n<Palette_Data>\r\n  <Palete Name=\"a\" Color=\"FFFFFF\"/>\r\n  <Palete Name=\"b\"", 4},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Xml);
+        TPaletteReadResult result;
+        const TRecordingSink sink = Read(c.Xml, &result);
+        EXPECT_EQ(result.Status, TPaletteReadStatus::Malformed);
+        EXPECT_EQ(result.Line, c.Line);
+        EXPECT_GE(result.Column, 1);
+        EXPECT_FALSE(result.Message.empty());
+        EXPECT_EQ(result.Describe().rfind("line " + std::to_string(c.Line) + ", column ", 0), 0u);
+        EXPECT_EQ(sink.RootChildren, -1);
+        EXPECT_TRUE(sink.Pages.empty());
+    }
+}
+
+TEST(PaletteXmlReader, BadColourStopsAndKeepsWhatCameBefore)
+{
+    const std::string xml =
+        "<Palette_Data>\n"
+        "  <Palete Name=\"one\" Color=\"FFFFFF\"><Color Name=\"a\" Color=\"000001\"/></Palete>\n"
+        "  <Palete Name=\"two\" Color=\"FFFFFF\">\n"
+        "    <Color Name=\"b\" Color=\"000002\"/>\n"
+        "    <Color Name=\"c\" Color=\"12 34\"/>\n"
+        "    <Color Name=\"d\" Color=\"000004\"/>\n"
+        "  </Palete>\n"
+        "  <Palete Name=\"three\"/>\n"
+        "</Palette_Data>\n";
+    TPaletteReadResult result;
+    const TRecordingSink sink = Read(xml, &result);
+    EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
+    EXPECT_EQ(result.Message, "'$12 34' is not a valid integer value");
+    EXPECT_EQ(result.Describe(), result.Message);
+    EXPECT_EQ(result.Line, 5);
+    EXPECT_EQ(result.Column, 28);  // the first character of the value
+    ASSERT_EQ(sink.Pages.size(), 2u);
+    EXPECT_EQ(sink.Pages[0].Colors.size(), 1u);
+    ASSERT_EQ(sink.Pages[1].Colors.size(), 1u);
+    EXPECT_EQ(sink.Pages[1].Colors[0].first, "b");
+    EXPECT_TRUE(sink.Pages[1].Ended);  // the half-read palette is handed over too
+
+    // A bad page colour stops before that page is made.
+    const TRecordingSink second =
+        Read("<R><Palete Name=\"ok\"/><Palete Name=\"bad\" Color=\"\"/></R>", &result);
+    EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
+    EXPECT_EQ(result.Message, "'$' is not a valid integer value");
+    EXPECT_EQ(second.Pages.size(), 1u);
+}
+
+TEST(PaletteXmlText, OffsetsBecomeLinesAndCharacterColumns)
+{
+    const std::string text = "ab\r\n한글x\ny";
+    struct TCase {
+        std::size_t Offset;
+        int Line, Column;
+    };
+    const TCase cases[] = {{0, 1, 1}, {2, 1, 3}, {4, 2, 1}, {7, 2, 2}, {10, 2, 3}, {12, 3, 1}, {99, 3, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Offset);
+        int line = 0, column = 0;
+        OffsetToLineColumn(text, c.Offset, line, column);
+        EXPECT_EQ(line, c.Line);
+        EXPECT_EQ(column, c.Column);
+    }
+}
+
+}  // namespace
+}  // namespace varnel
