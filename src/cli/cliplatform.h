@@ -66,8 +66,8 @@ public:
     TTranslatableForm* MainFormTarget() override { return nullptr; }
     TTranslatableForm* ColorPickerTarget() override { return nullptr; }
     void RunDropper(int) override {}
-    bool RunOptionDialog() override { return false; }
-    void RunAboutBox() override {}
+    bool RunOptionDialog(TOptionDialogState&) override { return false; }
+    void RunAboutBox(const TAboutBoxContent&) override {}
 };
 
 // Settings that start from the defaults and are never written: the command line must not

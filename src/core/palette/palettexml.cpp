@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "language/textdecoding.h"
 #include "palette/palettedocument.h"
 
 namespace varnel {
@@ -53,7 +54,9 @@ std::string_view ValidName(const char* value)
 {
     if (!value) return {};
     const std::string_view text(value);
-    return IsValidUtf8(text) ? text : std::string_view();
+    for (const char ch : text)  // most names are plain ASCII: no need for the full check
+        if (static_cast<unsigned char>(ch) >= 0x80) return IsValidUtf8(text) ? text : std::string_view();
+    return text;
 }
 
 void AppendEscaped(std::string& out, std::string_view text)
@@ -100,35 +103,6 @@ std::string TPaletteReadResult::Describe() const
     if (Status == TPaletteReadStatus::Malformed)
         return "line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": " + Message;
     return Message;
-}
-
-bool IsValidUtf8(std::string_view text)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-        else return false;
-        if (end - p <= extra) return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        p += extra + 1;
-    }
-    return true;
 }
 
 void OffsetToLineColumn(std::string_view bytes, std::size_t offset, int& line, int& column)

@@ -77,9 +77,6 @@ TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
 // background that is a system colour into the plain colour it stands for now.
 std::string WritePaletteXml(const TPaletteDocument& document, const std::function<TColor(TColor)>& resolve);
 
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool IsValidUtf8(std::string_view text);
-
 // 1-based line and column (in characters) of a byte offset; lines end at '\n'.
 void OffsetToLineColumn(std::string_view bytes, std::size_t offset, int& line, int& column);
 
