@@ -89,24 +89,48 @@ TEST_F(StartupTest, SaveQuestionAtClose)
     const struct {
         TMsgResult Answer;
         bool Closes;
+        std::size_t SaveDialogs;
     } cases[] = {
-        {TMsgResult::Cancel, false},
-        {TMsgResult::No, true},
+        {TMsgResult::Cancel, false, 0},
+        {TMsgResult::No, true, 0},
         // Yes runs Save; with no file yet that is Save As, and cancelling it closes all the same.
-        {TMsgResult::Yes, true},
+        {TMsgResult::Yes, true, 1},
     };
     for (const auto& c : cases) {
         Start();
         ThreeChangedPages(1);
         Platform.Boxes.clear();
+        Platform.SaveDialogs.clear();
         Platform.BoxAnswers = {c.Answer};
         EXPECT_EQ(Form->FormCloseQuery(), c.Closes) << static_cast<int>(c.Answer);
         ASSERT_EQ(Platform.Boxes.size(), 1u);
         EXPECT_EQ(Platform.Boxes[0].Text, "현재 팔레트들이 저장되지 않았습니다!\r\n저장 하시겠습니까?");
         EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::YesNoCancel);
+        EXPECT_EQ(Platform.SaveDialogs.size(), c.SaveDialogs) << static_cast<int>(c.Answer);
         EXPECT_EQ(Form->Document().PageCount(), 3) << "nothing is taken away by the question";
         EXPECT_EQ(Storage->Saves, 0) << "settings are written only once closing is allowed";
     }
+}
+
+TEST_F(StartupTest, YesSavesToTheBoundFileAndAFailedSaveKeepsTheWindow)
+{
+    test::TTempDir dir;
+    ThreeChangedPages(0);
+    Form->Settings().LastFile = dir.File("palettes.xml");
+    Platform.BoxAnswers = {TMsgResult::Yes};
+    EXPECT_TRUE(Form->FormCloseQuery());
+    EXPECT_TRUE(Platform.SaveDialogs.empty());
+    EXPECT_NE(test::ReadFileBytes(dir.File("palettes.xml")).find("<Palette_Data>"), std::string::npos);
+    EXPECT_FALSE(Changed());
+
+    // A save that cannot be written must not close the window over unsaved palettes.
+    AddColors({clBlue});
+    Form->Settings().LastFile = dir.File("no such folder/palettes.xml");
+    Platform.BoxAnswers = {TMsgResult::Yes};
+    EXPECT_FALSE(Form->FormCloseQuery());
+    EXPECT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Form->Document().PageCount(), 3);
+    EXPECT_TRUE(Changed());
 }
 
 TEST_F(StartupTest, ClosingWritesTheSettingsWithTheActivePage)
