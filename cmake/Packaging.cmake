@@ -1,0 +1,37 @@
+# Desktop integration files and the Debian package.
+
+install(FILES data/desktop/org.example.varnel.Palette.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/desktop/org.example.varnel.Palette.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES data/icons/varnel-palette-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME varnel-palette.png)
+endforeach()
+install(FILES data/icons/varnel-palette.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES data/man/varnel-palette.1 data/man/varnel-palette-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_PACKAGE_NAME varnel-palette)
+set(CPACK_PACKAGE_VENDOR "Varnel developers")
+set(CPACK_PACKAGE_CONTACT "Varnel developers <dev@varnel.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-palette manager with screen dropper and colour picker")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"colour-palette manager with screen dropper and colour picker
+ Varnel Palette keeps named colours in tabbed palettes, shown as swatches with
+ their #RRGGBB, RRGGBB and R,G,B forms, and saves them all in one XML file.
+ Colours are picked from the screen with a round magnifier, mixed in a docked
+ colour picker, and exchanged with other tools as Photoshop .aco and .act files
+ and HTML colour tables. Korean and English.
+ .
+ The package also holds varnel-palette-cli, which lists and converts palette
+ files without a display.")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Runtime dependencies are computed from the binaries by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-nanum")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)
