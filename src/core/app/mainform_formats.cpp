@@ -1,14 +1,164 @@
-// Import and export commands and the sample palettes. (Placeholder.)
+// Import and export commands and the sample palettes.
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "app/busycursor.h"
 #include "app/mainform.h"
+#include "app/mainformview.h"
+#include "app/programfolders.h"
+#include "formats/importexport.h"
+#include "platform/platform.h"
 
 namespace varnel {
 
-void TMainForm::acImportACOExecute() {}
-void TMainForm::acImportACTExecute() {}
-void TMainForm::acExportACOExecute() {}
-void TMainForm::acExportACTExecute() {}
-void TMainForm::acExportHTMLExecute() {}
-void TMainForm::BuildSampleMenu() {}
-void TMainForm::SampleMenuClick(int) {}
+namespace {
+
+constexpr std::string_view kAcoFilter = "Photoshop Swatch (.ACO)|*.aco";
+constexpr std::string_view kActFilter = "Photoshop Color Table (.ACT)|*.act";
+constexpr std::string_view kHtmlFilter = "HTML Color Table (.HTML)|*.html";
+constexpr std::string_view kSampleExtension = ".aco";
+// A sample's caption is its file name without the extension's four characters.
+constexpr std::size_t kSampleExtensionLength = kSampleExtension.size();
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+char AsciiLower(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b)
+{
+    const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                   [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
+    const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                                      [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
+    // Names that differ only in case keep one order from run to run.
+    return less || (!greater && a < b);
+}
+
+}  // namespace
+
+void TMainForm::acImportACOExecute()
+{
+    const std::optional<std::string> path =
+        FPlatform.OpenFileDialog({"ACO", std::string(kAcoFilter), ""});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    AddPalettePage(FileNameOf(*path), clNone);
+    FPlatform.SetStatusText("Reading ACO file...");
+    std::string error;
+    const bool read = ImportACOFile(*this, *path, *ActiveListView(), error);
+    ShowColorCount(ActiveListView()->Count());
+    if (!read) FPlatform.ShowError(error);
+}
+
+void TMainForm::acImportACTExecute()
+{
+    const std::optional<std::string> path =
+        FPlatform.OpenFileDialog({"ACT", std::string(kActFilter), ""});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    AddPalettePage(FileNameOf(*path), clNone);
+    FPlatform.SetStatusText("Reading ACT file...");
+    std::string error;
+    const bool read = ImportACTFile(*this, *path, *ActiveListView(), error);
+    ShowColorCount(ActiveListView()->Count());
+    if (!read) FPlatform.ShowError(error);
+}
+
+void TMainForm::acExportACOExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::optional<std::string> path =
+        FPlatform.SaveFileDialog({"ACO", std::string(kAcoFilter), page->Caption()});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Saving ACO file...");
+    std::string error;
+    const TExportResult result = ExportACOFile(*this, *path, *page, error);
+    ShowColorCount(page->Count());
+    if (result == TExportResult::Failed) FPlatform.ShowError(error);
+}
+
+void TMainForm::acExportACTExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::optional<std::string> path =
+        FPlatform.SaveFileDialog({"ACT", std::string(kActFilter), page->Caption()});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Saving ACT file...");
+    std::string error;
+    const TExportResult result = ExportACTFile(*this, *path, *page, error);
+    ShowColorCount(page->Count());
+    if (result == TExportResult::Failed) FPlatform.ShowError(error);
+}
+
+void TMainForm::acExportHTMLExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::optional<std::string> path =
+        FPlatform.SaveFileDialog({"HTML", std::string(kHtmlFilter), page->Caption()});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Saving HTML file...");
+    std::string error;
+    const TExportResult result = ExportHTMLFile(*this, *path, *page, error);
+    // The page is offered for viewing only once it is complete.
+    if (result == TExportResult::Written &&
+        FPlatform.MessageBox(FMessages.msgSaveAndView, TMsgIcon::Question, TMsgButtons::YesNo) == TMsgResult::Yes)
+        FPlatform.OpenDocument(*path);
+    ShowColorCount(page->Count());
+    if (result == TExportResult::Failed) FPlatform.ShowError(error);
+}
+
+void TMainForm::BuildSampleMenu()
+{
+    namespace fs = std::filesystem;
+    FSampleEntries.clear();
+    const fs::path folder = DataFolder(FPlatform.ProgramFolder(), kSamplesFolderName);
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (!EndsWithIgnoringCase(name, kSampleExtension) || it->is_directory(typeEc)) continue;
+        names.push_back(name);
+    }
+    // Directory order means nothing on this system; a menu is read by name.
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    for (const std::string& name : names)
+        FSampleEntries.push_back({name.substr(0, name.size() - kSampleExtensionLength), (folder / name).string()});
+    FView.SampleMenuChanged();
+}
+
+void TMainForm::SampleMenuClick(int entryIndex)
+{
+    if (entryIndex < 0 || entryIndex >= static_cast<int>(FSampleEntries.size())) return;
+    const TSampleEntry entry = FSampleEntries[static_cast<std::size_t>(entryIndex)];
+    TBusyCursor busy(FPlatform);
+    AddPalettePage(entry.Caption, clNone);
+    FPlatform.SetStatusText(FMessages.msgReadSample);
+    std::string error;
+    const bool read = ImportACOFile(*this, entry.Path, *ActiveListView(), error);
+    ShowColorCount(ActiveListView()->Count());
+    if (!read) FPlatform.ShowError(error);
+}
 
 }  // namespace varnel

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang-14 (AddressSanitizer and UndefinedBehaviorSanitizer
+# over the whole core) into build-fuzz and runs one target for the given number of seconds.
+#
+#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh aco 600
+#
+# The kept corpus of a target is fuzz/corpus/TARGET/ (seeds, inputs that add coverage and,
+# under regressions/, inputs that once failed; the core tests replay all of them). New inputs
+# collect in build-fuzz/corpus/TARGET/ while it runs and are merged back at the end; crash
+# inputs land in build-fuzz/artifacts/TARGET/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 TARGET SECONDS" >&2
+  exit 2
+fi
+target=$1
+seconds=$2
+
+VARNEL_FUZZ_DEPS=1 scripts/install-deps.sh
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link"
+cmake -S . -B build-fuzz -G Ninja \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DVARNEL_FUZZ=ON -DVARNEL_BUILD_GUI=OFF -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz --target "fuzz_$target"
+
+kept=fuzz/corpus/$target
+work=build-fuzz/corpus/$target
+artifacts=build-fuzz/artifacts/$target
+mkdir -p "$kept" "$work" "$artifacts"
+
+status=0
+build-fuzz/bin/"fuzz_$target" "$work" "$kept" \
+  -max_total_time="$seconds" -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
+
+# Keep only what adds coverage to the kept corpus.
+build-fuzz/bin/"fuzz_$target" -merge=1 "$kept" "$work" >/dev/null 2>&1 || true
+exit $status

@@ -1,0 +1,190 @@
+#include "formats/aco.h"
+
+#include <algorithm>
+
+#include "formats/colorspaces.h"
+#include "formats/unicodetext.h"
+#include "io/fileio.h"
+#include "palette/coloritem.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr std::size_t kSectionHeaderBytes = 4;
+constexpr std::size_t kColorRecordBytes = 10;
+constexpr std::size_t kNamedRecordHeadBytes = 14;  // colour record and the name-length field
+constexpr std::size_t kVersion2BytesPerColor = 20;
+
+constexpr std::uint16_t kSpaceRGB = 0;
+constexpr std::uint16_t kSpaceHSB = 1;
+constexpr std::uint16_t kSpaceCMYK = 2;
+constexpr std::uint16_t kSpaceLab = 7;
+constexpr std::uint16_t kSpaceGray = 8;
+
+std::uint16_t Be16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+
+void ReadComponents(const std::uint8_t* record, std::uint16_t (&components)[4])
+{
+    for (int i = 0; i < 4; ++i) components[i] = Be16(record + 2 + 2 * i);
+}
+
+void ReadVersion1(std::span<const std::uint8_t> bytes, TAcoReadResult& result)
+{
+    std::size_t pos = kSectionHeaderBytes;
+    result.Colors.reserve(static_cast<std::size_t>(result.Declared));
+    for (int i = 0; i < result.Declared; ++i) {
+        if (bytes.size() - pos < kColorRecordBytes) {
+            result.Stop = TAcoStop::ShortRecord;
+            result.StopOffset = pos;
+            return;
+        }
+        // This section's colour space is not looked at: every record is read as RGB.
+        const std::uint8_t* r = bytes.data() + pos;
+        result.Colors.push_back({RGB(r[2], r[4], r[6]), {}});
+        ++result.Records;
+        pos += kColorRecordBytes;
+    }
+    result.StopOffset = pos;
+}
+
+void ReadVersion2(std::span<const std::uint8_t> bytes, std::size_t start, TAcoReadResult& result)
+{
+    if (bytes.size() - start < kSectionHeaderBytes) {
+        result.Stop = TAcoStop::ShortSectionHeader;
+        result.StopOffset = start;
+        return;
+    }
+    result.Section = 2;
+    result.Declared = Be16(bytes.data() + start + 2);
+    std::size_t pos = start + kSectionHeaderBytes;
+    // Every record takes at least its head, so a count larger than the file can hold
+    // must not reserve more than the file can give.
+    result.Colors.reserve(std::min<std::size_t>(static_cast<std::size_t>(result.Declared),
+                                                (bytes.size() - pos) / kNamedRecordHeadBytes));
+    for (int i = 0; i < result.Declared; ++i) {
+        if (bytes.size() - pos < kNamedRecordHeadBytes) {
+            result.Stop = TAcoStop::ShortRecord;
+            result.StopOffset = pos;
+            return;
+        }
+        const std::uint8_t* head = bytes.data() + pos;
+        // Only the low half of the 32-bit length is used, as the name buffer is 16-bit sized.
+        const std::size_t units = Be16(head + 12);
+        if ((bytes.size() - pos - kNamedRecordHeadBytes) / 2 < units) {
+            result.Stop = TAcoStop::ShortName;
+            result.StopOffset = pos + kNamedRecordHeadBytes;
+            return;
+        }
+        const std::uint8_t* name = head + kNamedRecordHeadBytes;
+        std::size_t kept = units;
+        if (kept > kAcoMaxNameUnits) {
+            // The rest of the name is skipped; a pair cut in two loses its first half too.
+            kept = kAcoMaxNameUnits;
+            const std::uint16_t last = Be16(name + 2 * (kept - 1));
+            const std::uint16_t next = Be16(name + 2 * kept);
+            if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) --kept;
+            ++result.NamesCut;
+        }
+        std::size_t length = 0;
+        while (length < kept && (name[2 * length] | name[2 * length + 1]) != 0) ++length;
+
+        std::uint16_t components[4];
+        ReadComponents(head, components);
+        if (const std::optional<TColor> color = AcoRecordColor(Be16(head), components)) {
+            TAcoColor& out = result.Colors.emplace_back();
+            out.Color = *color;
+            if (length > 0) {
+                out.Name.reserve(length);
+                AppendUtf16BEAsUtf8(out.Name, name, length);
+            }
+        } else {
+            ++result.Skipped;
+        }
+        ++result.Records;
+        pos += kNamedRecordHeadBytes + 2 * units;
+    }
+    result.StopOffset = pos;
+}
+
+}  // namespace
+
+std::optional<TColor> AcoRecordColor(std::uint16_t space, const std::uint16_t (&c)[4])
+{
+    switch (space) {
+    case kSpaceRGB: return RGB(c[0] >> 8, c[1] >> 8, c[2] >> 8);
+    case kSpaceHSB: return AcoHsbToColor(c[0], c[1], c[2]);
+    case kSpaceCMYK: return AcoCmykToColor(c[0], c[1], c[2], c[3]);
+    case kSpaceLab: return AcoLabToColor(c[0], c[1], c[2]);
+    case kSpaceGray: return AcoGrayToColor(c[0]);
+    default: return std::nullopt;
+    }
+}
+
+TAcoReadResult ReadACO(std::span<const std::uint8_t> bytes)
+{
+    TAcoReadResult result;
+    if (bytes.size() < kSectionHeaderBytes) {
+        result.Stop = TAcoStop::ShortHeader;
+        return result;
+    }
+    const std::size_t declared = Be16(bytes.data() + 2);
+    // A named section makes the file larger than 20 bytes per colour; a file of colour
+    // records alone is 10 bytes per colour.
+    if (bytes.size() > kVersion2BytesPerColor * declared) {
+        ReadVersion2(bytes, kSectionHeaderBytes + kColorRecordBytes * declared, result);
+    } else {
+        result.Section = 1;
+        result.Declared = static_cast<int>(declared);
+        ReadVersion1(bytes, result);
+    }
+    return result;
+}
+
+std::string WriteACO(std::span<const TColorItem> items)
+{
+    const std::size_t count = std::min(items.size(), kAcoMaxColors);
+    items = items.first(count);
+    std::vector<std::size_t> units(count);
+    std::size_t size = 2 * kSectionHeaderBytes + count * (kColorRecordBytes + kNamedRecordHeadBytes + 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        units[i] = Utf16Length(items[i].Name, kAcoMaxNameUnits);
+        size += 2 * units[i];
+    }
+
+    std::string out;
+    out.reserve(size);
+    const auto put16 = [&out](unsigned v) {
+        out.push_back(static_cast<char>((v >> 8) & 0xFF));
+        out.push_back(static_cast<char>(v & 0xFF));
+    };
+    const auto putRecord = [&](TColor c) {
+        put16(kSpaceRGB);
+        put16(static_cast<unsigned>(GetRValue(c)) * 257);
+        put16(static_cast<unsigned>(GetGValue(c)) * 257);
+        put16(static_cast<unsigned>(GetBValue(c)) * 257);
+        put16(0);
+    };
+    put16(1);
+    put16(static_cast<unsigned>(count));
+    for (const TColorItem& item : items) putRecord(item.Color);
+    put16(2);
+    put16(static_cast<unsigned>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        putRecord(items[i].Color);
+        put16(0);
+        put16(static_cast<unsigned>(units[i] + 1));
+        AppendUtf8AsUtf16BE(out, items[i].Name, units[i]);
+        put16(0);
+    }
+    return out;
+}
+
+std::optional<TAcoReadResult> ReadACOFile(const std::string& path, std::string& error)
+{
+    const std::optional<std::string> bytes = ReadWholeFile(path, error);
+    if (!bytes) return std::nullopt;
+    return ReadACO({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+}
+
+}  // namespace varnel

@@ -1,0 +1,107 @@
+#include "formats/importexport.h"
+
+#include <string_view>
+#include <vector>
+
+#include "app/mainform.h"
+#include "app/mainformview.h"
+#include "formats/aco.h"
+#include "formats/act.h"
+#include "formats/htmltable.h"
+#include "io/fileio.h"
+#include "platform/platform.h"
+
+namespace varnel {
+
+namespace {
+
+constexpr std::string_view kNothingToSave = "저장 할 색상 값이 하나도 없습니다!";
+constexpr std::string_view kActLimitQuestion =
+    "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
+    "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
+    "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
+constexpr std::string_view kAcoLimitQuestion =
+    "ACO 포멧은 최대 65535개의 색을 저장 할 수 있습니다.\r\n"
+    "보다 많은 칼라를 저장 하시려면 일반 저장을 사용하세요\r\n"
+    "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
+
+// The bulk form of AddImportedColor: one append and one notification for the whole file.
+void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TAcoColor>&& colors)
+{
+    if (colors.empty()) return;
+    std::vector<TColorItem> items;
+    items.reserve(colors.size());
+    for (TAcoColor& c : colors)
+        items.push_back(form.MakeNewItem(c.Name.empty() ? std::string(" ") : std::move(c.Name), c.Color));
+    page.AppendMany(std::move(items));
+    form.Document().SetChanged(true);
+}
+
+// The questions every export asks before it writes; false when nothing is to be written.
+bool MayExport(TMainForm& form, const TPalettePage& page, std::size_t limit, std::string_view limitQuestion)
+{
+    TPlatform& platform = form.Platform();
+    if (page.Empty()) {
+        platform.MessageBox(std::string(kNothingToSave), TMsgIcon::Information, TMsgButtons::OK);
+        return false;
+    }
+    if (static_cast<std::size_t>(page.Count()) > limit &&
+        platform.MessageBox(std::string(limitQuestion), TMsgIcon::Information, TMsgButtons::OKCancel) != TMsgResult::OK)
+        return false;
+    return true;
+}
+
+TExportResult Write(const std::string& fileName, const std::string& bytes, std::string& error)
+{
+    return WriteFileAtomically(fileName, bytes, error) ? TExportResult::Written : TExportResult::Failed;
+}
+
+}  // namespace
+
+void AddImportedColor(TMainForm& form, int red, int green, int blue, TPalettePage& page, const std::string& name)
+{
+    form.AppendNewItem(page, name.empty() ? std::string(" ") : name, RGB(red, green, blue));
+}
+
+bool ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error)
+{
+    std::optional<TAcoReadResult> result = ReadACOFile(fileName, error);
+    if (!result) return false;
+    // A short file keeps what was read, without a message: the reader knows why it
+    // stopped, and the user sees the colours that were there.
+    AddImportedColors(form, page, std::move(result->Colors));
+    form.View().FocusActiveList();
+    return true;
+}
+
+bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error)
+{
+    const std::optional<TActReadResult> result = ReadACTFile(fileName, error);
+    if (!result) return false;
+    std::vector<TAcoColor> colors(kActColors);
+    for (std::size_t i = 0; i < kActColors; ++i) colors[i].Color = result->Colors[i];
+    AddImportedColors(form, page, std::move(colors));
+    form.View().FocusActiveList();
+    return true;
+}
+
+TExportResult ExportACOFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+{
+    if (!MayExport(form, page, kAcoMaxColors, kAcoLimitQuestion)) return TExportResult::NotWritten;
+    return Write(fileName, WriteACO(page.Items()), error);
+}
+
+TExportResult ExportACTFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+{
+    if (!MayExport(form, page, kActColors, kActLimitQuestion)) return TExportResult::NotWritten;
+    return Write(fileName, WriteACT(page.Items()), error);
+}
+
+TExportResult ExportHTMLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+{
+    if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
+    const TColor background = ColorToRGB(form.Platform(), page.Background());
+    return Write(fileName, WriteHTMLTable(page.Caption(), background, page.Items()), error);
+}
+
+}  // namespace varnel
