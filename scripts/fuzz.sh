@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang-14 (AddressSanitizer and UndefinedBehaviorSanitizer
 # over the whole core) into build-fuzz and runs one target for the given number of seconds.
 #
-#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh aco 600
+#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh aco 600 (source fuzz/aco_fuzz.cpp)
 #
 # The kept corpus of a target is fuzz/corpus/TARGET/ (seeds, inputs that add coverage and,
 # under regressions/, inputs that once failed; the core tests replay all of them). New inputs
@@ -15,16 +15,19 @@ if [[ $# -ne 2 ]]; then
   echo "usage: $0 TARGET SECONDS" >&2
   exit 2
 fi
-target=$1
+# Accept aco, aco_fuzz or fuzz_aco_fuzz: the target is named after its source file.
+target=${1#fuzz_}
+target=${target%_fuzz}_fuzz
 seconds=$2
 
 VARNEL_FUZZ_DEPS=1 scripts/install-deps.sh
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link"
-cmake -S . -B build-fuzz -G Ninja \
+mkdir -p build-fuzz
+flock build-fuzz/.build.lock cmake -S . -B build-fuzz -G Ninja \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fno-sanitize-recover=all" \
   -DVARNEL_FUZZ=ON -DVARNEL_BUILD_GUI=OFF -DVARNEL_BUILD_TESTS=OFF -DVARNEL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target "fuzz_$target"
+# Several fuzzers may start at once; one build at a time.
+flock build-fuzz/.build.lock cmake --build build-fuzz --target "fuzz_$target"
 
 kept=fuzz/corpus/$target
 work=build-fuzz/corpus/$target

@@ -84,10 +84,11 @@ void ReadVersion2(std::span<const std::uint8_t> bytes, std::size_t start, TAcoRe
             const std::uint16_t last = Be16(name + 2 * (kept - 1));
             const std::uint16_t next = Be16(name + 2 * kept);
             if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) --kept;
-            ++result.NamesCut;
         }
         std::size_t length = 0;
         while (length < kept && (name[2 * length] | name[2 * length + 1]) != 0) ++length;
+        // Only a name that goes on past the buffer is cut; its terminator may lie beyond.
+        if (length == kept && kept < units && Be16(name + 2 * kept) != 0) ++result.NamesCut;
 
         std::uint16_t components[4];
         ReadComponents(head, components);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/swatchexchange.h"
+
 namespace varnel {
 
 namespace {
@@ -10,25 +12,6 @@ namespace {
 constexpr int kHueSteps = 240;
 constexpr int kHueSector = 40;
 constexpr int kSectorScale = kHueSector * 255;
-
-// CIE constants (exact rational forms) and the D50 reference white.
-constexpr double kLabEpsilon = 216.0 / 24389.0;
-constexpr double kLabKappa = 24389.0 / 27.0;
-constexpr double kD50X = 0.96422;
-constexpr double kD50Z = 0.82521;
-
-int ToByte(double linear)
-{
-    const double v = std::clamp(linear, 0.0, 1.0);
-    const double encoded = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
-    return static_cast<int>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255.0));
-}
-
-double LabInverse(double f)
-{
-    const double cube = f * f * f;
-    return cube > kLabEpsilon ? cube : (116.0 * f - 16.0) / kLabKappa;
-}
 
 // The ink percentage the swatch editor shows for a stored component: 0 none, 100 full.
 int InkPercent(std::uint16_t component)
@@ -79,18 +62,7 @@ TColor AcoCmykToColor(std::uint16_t c, std::uint16_t m, std::uint16_t y, std::ui
 
 TColor AcoLabToColor(std::uint16_t l, std::uint16_t a, std::uint16_t b)
 {
-    const double lightness = l / 100.0;
-    const double fy = (lightness + 16.0) / 116.0;
-    const double fx = fy + static_cast<std::int16_t>(a) / 100.0 / 500.0;
-    const double fz = fy - static_cast<std::int16_t>(b) / 100.0 / 200.0;
-    const double x = LabInverse(fx) * kD50X;
-    const double yy = lightness > kLabKappa * kLabEpsilon ? fy * fy * fy : lightness / kLabKappa;
-    const double z = LabInverse(fz) * kD50Z;
-    // XYZ (D50) to linear sRGB, with the Bradford adaptation to D65 folded into the matrix.
-    const double r = 3.1338561 * x - 1.6168667 * yy - 0.4906146 * z;
-    const double g = -0.9787684 * x + 1.9161415 * yy + 0.0334540 * z;
-    const double bl = 0.0719453 * x - 0.2289914 * yy + 1.4052427 * z;
-    return RGB(ToByte(r), ToByte(g), ToByte(bl));
+    return LabToColor(l / 100.0, static_cast<std::int16_t>(a) / 100.0, static_cast<std::int16_t>(b) / 100.0);
 }
 
 TColor AcoGrayToColor(std::uint16_t gray)
