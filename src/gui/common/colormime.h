@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "palette/color.h"
+
+class QMimeData;
+
+namespace varnel::gui {
+
+// The MIME type of palette items dragged inside the program; it carries the source page's
+// identity, so that only the tab control accepts the drop and knows where it came from.
+inline constexpr char kPaletteItemsMime[] = "application/x-varnel-palette-items";
+
+// Puts a colour on drag data as other programs read it: "#RRGGBB" as text/plain and the
+// colour itself as application/x-color.
+void EncodeColorMime(QMimeData& data, TColor color);
+// Reads a colour back from drag or clipboard data: application/x-color first, then a
+// "#RRGGBB" or "RRGGBB" text. None when neither holds a colour.
+std::optional<TColor> DecodeColorMime(const QMimeData& data);
+
+void EncodePaletteItems(QMimeData& data, quint64 pageId);
+std::optional<quint64> DecodePaletteItems(const QMimeData& data);
+
+}  // namespace varnel::gui

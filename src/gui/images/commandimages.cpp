@@ -1,0 +1,58 @@
+#include "images/commandimages.h"
+
+#include <QString>
+
+#include "app/commands.h"
+
+// The images live in a static library, whose resource initialiser the linker drops unless
+// something refers to it; Q_INIT_RESOURCE must be called outside any namespace.
+static void InitCommandImages()
+{
+    Q_INIT_RESOURCE(images);
+}
+
+namespace varnel::gui {
+
+QIcon CommandImage(int index)
+{
+    static const bool initialised = (InitCommandImages(), true);
+    (void)initialised;
+    if (index < 0 || index >= kImageCount) return {};
+    return QIcon(QStringLiteral(":/images/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+}
+
+QKeySequence ShortcutToKeySequence(int code)
+{
+    if (code == 0) return {};
+    const int vk = code & 0xFF;
+    int key = 0;
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) key = vk;  // Qt::Key_A.. and Key_0.. match
+    else if (vk >= 0x70 && vk <= 0x87) key = Qt::Key_F1 + (vk - 0x70);
+    else {
+        switch (vk) {
+        case 0x08: key = Qt::Key_Backspace; break;
+        case 0x09: key = Qt::Key_Tab; break;
+        case 0x0D: key = Qt::Key_Return; break;
+        case 0x1B: key = Qt::Key_Escape; break;
+        case 0x20: key = Qt::Key_Space; break;
+        case 0x21: key = Qt::Key_PageUp; break;
+        case 0x22: key = Qt::Key_PageDown; break;
+        case 0x23: key = Qt::Key_End; break;
+        case 0x24: key = Qt::Key_Home; break;
+        case 0x25: key = Qt::Key_Left; break;
+        case 0x26: key = Qt::Key_Up; break;
+        case 0x27: key = Qt::Key_Right; break;
+        case 0x28: key = Qt::Key_Down; break;
+        case 0x2D: key = Qt::Key_Insert; break;
+        case 0x2E: key = Qt::Key_Delete; break;
+        default: return {};
+        }
+    }
+    int modifiers = 0;
+    if (code & kShortcutShift) modifiers |= Qt::SHIFT;
+    if (code & kShortcutCtrl) modifiers |= Qt::CTRL;
+    if (code & kShortcutAlt) modifiers |= Qt::ALT;
+    return QKeySequence(key | modifiers);
+}
+
+}  // namespace varnel::gui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QKeySequence>
+
+namespace varnel::gui {
+
+// `ImageList1`: the program's 35 images of 16x16 pixels, bundled as resources.
+constexpr int kImageCount = 35;
+constexpr int kImageView = 17;
+constexpr int kImageLanguage = 31;
+constexpr int kImageColorPicker = 28;
+
+// Image `index` of ImageList1; a null icon for -1 or an index out of range.
+QIcon CommandImage(int index);
+
+// A shortcut code (virtual key in the low byte, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt) as Qt's key sequence.
+QKeySequence ShortcutToKeySequence(int code);
+
+}  // namespace varnel::gui

@@ -1,0 +1,701 @@
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/mainform.h"
+#include "images/commandimages.h"
+#include "mainwindow/pagecontrol.h"
+#include "mainwindow/paletteview.h"
+#include "mainwindow/readprogresspanel.h"
+#include "platform/platform.h"
+
+namespace varnel::gui {
+
+namespace {
+
+using C = TCommandId;
+
+constexpr QSize kDesignSize(600, 500);
+constexpr int kToolBarHeight = 28;
+constexpr QSize kToolButtonSize(25, 23);
+constexpr int kToolSeparatorWidth = 8;
+constexpr int kStatusBarHeight = 19;
+constexpr int kProgressRaise = 30;
+constexpr int kShowNormal = 1;
+constexpr int kShowMaximized = 3;
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The wall-clock time in nanoseconds, for a measuring script to compare with its own start.
+long long WallClockNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// A caption shown outside menus: "&&" is the way captions write one ampersand.
+QString PlainText(std::string_view caption)
+{
+    QString s = Q(caption);
+    s.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return s;
+}
+
+// Text placed where Qt reads '&' as a mnemonic (tabs, menu entries made from names).
+QString EscapeMnemonic(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return s;
+}
+
+// The tool bar's 8-pixel divider: an etched line, as tool bars draw their separators.
+class TToolSeparator : public QWidget {
+public:
+    explicit TToolSeparator(QWidget* parent) : QWidget(parent) { setFixedWidth(kToolSeparatorWidth); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOption opt;
+        opt.initFrom(this);
+        opt.state |= QStyle::State_Horizontal;
+        style()->drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &opt, &p, this);
+    }
+};
+
+}  // namespace
+
+TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
+    : QMainWindow(parent), FForm(std::make_unique<TMainForm>(platform, *this))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Varnel Palette"));
+    QFont font(QStringLiteral("굴림"));
+    font.setPixelSize(12);
+    setFont(font);
+    // The picker docks left or right only.
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateCentral();
+
+    resize(kDesignSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(kDesignSize.width() / 2, kDesignSize.height() / 2));
+    }
+
+    FUpdateTimer.setSingleShot(true);
+    FUpdateTimer.setInterval(0);
+    connect(&FUpdateTimer, &QTimer::timeout, this, &TMainWindow::UpdateActions);
+    qApp->installEventFilter(this);
+
+    FForm->Document().SetObserver(this);
+    FForm->Document().SetPageObserver(this);
+    UpdateActions();
+}
+
+TMainWindow::~TMainWindow()
+{
+    qApp->removeEventFilter(this);
+    FForm->Document().SetObserver(nullptr);
+    FForm->Document().SetPageObserver(nullptr);
+    for (auto& [page, view] : FViews) view->Detach();
+}
+
+// --- construction -------------------------------------------------------------------------
+
+void TMainWindow::CreateActions()
+{
+    for (const TCommandInfo& info : CommandTable()) {
+        auto* action = new QAction(this);
+        action->setObjectName(Q(info.Name));
+        action->setText(Q(info.Caption));
+        if (!info.Hint.empty()) {
+            action->setToolTip(PlainText(info.Hint));
+            action->setStatusTip(PlainText(info.Hint));
+        } else {
+            action->setToolTip(PlainText(info.Caption));
+        }
+        action->setProperty("category", Q(info.Category));
+        action->setProperty("imageIndex", info.ImageIndex);
+        if (info.ImageIndex >= 0) action->setIcon(CommandImage(info.ImageIndex));
+        if (info.Shortcut) action->setShortcut(ShortcutToKeySequence(info.Shortcut));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setCheckable(info.Checkable);
+        if (info.RadioGroup != 0) {
+            if (!FViewGroup) {
+                FViewGroup = new QActionGroup(this);
+                FViewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+            }
+            FViewGroup->addAction(action);
+        }
+        const TCommandId id = info.Id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            UpdateActions();
+            FForm->Execute(id);
+            UpdateActions();
+        });
+        addAction(action);  // shortcuts work with the bars hidden
+        FActions[static_cast<std::size_t>(id)] = action;
+    }
+    Action(C::acFileSave)->setEnabled(false);
+}
+
+void TMainWindow::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto menu = [this](QWidget* parent, const char* name, const QString& title) {
+        auto* m = new QMenu(title, parent);
+        m->setObjectName(QString::fromLatin1(name));
+        connect(m, &QMenu::aboutToShow, this, &TMainWindow::UpdateActions);
+        return m;
+    };
+    auto add = [this](QMenu* m, std::initializer_list<C> ids) {
+        for (C id : ids) m->addAction(Action(id));
+    };
+
+    QMenu* file = menu(bar, "mnFile", QStringLiteral("파일"));
+    add(file, {C::acFileNew});
+    file->addSeparator();
+    add(file, {C::acFileOpen, C::acFileSave, C::acFileSaveAs});
+    file->addSeparator();
+    QMenu* import = menu(file, "mnImport", QStringLiteral("가져오기..."));
+    import->menuAction()->setStatusTip(import->title());
+    add(import, {C::acImportACO, C::acImportACT});
+    file->addMenu(import);
+    QMenu* exportMenu = menu(file, "mnExport", QStringLiteral("내보내기..."));
+    exportMenu->menuAction()->setStatusTip(exportMenu->title());
+    add(exportMenu, {C::acExportACO, C::acExportACT});
+    exportMenu->addSeparator();
+    add(exportMenu, {C::acExportHTML});
+    file->addMenu(exportMenu);
+    file->addSeparator();
+    add(file, {C::acExit});
+    bar->addMenu(file);
+
+    QMenu* edit = menu(bar, "mnEdit", QStringLiteral("편집"));
+    add(edit, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste});
+    edit->addSeparator();
+    add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
+    edit->addSeparator();
+    add(edit, {C::acEditSelectAll});
+    edit->addSeparator();
+    add(edit, {C::acPaletteAdd, C::acPaletteDel, C::acPaletteRename, C::acPaletteBackground});
+    edit->addSeparator();
+    add(edit, {C::acPaletteMoveLeft, C::acPaletteMoveRight});
+    bar->addMenu(edit);
+
+    QMenu* view = menu(bar, "mnView", QStringLiteral("보기"));
+    add(view, {C::acViewToolbar, C::acViewStatusbar, C::acViewColorPicker});
+    view->addSeparator();
+    add(view, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
+    bar->addMenu(view);
+
+    QMenu* tool = menu(bar, "mnTool", QStringLiteral("도구"));
+    add(tool, {C::acToolDropper, C::acToolAddColor, C::acToolWebColor});
+    tool->addSeparator();
+    FSampleMenu = menu(tool, "mnSample", QStringLiteral("샘플 팔레트 목록"));
+    tool->addMenu(FSampleMenu);
+    tool->addSeparator();
+    QMenu* language = menu(tool, "mnLanguage", QStringLiteral("Language"));
+    language->setIcon(CommandImage(kImageLanguage));
+    add(language, {C::acToolKorea, C::acToolEnglish});
+    tool->addMenu(language);
+    add(tool, {C::acToolOption});
+    bar->addMenu(tool);
+
+    QMenu* help = menu(bar, "mnHelp", QStringLiteral("도움말"));
+    add(help, {C::acHelp, C::acQnA});
+    help->addSeparator();
+    add(help, {C::acDonate, C::acAbout});
+    bar->addMenu(help);
+
+    FPopupMenu1 = menu(this, "PopupMenu1", QString());
+    add(FPopupMenu1, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste});
+    FPopupMenu1->addSeparator();
+    add(FPopupMenu1, {C::acEditDelete, C::acEditDeleteDuplicate});
+    FPopupMenu1->addSeparator();
+    add(FPopupMenu1, {C::acEditSelectAll});
+
+    FPopupMenu2 = menu(this, "PopupMenu2", QString());
+    add(FPopupMenu2, {C::acPaletteAdd, C::acPaletteDel, C::acPaletteRename, C::acPaletteBackground});
+    FPopupMenu2->addSeparator();
+    add(FPopupMenu2, {C::acPaletteMoveLeft, C::acPaletteMoveRight});
+
+    // The view styles carry no images, so this drop-down shows none.
+    FPopupMenu3 = menu(this, "PopupMenu3", QString());
+    add(FPopupMenu3, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
+}
+
+void TMainWindow::CreateToolBar()
+{
+    FToolBar = new QToolBar(this);
+    FToolBar->setObjectName(QStringLiteral("ToolBar1"));
+    FToolBar->setMovable(false);
+    FToolBar->setFloatable(false);
+    FToolBar->setIconSize(QSize(16, 16));
+    FToolBar->setFixedHeight(kToolBarHeight);
+    FToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FToolBar->toggleViewAction()->setVisible(false);
+    FToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, FToolBar);
+
+    auto add = [this](std::initializer_list<C> ids) {
+        for (C id : ids) {
+            FToolBar->addAction(Action(id));
+            if (QWidget* w = FToolBar->widgetForAction(Action(id))) w->setFixedSize(kToolButtonSize);
+        }
+    };
+    auto separator = [this] { FToolBar->addWidget(new TToolSeparator(FToolBar)); };
+
+    add({C::acFileNew, C::acFileOpen, C::acFileSave, C::acFileSaveAs});
+    separator();
+    add({C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditDelete, C::acEditDeleteDuplicate,
+         C::acEditSelectAll});
+
+    FViewButton = new QToolButton(FToolBar);
+    FViewButton->setObjectName(QStringLiteral("ToolButton19"));
+    FViewButton->setIcon(CommandImage(kImageView));
+    FViewButton->setToolTip(QStringLiteral("보기"));
+    FViewButton->setStatusTip(QStringLiteral("보기"));
+    FViewButton->setAutoRaise(true);
+    FViewButton->setPopupMode(QToolButton::MenuButtonPopup);
+    FViewButton->setMenu(FPopupMenu3);
+    FViewButton->setFixedHeight(kToolButtonSize.height());
+    connect(FViewButton, &QToolButton::clicked, this, [this] {
+        UpdateActions();
+        FForm->ToolButton19Click();
+        UpdateActions();
+    });
+    FToolBar->addWidget(FViewButton);
+    separator();
+    add({C::acToolDropper, C::acToolAddColor, C::acToolWebColor, C::acToolOption});
+    separator();
+    add({C::acHelp, C::acQnA, C::acAbout});
+}
+
+void TMainWindow::CreateCentral()
+{
+    FPageControl = new TPageControl(this);
+    FPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FPageControl, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { FPopupMenu2->popup(FPageControl->mapToGlobal(pos)); });
+    connect(FPageControl, &QTabWidget::currentChanged, this, &TMainWindow::OnTabChanged);
+    connect(FPageControl->PaletteTabBar(), &TPaletteTabBar::ItemsDropped, this, [this](int tab) {
+        FForm->PageControl1DragDrop(tab);
+        ScheduleUpdate();
+    });
+    setCentralWidget(FPageControl);
+
+    QStatusBar* status = statusBar();
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setFixedHeight(kStatusBarHeight);
+    status->setSizeGripEnabled(true);
+    // A widget, not the bar's message: hints shown while the pointer is over a command
+    // cover it for a moment and it comes back, as a status bar's simple text does.
+    FStatusText = new QLabel(status);
+    FStatusText->setObjectName(QStringLiteral("StatusText"));
+    status->addWidget(FStatusText, 1);
+
+    FProgressPanel = new TReadProgressPanel(this);
+}
+
+// --- observers ----------------------------------------------------------------------------
+
+TPaletteView* TMainWindow::PageView(int index) const
+{
+    return qobject_cast<TPaletteView*>(FPageControl->widget(index));
+}
+
+TPaletteView* TMainWindow::ViewOf(const TPalettePage& page) const
+{
+    const auto it = FViews.find(&page);
+    return it == FViews.end() ? nullptr : it->second;
+}
+
+TPaletteView* TMainWindow::ActivePageView() const
+{
+    TPalettePage* page = FForm->ActiveListView();
+    return page ? ViewOf(*page) : nullptr;
+}
+
+void TMainWindow::PageAdded(int index)
+{
+    TPalettePage& page = FForm->Document().Page(index);
+    auto* view = new TPaletteView(*FForm, page, FPopupMenu1, FPageControl);
+    FViews[&page] = view;
+    FSyncingTabs = true;
+    FPageControl->insertTab(index, view, EscapeMnemonic(page.Caption()));
+    FSyncingTabs = false;
+    ScheduleUpdate();
+}
+
+void TMainWindow::PageRemoved(int index)
+{
+    TPaletteView* view = PageView(index);
+    if (!view) return;
+    // The core page is gone already: let go of it before Qt may ask the model anything.
+    for (auto it = FViews.begin(); it != FViews.end(); ++it) {
+        if (it->second == view) {
+            FViews.erase(it);
+            break;
+        }
+    }
+    view->Detach();
+    FSyncingTabs = true;
+    FPageControl->removeTab(index);
+    FSyncingTabs = false;
+    view->hide();
+    view->deleteLater();
+    ScheduleUpdate();
+}
+
+void TMainWindow::PageMoved(int from, int to)
+{
+    FSyncingTabs = true;
+    FPageControl->tabBar()->moveTab(from, to);
+    FSyncingTabs = false;
+    ScheduleUpdate();
+}
+
+void TMainWindow::ActivePageChanged(int index)
+{
+    FSyncingTabs = true;
+    if (index >= 0 && index < FPageControl->count()) FPageControl->setCurrentIndex(index);
+    FSyncingTabs = false;
+    ScheduleUpdate();
+}
+
+void TMainWindow::ChangedFlagChanged(bool)
+{
+    ScheduleUpdate();
+}
+
+void TMainWindow::ItemsAppended(const TPalettePage& page, int first, int count)
+{
+    if (TPaletteView* view = ViewOf(page)) view->ItemsAppended(first, count);
+    ScheduleUpdate();
+}
+
+void TMainWindow::ItemsChanged(const TPalettePage& page, int first, int last)
+{
+    if (TPaletteView* view = ViewOf(page)) view->ItemsChanged(first, last);
+    ScheduleUpdate();
+}
+
+void TMainWindow::ItemsReset(const TPalettePage& page)
+{
+    if (TPaletteView* view = ViewOf(page)) view->ItemsReset();
+    ScheduleUpdate();
+}
+
+void TMainWindow::PageChanged(const TPalettePage& page)
+{
+    TPaletteView* view = ViewOf(page);
+    if (!view) return;
+    const int index = FPageControl->indexOf(view);
+    if (index >= 0) FPageControl->setTabText(index, EscapeMnemonic(page.Caption()));
+    view->PageChanged();
+    ScheduleUpdate();
+}
+
+void TMainWindow::OnTabChanged(int index)
+{
+    if (FSyncingTabs || index < 0) return;
+    FForm->PageControl1Change(index);
+    ScheduleUpdate();
+}
+
+// --- commands -----------------------------------------------------------------------------
+
+void TMainWindow::ScheduleUpdate()
+{
+    if (!FUpdateTimer.isActive()) FUpdateTimer.start();
+}
+
+void TMainWindow::UpdateActions()
+{
+    for (const TCommandInfo& info : CommandTable()) {
+        QAction* action = Action(info.Id);
+        action->setEnabled(FForm->IsEnabled(info.Id));
+        if (info.Checkable) action->setChecked(FForm->IsChecked(info.Id));
+    }
+    FViewButton->setEnabled(!FForm->Reading());
+}
+
+bool TMainWindow::IsUserInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FBlockingInput && IsUserInput(event)) {
+        // A box the reader shows (an error) must still be answerable.
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* target = qobject_cast<QWidget*>(watched);
+        const bool inModal = modal && target && (target == modal || modal->isAncestorOf(target));
+        if (!inModal && (!target || target->window() == this)) return true;
+    }
+    if (FQuitAfterPaint && FActivationDone && event->type() == QEvent::Paint) {
+        TPaletteView* view = ActivePageView();
+        if (!view || watched == view->ActiveView()->viewport()) {
+            FQuitAfterPaint = false;
+            // Queued, so that the paint this event starts has finished first.
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("first-paint-ns %lld\n", WallClockNs());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+    }
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A shortcut is about to run its command: the enable rules must be current.
+        if (watched == this || (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this))
+            UpdateActions();
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+        ScheduleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- life cycle ---------------------------------------------------------------------------
+
+void TMainWindow::showEvent(QShowEvent* event)
+{
+    if (!FShown) {
+        FShown = true;
+        FForm->FormShow();
+        // Without a window manager the window never becomes active; the first activation
+        // still has to run, once, after the window is on the screen.
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            FForm->FormActivate();
+            FActivationDone = true;
+            UpdateActions();
+            if (FQuitAfterPaint) {
+                if (TPaletteView* view = ActivePageView()) view->ActiveView()->viewport()->update();
+                else update();
+            }
+        });
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FShown) {
+        FForm->FormActivate();
+        ScheduleUpdate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event)
+{
+    // The reader still works on the document; the window closes when it is done.
+    if (FForm->Reading() || !FForm->FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FForm->FormClose();
+    event->accept();
+}
+
+// --- TMainFormView ------------------------------------------------------------------------
+
+void TMainWindow::SetCaption(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+bool TMainWindow::IsVisible()
+{
+    return isVisible();
+}
+
+void TMainWindow::SetVisible(bool visible)
+{
+    setVisible(visible);
+}
+
+void TMainWindow::Close()
+{
+    close();
+}
+
+void TMainWindow::ShowReadProgress(bool visible)
+{
+    FBlockingInput = visible;
+    if (visible) {
+        // Centred on the window's outer size and 30 pixels above its middle.
+        const QSize outer = frameGeometry().size();
+        FProgressPanel->Reset();
+        FProgressPanel->move(outer.width() / 2 - TReadProgressPanel::kWidth / 2,
+                             outer.height() / 2 - TReadProgressPanel::kHeight / 2 - kProgressRaise);
+        FProgressPanel->raise();
+        FProgressPanel->show();
+        centralWidget()->setEnabled(false);
+    } else {
+        FProgressPanel->hide();
+        centralWidget()->setEnabled(true);
+    }
+    FProgressPanel->repaint();
+    ScheduleUpdate();
+}
+
+void TMainWindow::SetPageProgress(int position, int maximum, const std::string& text)
+{
+    FProgressPanel->SetPageProgress(position, maximum, QString::fromStdString(text));
+}
+
+void TMainWindow::SetColorProgress(int position, int maximum, const std::string& text)
+{
+    FProgressPanel->SetColorProgress(position, maximum, QString::fromStdString(text));
+}
+
+void TMainWindow::ScrollToItem(int itemIndex)
+{
+    if (TPaletteView* view = ActivePageView()) view->ScrollToItem(itemIndex);
+}
+
+void TMainWindow::FocusActiveList()
+{
+    if (TPaletteView* view = ActivePageView()) view->FocusList();
+}
+
+void TMainWindow::EditItemCaption(int itemIndex)
+{
+    if (TPaletteView* view = ActivePageView()) view->EditItemCaption(itemIndex);
+}
+
+void TMainWindow::SetToolbarVisible(bool visible)
+{
+    FToolBar->setVisible(visible);
+}
+
+void TMainWindow::SetStatusbarVisible(bool visible)
+{
+    statusBar()->setVisible(visible);
+}
+
+TWindowPlacement TMainWindow::GetPlacement()
+{
+    TWindowPlacement p;
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    p.ShowCmd = isMaximized() ? kShowMaximized : kShowNormal;
+    p.Left = normal.left();
+    p.Top = normal.top();
+    p.Right = normal.left() + normal.width();
+    p.Bottom = normal.top() + normal.height();
+    p.Valid = true;
+    return p;
+}
+
+void TMainWindow::SetPlacement(const TWindowPlacement& placement)
+{
+    if (!placement.Valid) return;
+    QRect r(placement.Left, placement.Top, placement.Right - placement.Left, placement.Bottom - placement.Top);
+    if (r.width() < minimumSizeHint().width() || r.height() < minimumSizeHint().height()) return;
+    // A place on a screen that is no longer there keeps the design size, centred.
+    bool onScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        onScreen = onScreen || screen->availableGeometry().intersects(r);
+    if (onScreen) setGeometry(r);
+    else resize(r.size());
+    if (placement.ShowCmd == kShowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainWindow::SampleMenuChanged()
+{
+    FSampleMenu->clear();
+    const auto& entries = FForm->SampleEntries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        QAction* entry = FSampleMenu->addAction(EscapeMnemonic(entries[static_cast<std::size_t>(i)].Caption));
+        connect(entry, &QAction::triggered, this, [this, i] {
+            if (FForm->Reading()) return;
+            FForm->SampleMenuClick(i);
+            ScheduleUpdate();
+        });
+    }
+    FSampleMenu->menuAction()->setEnabled(!entries.empty());
+}
+
+void TMainWindow::ShowStatusText(const QString& text)
+{
+    FStatusText->setText(text);
+}
+
+QString TMainWindow::StatusText() const
+{
+    return FStatusText->text();
+}
+
+// --- forwarding points for the tool windows ------------------------------------------------
+
+bool TMainWindow::HasColorPicker() { return false; }
+void TMainWindow::ShowColorPicker() {}
+void TMainWindow::DockColorPicker() {}
+void TMainWindow::LoadPickerColor(TColor) {}
+TTranslatableForm* TMainWindow::MainFormTarget() { return nullptr; }
+TTranslatableForm* TMainWindow::ColorPickerTarget() { return nullptr; }
+void TMainWindow::RunDropper(int) {}
+bool TMainWindow::RunOptionDialog() { return false; }
+void TMainWindow::RunAboutBox() {}
+
+}  // namespace varnel::gui

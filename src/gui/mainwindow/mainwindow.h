@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "app/commands.h"
+#include "app/mainformview.h"
+#include "palette/palettedocument.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace varnel {
+class TMainForm;
+class TPlatform;
+}
+
+namespace varnel::gui {
+
+class TPageControl;
+class TPaletteView;
+class TReadProgressPanel;
+
+// `MainForm`: the program's main window. A thin shell over TMainForm: it forwards every
+// event to the core and renders what the core tells it through TMainFormView and the
+// document's observers. The widgets and actions carry the component names that the
+// language files address.
+class TMainWindow : public QMainWindow,
+                    public TMainFormView,
+                    private TDocumentObserver,
+                    private TPageObserver {
+    Q_OBJECT
+public:
+    explicit TMainWindow(TPlatform& platform, QWidget* parent = nullptr);
+    ~TMainWindow() override;
+
+    TMainForm& Form() { return *FForm; }
+    QAction* Action(TCommandId id) const { return FActions[static_cast<std::size_t>(id)]; }
+    TPageControl* PageControl() const { return FPageControl; }
+    TPaletteView* PageView(int index) const;
+    QToolBar* ToolBar() const { return FToolBar; }
+    QMenu* SampleMenu() const { return FSampleMenu; }
+    TReadProgressPanel* ProgressPanel() const { return FProgressPanel; }
+    // The status bar's one simple text.
+    void ShowStatusText(const QString& text);
+    QString StatusText() const;
+    // Evaluates every command's enable and check rule now (otherwise done when idle).
+    void UpdateActions();
+    // Start-up measurement: once the first activation has run and the active list has been
+    // painted, print the milliseconds since the process started and quit.
+    void QuitAfterFirstPaint() { FQuitAfterPaint = true; }
+
+    // --- TMainFormView ---
+    void SetCaption(const std::string& title) override;
+    bool IsVisible() override;
+    void SetVisible(bool visible) override;
+    void Close() override;
+    void ShowReadProgress(bool visible) override;
+    void SetPageProgress(int position, int maximum, const std::string& text) override;
+    void SetColorProgress(int position, int maximum, const std::string& text) override;
+    void ScrollToItem(int itemIndex) override;
+    void FocusActiveList() override;
+    void EditItemCaption(int itemIndex) override;
+    void SetToolbarVisible(bool visible) override;
+    void SetStatusbarVisible(bool visible) override;
+    TWindowPlacement GetPlacement() override;
+    void SetPlacement(const TWindowPlacement& placement) override;
+    bool HasColorPicker() override;
+    void ShowColorPicker() override;
+    void DockColorPicker() override;
+    void LoadPickerColor(TColor color) override;
+    void SampleMenuChanged() override;
+    TTranslatableForm* MainFormTarget() override;
+    TTranslatableForm* ColorPickerTarget() override;
+    void RunDropper(int zoomFactor) override;
+    bool RunOptionDialog() override;
+    void RunAboutBox() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // --- TDocumentObserver ---
+    void PageAdded(int index) override;
+    void PageRemoved(int index) override;
+    void PageMoved(int from, int to) override;
+    void ActivePageChanged(int index) override;
+    void ChangedFlagChanged(bool changed) override;
+    // --- TPageObserver ---
+    void ItemsAppended(const TPalettePage& page, int first, int count) override;
+    void ItemsChanged(const TPalettePage& page, int first, int last) override;
+    void ItemsReset(const TPalettePage& page) override;
+    void PageChanged(const TPalettePage& page) override;
+
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateCentral();
+    TPaletteView* ViewOf(const TPalettePage& page) const;
+    TPaletteView* ActivePageView() const;
+    void ScheduleUpdate();
+    void OnTabChanged(int index);
+    static bool IsUserInput(const QEvent* event);
+
+    std::unique_ptr<TMainForm> FForm;
+    std::array<QAction*, kCommandCount> FActions{};
+    QActionGroup* FViewGroup = nullptr;
+    QToolBar* FToolBar = nullptr;
+    QToolButton* FViewButton = nullptr;
+    QMenu* FPopupMenu1 = nullptr;
+    QMenu* FPopupMenu2 = nullptr;
+    QMenu* FPopupMenu3 = nullptr;
+    QMenu* FSampleMenu = nullptr;
+    TPageControl* FPageControl = nullptr;
+    QLabel* FStatusText = nullptr;
+    TReadProgressPanel* FProgressPanel = nullptr;
+    std::unordered_map<const TPalettePage*, TPaletteView*> FViews;
+    QTimer FUpdateTimer;
+    bool FShown = false;
+    bool FSyncingTabs = false;
+    bool FBlockingInput = false;
+    bool FQuitAfterPaint = false;
+    bool FActivationDone = false;
+};
+
+}  // namespace varnel::gui

@@ -1,0 +1,118 @@
+#include "mainwindow/palettemodel.h"
+
+#include <QMimeData>
+
+#include "app/mainform.h"
+#include "common/colormime.h"
+#include "palette/palettepage.h"
+
+namespace varnel::gui {
+
+TPaletteModel::TPaletteModel(TMainForm& form, TPalettePage& page, QObject* parent)
+    : QAbstractTableModel(parent), FForm(form), FPage(page)
+{
+}
+
+int TPaletteModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : FPage.Count();
+}
+
+int TPaletteModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TPaletteModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= FPage.Count()) return {};
+    const TColorItem& item = FPage.Item(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        switch (index.column()) {
+        case ColName: return QString::fromStdString(item.Name);
+        case ColHtml: return QString::fromStdString(ColorToHtmlRGB(item.Color));
+        case ColPhotoshop: return QString::fromStdString(ColorToPhotoshopRGB(item.Color));
+        case ColWindows: return QString::fromStdString(ColorToWindowsRGB(item.Color));
+        default: return {};
+        }
+    case Qt::EditRole: return index.column() == ColName ? QString::fromStdString(item.Name) : QVariant();
+    case ColorRole: return item.Color;
+    case FrameRole: return item.Frame;
+    case CutRole: return item.Cut;
+    default: return {};
+    }
+}
+
+QVariant TPaletteModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    // Built by the program, not by the language files, like the rest of the column captions.
+    switch (section) {
+    case ColName: return QStringLiteral("Name");
+    case ColHtml: return QStringLiteral("HTML RGB");
+    case ColPhotoshop: return QStringLiteral("Photoshop RGB");
+    case ColWindows: return QStringLiteral("Windows RGB");
+    default: return {};
+    }
+}
+
+Qt::ItemFlags TPaletteModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (index.column() == ColName) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TPaletteModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != ColName) return false;
+    FForm.ListViewEdited(FPage, index.row(), value.toString().toStdString());
+    return true;
+}
+
+QStringList TPaletteModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kPaletteItemsMime), QStringLiteral("text/plain"), QStringLiteral("application/x-color")};
+}
+
+QMimeData* TPaletteModel::mimeData(const QModelIndexList& indexes) const
+{
+    // What moves is the core selection; the drag data names the page it comes from and,
+    // for other programs, the colour of the item the drag started on.
+    auto* data = new QMimeData;
+    EncodePaletteItems(*data, FPage.Id());
+    int row = -1;
+    for (const QModelIndex& i : indexes)
+        if (i.isValid() && (row < 0 || i.row() < row)) row = i.row();
+    if (row < 0) row = FPage.FirstSelected();
+    if (row >= 0 && row < FPage.Count()) EncodeColorMime(*data, FPage.Item(row).Color);
+    return data;
+}
+
+Qt::DropActions TPaletteModel::supportedDragActions() const
+{
+    return Qt::MoveAction | Qt::CopyAction;
+}
+
+void TPaletteModel::NotifyAppended(int first, int count)
+{
+    // The core has already appended; views only need to learn the new row range.
+    beginInsertRows({}, first, first + count - 1);
+    endInsertRows();
+}
+
+void TPaletteModel::NotifyChanged(int first, int last)
+{
+    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+}
+
+void TPaletteModel::NotifyReset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+}  // namespace varnel::gui

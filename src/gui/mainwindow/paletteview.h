@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+#include "palette/palettepage.h"
+
+class QAbstractItemView;
+class QItemSelection;
+class QItemSelectionModel;
+class QListView;
+class QMenu;
+class QStackedLayout;
+class QTreeView;
+
+namespace varnel {
+class TMainForm;
+}
+
+namespace varnel::gui {
+
+class TPaletteModel;
+class TSwatchDelegate;
+
+// One page of the tab control: the colour list of a core palette page in its four views.
+// Icons, small icons and list are one QListView; the report is a QTreeView made the first
+// time it is asked for. Both share one model and one selection, which mirrors the core's.
+class TPaletteView : public QWidget {
+    Q_OBJECT
+public:
+    TPaletteView(TMainForm& form, TPalettePage& page, QMenu* popupMenu, QWidget* parent = nullptr);
+    ~TPaletteView() override;
+
+    TPalettePage* Page() const { return FPage; }
+    TPaletteModel* Model() const { return FModel; }
+    // The view that shows the page now.
+    QAbstractItemView* ActiveView() const;
+    QListView* ListView() const { return FList; }
+    QTreeView* ReportView() const { return FReport; }
+
+    // The core page is about to go: the view lets go of it and shows nothing.
+    void Detach();
+
+    // Core page notifications.
+    void ItemsAppended(int first, int count);
+    void ItemsChanged(int first, int last);
+    void ItemsReset();
+    void PageChanged();
+
+    void ScrollToItem(int index);
+    void EditItemCaption(int index);
+    void FocusList();
+
+    // Events of the item views, forwarded to the core.
+    void KeyDown(int qtKey, bool editing);
+    void DoubleClicked();
+    void StartDrag();
+
+private:
+    void ApplyViewStyle(TViewStyle style);
+    void ApplyBackground();
+    void EnsureReportView();
+    void SetupView(QAbstractItemView& view);
+    void SyncSelection(int first, int last);
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnCurrentChanged(const QModelIndex& current);
+
+    TMainForm& FForm;
+    TPalettePage* FPage;
+    QMenu* FPopupMenu;
+    TPaletteModel* FModel;
+    QItemSelectionModel* FSelection;
+    QStackedLayout* FStack;
+    QListView* FList;
+    TSwatchDelegate* FListDelegate;
+    QTreeView* FReport = nullptr;
+    TSwatchDelegate* FReportDelegate = nullptr;
+    TViewStyle FShownStyle = TViewStyle::Icon;
+    bool FSyncing = false;
+};
+
+}  // namespace varnel::gui

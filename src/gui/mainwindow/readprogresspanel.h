@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+
+namespace varnel::gui {
+
+// `Panel1`, the reading-progress panel shown over the window while a palette file is read.
+class TReadProgressPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TReadProgressPanel(QWidget* parent = nullptr);
+
+    void SetPageProgress(int position, int maximum, const QString& text);
+    // Called after every colour; the bar and label follow at a rate the eye can see.
+    void SetColorProgress(int position, int maximum, const QString& text);
+    void Reset();
+
+    QLabel* Title() const { return FTitle; }
+
+    static constexpr int kWidth = 185;
+    static constexpr int kHeight = 121;
+
+private:
+    QLabel* FTitle;
+    QProgressBar* FBar1;
+    QLabel* FLabel1;
+    QProgressBar* FBar2;
+    QLabel* FLabel2;
+    QElapsedTimer FLastColorUpdate;
+};
+
+}  // namespace varnel::gui

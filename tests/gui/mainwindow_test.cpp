@@ -1,0 +1,391 @@
+// The main window's wiring to the core: its actions reach their commands, its views show
+// what the pages hold, and its widgets carry the names the language files address.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "app/mainform.h"
+#include "common/colormime.h"
+#include "images/commandimages.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/pagecontrol.h"
+#include "mainwindow/palettemodel.h"
+#include "mainwindow/paletteview.h"
+#include "mainwindow/readprogresspanel.h"
+#include "support/appfixture.h"
+#include "support/scriptedplatform.h"
+
+using namespace varnel;
+using namespace varnel::gui;
+using C = TCommandId;
+
+namespace {
+
+// A main window over the scripted platform, started as the program starts it.
+struct TStartedWindow {
+    test::TScriptedPlatform Platform;
+    test::TMemorySettings* Storage = nullptr;
+    std::unique_ptr<TMainWindow> Window;
+
+    explicit TStartedWindow(const TSettingsValues* stored = nullptr)
+    {
+        Platform.Folder = QCoreApplication::applicationDirPath().toStdString();
+        Window = std::make_unique<TMainWindow>(Platform);
+        auto storage = std::make_unique<test::TMemorySettings>();
+        if (stored) {
+            storage->Stored = *stored;
+            storage->HasStored = true;
+        }
+        Storage = storage.get();
+        Window->Form().FormCreate(std::move(storage));
+        Window->show();
+        QTRY_VERIFY(Window->PageControl()->count() > 0);
+    }
+    TMainForm& Form() { return Window->Form(); }
+    TPalettePage& Active() { return *Form().ActiveListView(); }
+    TPaletteView& ActiveView() { return *Window->PageView(Form().Document().ActivePageIndex()); }
+    void AddColors(std::initializer_list<TColor> colors)
+    {
+        for (TColor c : colors) Form().AddColorItem("", c, false);
+    }
+};
+
+QColor PixelAt(QWidget* widget, QPoint p)
+{
+    return widget->grab().toImage().pixelColor(p);
+}
+
+}  // namespace
+
+class TMainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void FirstStartShowsOnePage();
+    void ComponentsCarryTheirNames();
+    void ActionsFollowTheCommandTable();
+    void ActionsReachTheirCommands_data();
+    void ActionsReachTheirCommands();
+    void EnableRulesReachTheActions();
+    void ViewShowsThePage();
+    void CutItemsAreDimmed();
+    void ViewStylesSwitchTheView();
+    void SelectionIsMirroredBothWays();
+    void RenameInPlaceGoesThroughTheCore();
+    void TabsAcceptOnlyPaletteItems();
+    void PlacementRoundTrips();
+    void ProgressPanelIsCentredAboveTheMiddle();
+};
+
+void TMainWindowTest::FirstStartShowsOnePage()
+{
+    TStartedWindow w;
+    QCOMPARE(w.Window->windowTitle(), QStringLiteral("Varnel Palette"));
+    QCOMPARE(w.Window->PageControl()->count(), 1);
+    QCOMPARE(w.Window->PageControl()->tabText(0), QStringLiteral("팔레트 1"));
+    QVERIFY(!w.Window->Action(C::acFileSave)->isEnabled());
+    QCOMPARE(QString::fromStdString(w.Platform.Status()), QStringLiteral("Total 0 Colors"));
+}
+
+void TMainWindowTest::ComponentsCarryTheirNames()
+{
+    TStartedWindow w;
+    QCOMPARE(w.Window->objectName(), QStringLiteral("MainForm"));
+    for (const char* name : {"ToolBar1", "ToolButton19", "PageControl1", "StatusBar1", "Panel1", "lblReadFile",
+                             "ProgressBar1", "Label1", "ProgressBar2", "Label2", "MainMenu1", "PopupMenu1",
+                             "PopupMenu2", "PopupMenu3", "mnSample", "mnLanguage"}) {
+        QVERIFY2(w.Window->findChild<QObject*>(QString::fromLatin1(name)), name);
+    }
+    QCOMPARE(w.Window->findChild<QLabel*>(QStringLiteral("lblReadFile"))->text(), QStringLiteral("파일을 읽고 있습니다."));
+    QCOMPARE(w.Window->findChild<QMenu*>(QStringLiteral("mnSample"))->title(), QStringLiteral("샘플 팔레트 목록"));
+    auto* viewButton = w.Window->findChild<QToolButton*>(QStringLiteral("ToolButton19"));
+    QCOMPARE(viewButton->toolTip(), QStringLiteral("보기"));
+    QCOMPARE(viewButton->menu(), w.Window->findChild<QMenu*>(QStringLiteral("PopupMenu3")));
+    for (QAction* a : w.Window->findChild<QMenu*>(QStringLiteral("PopupMenu3"))->actions())
+        QVERIFY2(a->icon().isNull(), qPrintable(a->objectName()));
+    QCOMPARE(w.Window->findChild<TReadProgressPanel*>()->size(), QSize(185, 121));
+}
+
+void TMainWindowTest::ActionsFollowTheCommandTable()
+{
+    TStartedWindow w;
+    for (const TCommandInfo& info : CommandTable()) {
+        const QString name = QString::fromUtf8(info.Name.data(), static_cast<int>(info.Name.size()));
+        auto* action = w.Window->findChild<QAction*>(name);
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->text(), QString::fromUtf8(info.Caption.data(), static_cast<int>(info.Caption.size())));
+        QCOMPARE(action->property("category").toString(),
+                 QString::fromUtf8(info.Category.data(), static_cast<int>(info.Category.size())));
+        QCOMPARE(action->isCheckable(), info.Checkable);
+        QCOMPARE(action->icon().isNull(), info.ImageIndex < 0);
+        QCOMPARE(action->shortcut().isEmpty(), info.Shortcut == 0);
+    }
+    QCOMPARE(w.Window->Action(C::acFileSaveAs)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QCOMPARE(w.Window->Action(C::acToolDropper)->shortcut(), QKeySequence(Qt::Key_F12));
+    QCOMPARE(w.Window->Action(C::acQnA)->toolTip(), QStringLiteral("Q&A 게시판"));
+    // One radio group: checking one view style unchecks the others.
+    QVERIFY(w.Window->Action(C::acViewIcon)->actionGroup());
+    QCOMPARE(w.Window->Action(C::acViewIcon)->actionGroup(), w.Window->Action(C::acViewReport)->actionGroup());
+    for (int i = 0; i < kImageCount; ++i) QVERIFY2(!CommandImage(i).pixmap(16, 16).isNull(), qPrintable(QString::number(i)));
+}
+
+void TMainWindowTest::ActionsReachTheirCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("add palette") << "acPaletteAdd";
+    QTest::newRow("rename palette") << "acPaletteRename";
+    QTest::newRow("palette background") << "acPaletteBackground";
+    QTest::newRow("report view") << "acViewReport";
+    QTest::newRow("tool bar") << "acViewToolbar";
+    QTest::newRow("status bar") << "acViewStatusbar";
+    QTest::newRow("add colour") << "acToolAddColor";
+    QTest::newRow("help") << "acHelp";
+    QTest::newRow("Q&A") << "acQnA";
+    QTest::newRow("donate") << "acDonate";
+    QTest::newRow("exit") << "acExit";
+}
+
+void TMainWindowTest::ActionsReachTheirCommands()
+{
+    QFETCH(QString, action);
+    TStartedWindow w;
+    w.AddColors({clRed, clBlue});
+    w.Active().SetSelected(0, true);
+    w.Window->UpdateActions();
+    w.Platform.ColorAnswers.push_back(RGB(1, 2, 3));
+    w.Platform.InputAnswers.push_back(std::string("새 팔레트"));
+    auto* a = w.Window->findChild<QAction*>(action);
+    QVERIFY(a);
+    a->trigger();
+
+    TPalettePage& page = w.Active();
+    if (action == "acPaletteAdd") QCOMPARE(w.Window->PageControl()->count(), 2);
+    else if (action == "acPaletteRename") QCOMPARE(w.Window->PageControl()->tabText(0), QStringLiteral("새 팔레트"));
+    else if (action == "acPaletteBackground") QCOMPARE(page.Background(), RGB(1, 2, 3));
+    else if (action == "acViewReport") QCOMPARE(w.ActiveView().ActiveView(), static_cast<QAbstractItemView*>(w.ActiveView().ReportView()));
+    else if (action == "acViewToolbar") QVERIFY(!w.Window->ToolBar()->isVisible());
+    else if (action == "acViewStatusbar") QVERIFY(!w.Window->statusBar()->isVisible());
+    else if (action == "acToolAddColor") QCOMPARE(w.ActiveView().Model()->rowCount(), 3);
+    else if (action == "acHelp" || action == "acQnA" || action == "acDonate") QCOMPARE(w.Platform.Opened.size(), std::size_t(1));
+    else if (action == "acExit") QTRY_VERIFY(!w.Window->isVisible());
+    else QFAIL("no check for this action");
+}
+
+void TMainWindowTest::EnableRulesReachTheActions()
+{
+    TStartedWindow w;
+    w.AddColors({clRed});
+    w.Active().ClearSelection();
+    w.Window->UpdateActions();
+    QVERIFY(!w.Window->Action(C::acEditCut)->isEnabled());
+    QVERIFY(!w.Window->Action(C::acEditDeleteDuplicate)->isEnabled());
+    QVERIFY(w.Window->Action(C::acEditSelectAll)->isEnabled());
+    // The changed flag reaches Save when idle, without anyone asking.
+    QTRY_VERIFY(w.Window->Action(C::acFileSave)->isEnabled());
+    // Switching to a page in report view checks the report style in menu and drop-down alike.
+    w.Form().Execute(C::acPaletteAdd);
+    w.Form().Execute(C::acViewReport);
+    w.Form().PageControl1Change(0);
+    QTRY_VERIFY(w.Window->Action(C::acViewIcon)->isChecked());
+    w.Window->PageControl()->setCurrentIndex(1);
+    QTRY_VERIFY(w.Window->Action(C::acViewReport)->isChecked());
+    QVERIFY(!w.Window->Action(C::acViewIcon)->isChecked());
+}
+
+void TMainWindowTest::ViewShowsThePage()
+{
+    TStartedWindow w;
+    w.AddColors({clRed, RGB(0, 128, 255)});
+    w.Form().AddColorItem("하늘색", RGB(135, 206, 235), true);
+    TPaletteModel& model = *w.ActiveView().Model();
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("#FF0000"));
+    QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("하늘색"));
+    QCOMPARE(model.index(1, TPaletteModel::ColHtml).data().toString(), QStringLiteral("#0080FF"));
+    QCOMPARE(model.index(1, TPaletteModel::ColPhotoshop).data().toString(), QStringLiteral("0080FF"));
+    QCOMPARE(model.index(1, TPaletteModel::ColWindows).data().toString(), QStringLiteral("0,128,255"));
+    QCOMPARE(w.Window->StatusText(), QString());  // the scripted platform keeps the status text
+    QCOMPARE(QString::fromStdString(w.Platform.Status()), QStringLiteral("Total 3 Colors"));
+    // The swatch is painted from the item's colour.
+    QListView* list = w.ActiveView().ListView();
+    QTRY_VERIFY(list->visualRect(model.index(0, 0)).isValid());
+    const QRect cell = list->visualRect(model.index(0, 0));
+    QCOMPARE(PixelAt(list->viewport(), QPoint(cell.center().x(), cell.top() + 12)), QColor(255, 0, 0));
+    // Deleting through the core shrinks the view.
+    w.Active().RemoveIndexes(std::vector<int>{0});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("#0080FF"));
+}
+
+void TMainWindowTest::CutItemsAreDimmed()
+{
+    TStartedWindow w;
+    w.AddColors({clRed, clRed});
+    w.Active().SetCut(1, true);
+    QListView* list = w.ActiveView().ListView();
+    TPaletteModel& model = *w.ActiveView().Model();
+    QTRY_VERIFY(list->visualRect(model.index(1, 0)).isValid());
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect plain = list->visualRect(model.index(0, 0));
+    const QRect cut = list->visualRect(model.index(1, 0));
+    const QColor a = image.pixelColor(plain.center().x(), plain.top() + 12);
+    const QColor b = image.pixelColor(cut.center().x(), cut.top() + 12);
+    QCOMPARE(a, QColor(255, 0, 0));
+    QVERIFY2(b != a && b.green() > 100, qPrintable(b.name()));  // red faded towards the white page
+}
+
+void TMainWindowTest::ViewStylesSwitchTheView()
+{
+    TStartedWindow w;
+    w.AddColors({clRed});
+    TPaletteView& view = w.ActiveView();
+    QCOMPARE(view.ListView()->viewMode(), QListView::IconMode);
+    w.Form().Execute(C::acViewSmallIcon);
+    QCOMPARE(view.ListView()->viewMode(), QListView::ListMode);
+    QCOMPARE(view.ListView()->flow(), QListView::LeftToRight);
+    w.Form().Execute(C::acViewList);
+    QCOMPARE(view.ListView()->flow(), QListView::TopToBottom);
+    w.Form().Execute(C::acViewReport);
+    QTreeView* report = view.ReportView();
+    QVERIFY(report && report->isVisible());
+    const QStringList titles{"Name", "HTML RGB", "Photoshop RGB", "Windows RGB"};
+    const int widths[] = {130, 120, 120, 120};
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(report->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
+        QCOMPARE(report->columnWidth(c), widths[c]);
+    }
+    QCOMPARE(report->selectionBehavior(), QAbstractItemView::SelectRows);
+    // The view button steps on from report back to large icons.
+    w.Window->findChild<QToolButton*>(QStringLiteral("ToolButton19"))->click();
+    QCOMPARE(w.Active().ViewStyle(), TViewStyle::Icon);
+    QVERIFY(view.ListView()->isVisible());
+}
+
+void TMainWindowTest::SelectionIsMirroredBothWays()
+{
+    TStartedWindow w;
+    w.Form().Settings().OptionClipboard = 1;
+    w.AddColors({clRed, clBlue, RGB(0, 255, 0)});
+    TPaletteView& view = w.ActiveView();
+    QItemSelectionModel* sel = view.ListView()->selectionModel();
+    // Qt to core: the user's selection becomes the core's; the item landed on goes to the clipboard.
+    sel->setCurrentIndex(view.Model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(w.Active().SelectedIndexes(), std::vector<int>{2});
+    QCOMPARE(w.Active().FocusedIndex(), 2);
+    QCOMPARE(w.Platform.Clipboard.back(), std::string("#00FF00"));
+    sel->select(view.Model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(w.Active().SelectedIndexes(), (std::vector<int>{0, 2}));
+    // Core to Qt.
+    w.Active().SelectAll();
+    QCOMPARE(sel->selectedRows().size(), 3);
+    w.Active().ClearSelection();
+    QVERIFY(!sel->hasSelection());
+    // A colour added with select moves the selection to it and brings it into view.
+    w.Form().AddColorItem("", clWhite, true);
+    QCOMPARE(sel->selectedRows().size(), 1);
+    QCOMPARE(sel->selectedRows().first().row(), 3);
+}
+
+void TMainWindowTest::RenameInPlaceGoesThroughTheCore()
+{
+    TStartedWindow w;
+    w.AddColors({clRed});
+    w.Active().SetSelected(0, true);
+    w.Active().SetFocusedIndex(0);
+    w.Form().Document().SetChanged(false);
+    QListView* list = w.ActiveView().ListView();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = list->findChild<QLineEdit*>()) != nullptr);
+    editor->selectAll();
+    editor->insert(QStringLiteral("빨강"));  // typed Hangul would need an input method
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(w.Active().Item(0).Name, std::string("빨강"));
+    QVERIFY(w.Form().Document().Changed());
+}
+
+void TMainWindowTest::TabsAcceptOnlyPaletteItems()
+{
+    TStartedWindow w;
+    w.AddColors({clRed, clBlue, clWhite});
+    const std::uint64_t source = w.Active().Id();
+    w.Form().Execute(C::acPaletteAdd);
+    w.Form().PageControl1Change(0);
+    w.Active().SetSelected(0, true);
+    w.Active().SetSelected(2, true);
+
+    TPaletteTabBar* bar = w.Window->PageControl()->PaletteTabBar();
+    QMimeData data;
+    EncodePaletteItems(data, source);
+    const QPointF onSecondTab = bar->tabRect(1).center();
+    QDragEnterEvent enter(onSecondTab.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(onSecondTab, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &drop);
+    QVERIFY(drop.isAccepted());
+    // Text dropped from elsewhere is not a palette list: refused.
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("#FF0000"));
+    QDragEnterEvent other(onSecondTab.toPoint(), Qt::CopyAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &other);
+    QVERIFY(!other.isAccepted());
+    // Dragged out of the program a colour is its #RRGGBB text and the colour itself.
+    std::unique_ptr<QMimeData> out(w.Window->PageView(0)->Model()->mimeData({w.Window->PageView(0)->Model()->index(2, 0)}));
+    QCOMPARE(out->text(), QStringLiteral("#FFFFFF"));
+    QCOMPARE(qvariant_cast<QColor>(out->colorData()), QColor(255, 255, 255));
+    QCOMPARE(DecodeColorMime(*out), std::optional<TColor>(clWhite));
+}
+
+void TMainWindowTest::PlacementRoundTrips()
+{
+    TSettingsValues stored;
+    stored.Placement.Valid = true;
+    stored.Placement.Left = 40;
+    stored.Placement.Top = 30;
+    stored.Placement.Right = 740;
+    stored.Placement.Bottom = 630;
+    TStartedWindow w(&stored);
+    QCOMPARE(w.Window->size(), QSize(700, 600));
+    const TWindowPlacement p = w.Window->GetPlacement();
+    QVERIFY(p.Valid);
+    QCOMPARE(p.Right - p.Left, 700);
+    QCOMPARE(p.Bottom - p.Top, 600);
+    QCOMPARE(p.ShowCmd, 1);
+    // Closing saves the placement through the core.
+    w.Window->close();
+    QCOMPARE(w.Storage->Saves, 1);
+    QCOMPARE(w.Storage->Stored.Placement.Right - w.Storage->Stored.Placement.Left, 700);
+}
+
+void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
+{
+    TStartedWindow w;
+    w.Window->ShowReadProgress(true);
+    TReadProgressPanel* panel = w.Window->ProgressPanel();
+    QVERIFY(panel->isVisible());
+    const QSize outer = w.Window->frameGeometry().size();
+    QCOMPARE(panel->pos(), QPoint(outer.width() / 2 - 185 / 2, outer.height() / 2 - 121 / 2 - 30));
+    QVERIFY(!w.Window->centralWidget()->isEnabled());
+    w.Window->SetPageProgress(2, 5, "팔레트");
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("2/5 팔레트"));
+    QCOMPARE(panel->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 2);
+    w.Window->ShowReadProgress(false);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(w.Window->centralWidget()->isEnabled());
+}
+
+QTEST_MAIN(TMainWindowTest)
+#include "mainwindow_test.moc"
