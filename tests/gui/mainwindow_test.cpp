@@ -44,10 +44,10 @@ struct TStartedWindow {
         Platform.Folder = QCoreApplication::applicationDirPath().toStdString();
         Window = std::make_unique<TMainWindow>(Platform);
         auto storage = std::make_unique<test::TMemorySettings>();
-        if (stored) {
-            storage->Stored = *stored;
-            storage->HasStored = true;
-        }
+        // The built-in Korean texts, whatever language files lie beside the test.
+        storage->Stored.Language = "Korea";
+        storage->HasStored = true;
+        if (stored) storage->Stored = *stored;
         Storage = storage.get();
         Window->Form().FormCreate(std::move(storage));
         Window->show();
@@ -83,7 +83,7 @@ private slots:
     void ViewStylesSwitchTheView();
     void SelectionIsMirroredBothWays();
     void RenameInPlaceGoesThroughTheCore();
-    void TabsAcceptOnlyPaletteItems();
+    void DroppingOnATabMovesTheSelection();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
 };
@@ -146,6 +146,8 @@ void TMainWindowTest::ActionsReachTheirCommands_data()
     QTest::newRow("add palette") << "acPaletteAdd";
     QTest::newRow("rename palette") << "acPaletteRename";
     QTest::newRow("palette background") << "acPaletteBackground";
+    QTest::newRow("select all") << "acEditSelectAll";
+    QTest::newRow("delete") << "acEditDelete";
     QTest::newRow("report view") << "acViewReport";
     QTest::newRow("tool bar") << "acViewToolbar";
     QTest::newRow("status bar") << "acViewStatusbar";
@@ -173,6 +175,8 @@ void TMainWindowTest::ActionsReachTheirCommands()
     if (action == "acPaletteAdd") QCOMPARE(w.Window->PageControl()->count(), 2);
     else if (action == "acPaletteRename") QCOMPARE(w.Window->PageControl()->tabText(0), QStringLiteral("새 팔레트"));
     else if (action == "acPaletteBackground") QCOMPARE(page.Background(), RGB(1, 2, 3));
+    else if (action == "acEditSelectAll") QCOMPARE(w.ActiveView().ListView()->selectionModel()->selectedRows().size(), 2);
+    else if (action == "acEditDelete") QCOMPARE(w.ActiveView().Model()->rowCount(), 1);
     else if (action == "acViewReport") QCOMPARE(w.ActiveView().ActiveView(), static_cast<QAbstractItemView*>(w.ActiveView().ReportView()));
     else if (action == "acViewToolbar") QVERIFY(!w.Window->ToolBar()->isVisible());
     else if (action == "acViewStatusbar") QVERIFY(!w.Window->statusBar()->isVisible());
@@ -313,10 +317,14 @@ void TMainWindowTest::RenameInPlaceGoesThroughTheCore()
     editor->insert(QStringLiteral("빨강"));  // typed Hangul would need an input method
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(w.Active().Item(0).Name, std::string("빨강"));
+    // Delete on the list runs the delete command.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(w.Active().Count(), 0);
     QVERIFY(w.Form().Document().Changed());
 }
 
-void TMainWindowTest::TabsAcceptOnlyPaletteItems()
+void TMainWindowTest::DroppingOnATabMovesTheSelection()
 {
     TStartedWindow w;
     w.AddColors({clRed, clBlue, clWhite});
@@ -336,6 +344,11 @@ void TMainWindowTest::TabsAcceptOnlyPaletteItems()
     QDropEvent drop(onSecondTab, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &drop);
     QVERIFY(drop.isAccepted());
+
+    QCOMPARE(w.Form().Document().ActivePageIndex(), 1);
+    QCOMPARE(w.Window->PageControl()->currentIndex(), 1);
+    QCOMPARE(w.Window->PageView(1)->Model()->rowCount(), 2);
+    QCOMPARE(w.Window->PageView(0)->Model()->rowCount(), 1);
     // Text dropped from elsewhere is not a palette list: refused.
     QMimeData foreign;
     foreign.setText(QStringLiteral("#FF0000"));
@@ -343,7 +356,7 @@ void TMainWindowTest::TabsAcceptOnlyPaletteItems()
     QCoreApplication::sendEvent(bar, &other);
     QVERIFY(!other.isAccepted());
     // Dragged out of the program a colour is its #RRGGBB text and the colour itself.
-    std::unique_ptr<QMimeData> out(w.Window->PageView(0)->Model()->mimeData({w.Window->PageView(0)->Model()->index(2, 0)}));
+    std::unique_ptr<QMimeData> out(w.Window->PageView(1)->Model()->mimeData({w.Window->PageView(1)->Model()->index(1, 0)}));
     QCOMPARE(out->text(), QStringLiteral("#FFFFFF"));
     QCOMPARE(qvariant_cast<QColor>(out->colorData()), QColor(255, 255, 255));
     QCOMPARE(DecodeColorMime(*out), std::optional<TColor>(clWhite));
@@ -352,6 +365,7 @@ void TMainWindowTest::TabsAcceptOnlyPaletteItems()
 void TMainWindowTest::PlacementRoundTrips()
 {
     TSettingsValues stored;
+    stored.Language = "Korea";
     stored.Placement.Valid = true;
     stored.Placement.Left = 40;
     stored.Placement.Top = 30;

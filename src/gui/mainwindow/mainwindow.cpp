@@ -22,6 +22,7 @@
 
 #include "app/mainform.h"
 #include "images/commandimages.h"
+#include "language/qttranslatableform.h"
 #include "mainwindow/pagecontrol.h"
 #include "mainwindow/paletteview.h"
 #include "mainwindow/readprogresspanel.h"
@@ -692,10 +693,15 @@ bool TMainWindow::HasColorPicker() { return false; }
 void TMainWindow::ShowColorPicker() {}
 void TMainWindow::DockColorPicker() {}
 void TMainWindow::LoadPickerColor(TColor) {}
-TTranslatableForm* TMainWindow::MainFormTarget() { return nullptr; }
+TTranslatableForm* TMainWindow::MainFormTarget()
+{
+    if (!FTranslatable) FTranslatable = std::make_unique<TQtTranslatableForm>(this);
+    return FTranslatable.get();
+}
+
 TTranslatableForm* TMainWindow::ColorPickerTarget() { return nullptr; }
 void TMainWindow::RunDropper(int) {}
-bool TMainWindow::RunOptionDialog() { return false; }
-void TMainWindow::RunAboutBox() {}
+bool TMainWindow::RunOptionDialog(TOptionDialogState&) { return false; }
+void TMainWindow::RunAboutBox(const TAboutBoxContent&) {}
 
 }  // namespace varnel::gui

@@ -26,6 +26,7 @@ class TPlatform;
 namespace varnel::gui {
 
 class TPageControl;
+class TQtTranslatableForm;
 class TPaletteView;
 class TReadProgressPanel;
 
@@ -81,8 +82,8 @@ public:
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
     void RunDropper(int zoomFactor) override;
-    bool RunOptionDialog() override;
-    void RunAboutBox() override;
+    bool RunOptionDialog(TOptionDialogState& state) override;
+    void RunAboutBox(const TAboutBoxContent& content) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +115,7 @@ private:
     static bool IsUserInput(const QEvent* event);
 
     std::unique_ptr<TMainForm> FForm;
+    std::unique_ptr<TQtTranslatableForm> FTranslatable;
     std::array<QAction*, kCommandCount> FActions{};
     QActionGroup* FViewGroup = nullptr;
     QToolBar* FToolBar = nullptr;
