@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include <QDockWidget>
+
+#include "tools/colorpickerlogic.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace varnel {
+class TMainForm;
+}
+
+namespace varnel::gui {
+
+class TColorField;
+class TSaturationSlider;
+class TSwatch;
+
+// The colour picker panel, docked at the left of the main window: a colour field with its
+// saturation slider, red, green and blue boxes, a hex box, the preview and three rows of
+// derived shades, each addable to the active palette. Closing it only hides it.
+class TColorPickerForm : public QDockWidget, public TColorPickerView {
+    Q_OBJECT
+
+public:
+    explicit TColorPickerForm(TMainForm& form, QWidget* parent = nullptr);
+    ~TColorPickerForm() override;
+
+    // A palette item was selected: its colour goes into the field.
+    void LoadColor(TColor color);
+    const TColorPickerLogic& Logic() const { return FLogic; }
+
+    // TColorPickerView
+    void ShowFieldValue(THsv value) override;
+    void SetPreview(TColor color) override;
+    void SetSpinValue(int box, int value) override;
+    void SetHexText(const std::string& text) override;
+    void SetShade(TShadeId id, TColor color, const std::string& hint) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TSwatch* ShadeSwatch(TShadeId id) const;
+
+    TColorPickerLogic FLogic;
+    TColorField* JvFullColorPanel1 = nullptr;
+    TSaturationSlider* JvFullColorTrackBar1 = nullptr;
+    std::array<QGroupBox*, kShadeRows> FGroups{};
+    std::array<std::array<TSwatch*, kShadesPerRow>, kShadeRows> FShades{};
+    std::array<QPushButton*, kShadeRows> FRowButtons{};
+    std::array<QLabel*, 3> FChannelLabels{};
+    std::array<QSpinBox*, 3> FSpins{};
+    QLabel* Label4 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    TSwatch* Shape1 = nullptr;
+    QPushButton* btnAdd = nullptr;
+};
+
+}  // namespace varnel::gui

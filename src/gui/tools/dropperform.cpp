@@ -1,0 +1,185 @@
+#include "tools/dropperform.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/platform.h"
+#include "tools/screenimage.h"
+#include "tools/shadowlabel.h"
+
+namespace varnel::gui {
+
+namespace {
+
+constexpr QPoint kLabelPos{35, 95};
+
+QColor ToQColor(TColor c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+}  // namespace
+
+TDropperKey DropperKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return TDropperKey::Left;
+    case Qt::Key_Right: return TDropperKey::Right;
+    case Qt::Key_Up: return TDropperKey::Up;
+    case Qt::Key_Down: return TDropperKey::Down;
+    case Qt::Key_Space: return TDropperKey::Space;
+    default: return TDropperKey::Other;
+    }
+}
+
+TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus),
+      FPlatform(platform), FLogic(form, *this)
+{
+    setObjectName(QStringLiteral("DropperForm"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kDropperSize, kDropperSize);
+    setMask(QRegion(0, 0, kDropperSize, kDropperSize, QRegion::Ellipse));
+    setCursor(Qt::CrossCursor);
+
+    RxLabel1 = new TShadowLabel(this);
+    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
+    RxLabel1->move(kLabelPos);
+    RxLabel1->SetText(QStringLiteral("#FFFFFF"));
+    RxLabel1->SetColor(Qt::white);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kDropperTimerInterval);
+    connect(Timer1, &QTimer::timeout, this, &TDropperForm::Timer1Timer);
+}
+
+TDropperForm::~TDropperForm() = default;
+
+bool TDropperForm::FormCreate()
+{
+    std::optional<TScreenImage> shot = FPlatform.GrabPrimaryScreen();
+    if (!shot || shot->Width <= 0 || shot->Height <= 0) return false;
+    FormCreate(std::move(*shot));
+    return true;
+}
+
+void TDropperForm::FormCreate(TScreenImage snapshot)
+{
+    // The snapshot is in device pixels, the pointer in logical ones: hand the logic the
+    // screen's logical rectangle so it can map between them.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect();
+    FLogic.FormCreate(std::move(snapshot), {geometry.x(), geometry.y()}, geometry.width(), geometry.height());
+}
+
+void TDropperForm::ShowModal()
+{
+    QEventLoop loop;
+    FLoop = &loop;
+    FormActivate();
+    show();
+    TryGrab();
+    Timer1->start();
+    Timer1Timer();  // the first view at once, not a tick later
+    loop.exec();
+    FLoop = nullptr;
+}
+
+void TDropperForm::FormActivate()
+{
+    FLogic.FormActivate();
+}
+
+void TDropperForm::TryGrab()
+{
+    // X refuses a grab until the window is mapped; the poll tries again until it holds.
+    QWindow* window = windowHandle();
+    if (!window) return;
+    // The widget grabs as well, so that Qt routes the grabbed events to this widget.
+    if (!FKeyboardGrabbed && window->setKeyboardGrabEnabled(true)) {
+        FKeyboardGrabbed = true;
+        grabKeyboard();
+    }
+    if (!FMouseGrabbed && window->setMouseGrabEnabled(true)) {
+        FMouseGrabbed = true;
+        grabMouse();
+    }
+}
+
+void TDropperForm::Timer1Timer()
+{
+    if (!FKeyboardGrabbed || !FMouseGrabbed) TryGrab();
+    FLogic.Timer1Timer();
+}
+
+TPoint TDropperForm::CursorPos()
+{
+    return FPlatform.CursorPos();
+}
+
+void TDropperForm::SetCursorPos(TPoint p)
+{
+    FPlatform.SetCursorPos(p);
+}
+
+void TDropperForm::MoveWindow(TPoint topLeft)
+{
+    move(topLeft.X, topLeft.Y);
+}
+
+void TDropperForm::ViewChanged()
+{
+    if (QImage view = DropperViewImage(FLogic); !view.isNull()) FView = std::move(view);
+    RxLabel1->SetColor(ToQColor(FLogic.CurrentColor()));
+    RxLabel1->SetText(QString::fromStdString(FLogic.LabelText()));
+    update();
+}
+
+void TDropperForm::CloseWindow()
+{
+    close();
+}
+
+void TDropperForm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (FView.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawImage(rect(), FView);  // view pixels are window pixels; any scaling is the ratio's
+}
+
+void TDropperForm::keyPressEvent(QKeyEvent* event)
+{
+    FLogic.FormKeyDown(DropperKeyOf(event->key()));
+    event->accept();
+}
+
+void TDropperForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    FLogic.Image1MouseUp(event->button() == Qt::LeftButton ? TDropperButton::Left : TDropperButton::Other);
+    event->accept();
+}
+
+void TDropperForm::closeEvent(QCloseEvent* event)
+{
+    Timer1->stop();
+    if (FKeyboardGrabbed) releaseKeyboard();
+    if (FMouseGrabbed) releaseMouse();
+    FKeyboardGrabbed = FMouseGrabbed = false;
+    FLogic.FormClose();
+    if (FLoop) FLoop->quit();
+    event->accept();
+}
+
+}  // namespace varnel::gui

@@ -1,0 +1,44 @@
+#include "tools/dropperrunner.h"
+
+#include <QGuiApplication>
+
+#include "platform/platform.h"
+#include "platform/portalscreenshot.h"
+#include "tools/dropperform.h"
+#include "tools/dropperscreenform.h"
+
+namespace varnel::gui {
+
+bool IsWaylandSession()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner)
+{
+    if (IsWaylandSession()) {
+        TPortalScreenshot portal;
+        const TPortalScreenshot::TResult shot = portal.Take();
+        if (shot.Image.isNull()) {
+            platform.MessageBox("The screen dropper cannot run: on Wayland only the desktop portal may take a "
+                                "picture of the screen, and it gave none.\n" + shot.Error.toStdString(),
+                                TMsgIcon::Warning, TMsgButtons::OK);
+            return;
+        }
+        TDropperScreenForm dropper(form, owner);
+        dropper.FormCreate(shot.Image);
+        dropper.SetZoom(zoom);
+        dropper.ShowModal();
+        return;
+    }
+    TDropperForm dropper(form, platform, owner);
+    if (!dropper.FormCreate()) {
+        platform.MessageBox("The screen dropper cannot run: the window system gave no picture of the screen.",
+                            TMsgIcon::Warning, TMsgButtons::OK);
+        return;
+    }
+    dropper.SetZoom(zoom);
+    dropper.ShowModal();
+}
+
+}  // namespace varnel::gui

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+namespace varnel {
+class TMainForm;
+class TPlatform;
+}
+
+namespace varnel::gui {
+
+// Runs one use of the screen dropper and returns when it closes. This is the one place that
+// chooses how the screen is read: the platform's snapshot and the round window that follows
+// the pointer, or on Wayland the desktop portal's picture and a full-screen window over it.
+// When neither gives a picture the user is told why.
+void RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner);
+
+// True when the session runs on Wayland, where clients may not read the screen.
+bool IsWaylandSession();
+
+}  // namespace varnel::gui

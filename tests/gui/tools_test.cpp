@@ -1,0 +1,210 @@
+// The dropper and colour picker windows' wiring to their logic: the widgets carry the names
+// and places the language files and users expect, events reach the logic, displays follow.
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/mainform.h"
+#include "support/appfixture.h"
+#include "support/recordingview.h"
+#include "support/scriptedplatform.h"
+#include "tools/colorfield.h"
+#include "tools/colorpickerform.h"
+#include "tools/dropperform.h"
+#include "tools/shadowlabel.h"
+#include "tools/swatch.h"
+
+using namespace varnel;
+using namespace varnel::gui;
+
+namespace {
+
+// The main window's logic over the scripted platform, started as the program starts it.
+struct TStartedForm {
+    test::TScriptedPlatform Platform;
+    test::TRecordingView View;
+    std::unique_ptr<TMainForm> Form;
+
+    TStartedForm()
+    {
+        Form = std::make_unique<TMainForm>(Platform, View);
+        Form->FormCreate(std::make_unique<test::TMemorySettings>());
+        Form->FormShow();
+        Form->FormActivate();
+    }
+    TPalettePage& Active() { return *Form->ActiveListView(); }
+};
+
+TScreenImage Stripes(int width, int height)
+{
+    TScreenImage s;
+    s.Width = width;
+    s.Height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) s.Pixels.push_back(RGB(x % 256, y % 256, 77));
+    return s;
+}
+
+}  // namespace
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pickerWidgetsSitWhereDesigned_data();
+    void pickerWidgetsSitWhereDesigned();
+    void pickerBoxesHexAndRowsFollowEachOther();
+    void pickerFollowsSelectedItem();
+    void pickerSwatchPressAndReleaseAdds();
+    void dropperAddsUnderPointerAndClosesOnOtherKeys();
+};
+
+void ToolsTest::pickerWidgetsSitWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("field") << "JvFullColorPanel1" << QRect(4, 0, 193, 113) << "";
+    QTest::newRow("slider") << "JvFullColorTrackBar1" << QRect(0, 113, 201, 25) << "";
+    QTest::newRow("group 2") << "GroupBox2" << QRect(8, 170, 137, 32) << "";
+    QTest::newRow("swatch 37") << "Shape37" << QRect(114, 11, 15, 15) << "";
+    QTest::newRow("swatch 21") << "Shape21" << QRect(6, 11, 15, 15) << "";
+    QTest::newRow("row button 3") << "btnAdd3" << QRect(152, 209, 40, 25) << "추가";
+    QTest::newRow("green label") << "lblGreen" << QRect(9, 283, 35, 13) << "녹색";
+    QTest::newRow("blue box") << "SpinEdit3" << QRect(44, 299, 52, 21) << "";
+    QTest::newRow("hex box") << "Edit1" << QRect(43, 323, 53, 20) << "";
+    QTest::newRow("preview") << "Shape1" << QRect(102, 250, 90, 63) << "";
+    QTest::newRow("add") << "btnAdd" << QRect(101, 319, 91, 25) << "추가";
+}
+
+void ToolsTest::pickerWidgetsSitWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    TStartedForm app;
+    TColorPickerForm picker(*app.Form);
+    QCOMPARE(picker.objectName(), QStringLiteral("ColorPickerForm"));
+    QVERIFY(picker.isAreaAllowed(Qt::LeftDockWidgetArea) && picker.isAreaAllowed(Qt::RightDockWidgetArea));
+    QVERIFY(!picker.isAreaAllowed(Qt::TopDockWidgetArea) && !picker.isAreaAllowed(Qt::BottomDockWidgetArea));
+    QWidget* w = picker.findChild<QWidget*>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
+    if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), text);
+    QCOMPARE(picker.findChild<QLineEdit*>("Edit1")->maxLength(), 6);
+}
+
+void ToolsTest::pickerBoxesHexAndRowsFollowEachOther()
+{
+    TStartedForm app;
+    TColorPickerForm picker(*app.Form);
+    picker.show();
+    auto* red = picker.findChild<QSpinBox*>("SpinEdit1");
+    auto* green = picker.findChild<QSpinBox*>("SpinEdit2");
+    auto* blue = picker.findChild<QSpinBox*>("SpinEdit3");
+    auto* hex = picker.findChild<QLineEdit*>("Edit1");
+    QCOMPARE(hex->text(), QStringLiteral("0000FF"));  // all displays on blue at the start
+
+    hex->selectAll();
+    QTest::keyClicks(hex, "c86400");
+    QCOMPARE(red->value(), 200);
+    QCOMPARE(green->value(), 100);
+    QCOMPARE(blue->value(), 0);
+    QCOMPARE(picker.findChild<TSwatch*>("Shape1")->Color(), QColor(200, 100, 0));
+    QCOMPARE(picker.findChild<TSwatch*>("Shape32")->Color(), QColor(128, 76, 6));
+    QCOMPARE(picker.findChild<TSwatch*>("Shape32")->toolTip(), QStringLiteral("#804C06"));
+    QCOMPARE(picker.findChild<TSwatch*>("Shape17")->toolTip(), QStringLiteral("#F2E8D8"));
+
+    // Not hexadecimal: ignored, the typed text stays.
+    hex->selectAll();
+    QTest::keyClicks(hex, "GG");
+    QCOMPARE(hex->text(), QStringLiteral("GG"));
+    QCOMPARE(red->value(), 200);
+
+    // The red box changes the hex text and the field but not the other boxes.
+    red->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(red, "10");
+    QCOMPARE(hex->text(), QStringLiteral("0A6400"));
+    QCOMPARE(green->value(), 100);
+    QCOMPARE(picker.findChild<TColorField*>("JvFullColorPanel1")->Value(), ColorToHsv(RGB(10, 100, 0)));
+    QVERIFY(!picker.Logic().Busy());
+}
+
+void ToolsTest::pickerFollowsSelectedItem()
+{
+    TStartedForm app;
+    TColorPickerForm picker(*app.Form);
+    picker.show();
+    app.Form->AddColorItem("", RGB(30, 144, 255), true);  // selected: loads the picker
+    QCOMPARE(app.View.PickerColors.size(), std::size_t(1));
+    picker.LoadColor(app.View.PickerColors.back());
+    const TColor shown = HsvToColor(ColorToHsv(RGB(30, 144, 255)));
+    QCOMPARE(picker.findChild<QLineEdit*>("Edit1")->text(), QString::fromStdString(ColorToPhotoshopRGB(shown)));
+    QCOMPARE(picker.findChild<QSpinBox*>("SpinEdit3")->value(), GetBValue(shown));
+    QCOMPARE(picker.findChild<TSwatch*>("Shape27")->Color(), QColor(GetRValue(shown) - 6 * (GetRValue(shown) / 10),
+                                                                    GetGValue(shown) - 6 * (GetGValue(shown) / 10),
+                                                                    GetBValue(shown) - 6 * (GetBValue(shown) / 10)));
+}
+
+void ToolsTest::pickerSwatchPressAndReleaseAdds()
+{
+    TStartedForm app;
+    TColorPickerForm picker(*app.Form);
+    picker.show();
+    auto* shade = picker.findChild<TSwatch*>("Shape13");
+    QTest::mouseClick(shade, Qt::RightButton);
+    QTest::mouseClick(picker.findChild<QPushButton*>("btnAdd2"), Qt::LeftButton);
+    QCOMPARE(app.Active().Count(), 8);
+    QCOMPARE(app.Active().Item(0).Color, RGB(72, 72, 255));
+    QCOMPARE(app.Active().Item(7).Color, RGB(0, 0, 105));
+    QCOMPARE(app.Active().SelectedCount(), 0);
+}
+
+void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
+{
+    TStartedForm app;
+    // As large as the screen the pointer moves on, so pointer and snapshot pixels agree.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    app.Platform.Screen = Stripes(screen.width(), screen.height());
+    app.Platform.Cursor = {100, 50};
+    TDropperForm dropper(*app.Form, app.Platform);
+    QVERIFY(dropper.FormCreate());
+    dropper.SetZoom(4);
+    QCOMPARE(dropper.objectName(), QStringLiteral("DropperForm"));
+    QCOMPARE(dropper.size(), QSize(120, 120));
+    QVERIFY(!dropper.mask().contains(QPoint(2, 2)));      // round: the corners are cut off
+    QVERIFY(dropper.mask().contains(QPoint(60, 2)));
+    QVERIFY(dropper.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(dropper.windowFlags() & Qt::FramelessWindowHint);
+    auto* label = dropper.findChild<TShadowLabel*>("RxLabel1");
+    QCOMPARE(label->Text(), QStringLiteral("#FFFFFF"));
+
+    QString seen;
+    QTimer::singleShot(0, &dropper, [&] {
+        QCOMPARE(dropper.pos(), QPoint(40, -10));
+        seen = label->Text();
+        QTest::keyClick(&dropper, Qt::Key_Space);
+        QTest::keyClick(&dropper, Qt::Key_Right);  // warps, and the next tick follows
+        QTRY_COMPARE(dropper.pos(), QPoint(52, -10));
+        QTest::mouseClick(&dropper, Qt::LeftButton);
+        QTest::mouseClick(&dropper, Qt::LeftButton);
+        QTest::keyClick(&dropper, Qt::Key_Shift);  // a modifier alone closes
+    });
+    dropper.ShowModal();  // returns when closed
+    QCOMPARE(seen, QStringLiteral("#64324D"));
+    QVERIFY(!dropper.isVisible());
+    QCOMPARE(app.Active().Count(), 3);
+    QCOMPARE(app.Active().Item(0).Color, RGB(100, 50, 77));
+    QCOMPARE(app.Active().Item(2).Color, RGB(112, 50, 77));
+    QCOMPARE(app.Active().SelectedIndexes(), std::vector<int>{2});
+}
+
+QTEST_MAIN(ToolsTest)
+#include "tools_test.moc"
