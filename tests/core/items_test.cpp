@@ -204,6 +204,27 @@ TEST_F(ItemsTest, DeleteAndF2KeysNeedASelectionAndNoEditing)
     EXPECT_EQ(Item(1).Color, kOrange);
 }
 
+TEST_F(ItemsTest, FocusFollowsItsItemWhenOthersAreDeleted)
+{
+    using K = TMainForm::TListKey;
+    AddColors({clRed, clBlue, kOrange, clWhite});
+    Active().SetFocusedIndex(2);  // the orange item
+    Select({0});
+    Platform.BoxAnswers = {TMsgResult::Yes};
+    Form->Execute(TCommandId::acEditDelete);
+    EXPECT_EQ(Active().FocusedIndex(), 1);
+
+    // F2 renames the focused orange item, not the one that moved into its old place.
+    Select({1, 2});
+    Form->ListViewKeyDown(K::F2, false);
+    EXPECT_EQ(View.Edited, (std::vector<int>{1}));
+
+    // A focused item that is deleted leaves no focus behind.
+    Platform.BoxAnswers = {TMsgResult::Yes};
+    Form->Execute(TCommandId::acEditDelete);
+    EXPECT_EQ(Active().FocusedIndex(), -1);
+}
+
 TEST_F(ItemsTest, InPlaceRenameKeepsWhatWasTyped)
 {
     AddColors({clRed});

@@ -76,8 +76,10 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
 {
     std::size_t out = 0;
     int selected = 0;
+    int focused = -1;  // the focused item follows its item, or is gone with it
     for (std::size_t in = 0; in < FItems.size(); ++in) {
         if (in < remove.size() && remove[in]) continue;
+        if (static_cast<int>(in) == FFocused) focused = static_cast<int>(out);
         if (out != in) FItems[out] = std::move(FItems[in]);
         if (FItems[out].Selected) ++selected;
         ++out;
@@ -85,7 +87,7 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
     if (out == FItems.size()) return;
     FItems.resize(out);
     FSelectedCount = selected;
-    if (FFocused >= Count()) FFocused = -1;
+    FFocused = focused;
     ++FRemovalGeneration;
     NotifyReset();
 }
