@@ -1,5 +1,6 @@
 #include "tools/dropperrunner.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 
 #include "platform/platform.h"
@@ -14,21 +15,27 @@ bool IsWaylandSession()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+void RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
+                      int timeoutMs)
+{
+    TPortalScreenshot portal(bus);
+    const TPortalScreenshot::TResult shot = portal.Take(timeoutMs);
+    if (shot.Image.isNull()) {
+        platform.MessageBox("The screen dropper cannot run: on Wayland only the desktop portal may take a "
+                            "picture of the screen, and it gave none.\n" + shot.Error.toStdString(),
+                            TMsgIcon::Warning, TMsgButtons::OK);
+        return;
+    }
+    TDropperScreenForm dropper(form, owner);
+    dropper.FormCreate(shot.Image);
+    dropper.SetZoom(zoom);
+    dropper.ShowModal();
+}
+
 void RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner)
 {
     if (IsWaylandSession()) {
-        TPortalScreenshot portal;
-        const TPortalScreenshot::TResult shot = portal.Take();
-        if (shot.Image.isNull()) {
-            platform.MessageBox("The screen dropper cannot run: on Wayland only the desktop portal may take a "
-                                "picture of the screen, and it gave none.\n" + shot.Error.toStdString(),
-                                TMsgIcon::Warning, TMsgButtons::OK);
-            return;
-        }
-        TDropperScreenForm dropper(form, owner);
-        dropper.FormCreate(shot.Image);
-        dropper.SetZoom(zoom);
-        dropper.ShowModal();
+        RunPortalDropper(form, platform, zoom, owner, QDBusConnection::sessionBus(), TPortalScreenshot::kDefaultTimeout);
         return;
     }
     TDropperForm dropper(form, platform, owner);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QDBusConnection;
 class QWidget;
 
 namespace varnel {
@@ -14,6 +15,11 @@ namespace varnel::gui {
 // the pointer, or on Wayland the desktop portal's picture and a full-screen window over it.
 // When neither gives a picture the user is told why.
 void RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner);
+
+// The Wayland way: the portal's picture on `bus` and the full-screen dropper over it; the user
+// is told why when the portal gives no picture within `timeoutMs`.
+void RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
+                      int timeoutMs);
 
 // True when the session runs on Wayland, where clients may not read the screen.
 bool IsWaylandSession();

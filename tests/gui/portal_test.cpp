@@ -1,0 +1,257 @@
+// The Wayland dropper's screenshot through the desktop portal, against a fake portal on a
+// private session bus: answers before and after the call returns, refusals, silence, a
+// client that is not the portal answering in its place, and the dropper over the picture.
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/mainform.h"
+#include "platform/portalscreenshot.h"
+#include "support/appfixture.h"
+#include "support/recordingview.h"
+#include "support/scriptedplatform.h"
+#include "tools/dropperrunner.h"
+#include "tools/dropperscreenform.h"
+
+using namespace varnel;
+using namespace varnel::gui;
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
+
+enum class TMode { AnswerBeforeReply, AnswerAfterReply, Never, Cancel, RemoteUri, Impostor };
+
+}  // namespace
+
+// A portal that answers Screenshot as it is told to.
+class TFakePortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+
+public:
+    TFakePortal(QDBusConnection bus, QDBusConnection impostor) : FBus(std::move(bus)), FImpostor(std::move(impostor)) {}
+
+    TMode Mode = TMode::AnswerBeforeReply;
+    QString GoodImage;
+    QString EvilImage;
+    int Calls = 0;
+    QVariantMap LastOptions;
+
+public slots:
+    QDBusObjectPath Screenshot(const QString& parentWindow, const QVariantMap& options, const QDBusMessage& message)
+    {
+        Q_UNUSED(parentWindow);
+        ++Calls;
+        LastOptions = options;
+        QString sender = message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = kObject + "/request/" + sender + "/" + options.value("handle_token").toString();
+        switch (Mode) {
+        case TMode::AnswerBeforeReply: Answer(FBus, path, 0, GoodImage); break;
+        case TMode::AnswerAfterReply:
+            QTimer::singleShot(50, this, [this, path] { Answer(FBus, path, 0, GoodImage); });
+            break;
+        case TMode::Never: break;
+        case TMode::Cancel: Answer(FBus, path, 1, QString()); break;
+        case TMode::RemoteUri:
+            Answer(FBus, path, 0, QString(), QStringLiteral("https://host.invalid/shot.png"));
+            break;
+        case TMode::Impostor:
+            // Another client on the bus answers first with its own picture.
+            Answer(FImpostor, path, 0, EvilImage);
+            QTimer::singleShot(100, this, [this, path] { Answer(FBus, path, 0, GoodImage); });
+            break;
+        }
+        return QDBusObjectPath(path);
+    }
+
+private:
+    static void Answer(QDBusConnection& bus, const QString& path, uint code, const QString& file, QString uri = {})
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
+        QVariantMap results;
+        if (uri.isEmpty() && !file.isEmpty()) uri = QUrl::fromLocalFile(file).toString();
+        if (!uri.isEmpty()) results.insert("uri", uri);
+        signal << code << results;
+        bus.send(signal);
+    }
+
+    QDBusConnection FBus;
+    QDBusConnection FImpostor;
+};
+
+class PortalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void answers_data();
+    void answers();
+    void noPortalTellsTheUser();
+    void dropperPicksFromThePortalPicture();
+
+private:
+    QDBusConnection Connect(const QString& name);
+    QString WriteImage(const QString& name, QColor left, QColor right, QSize size);
+
+    QProcess FDaemon;
+    QString FAddress;
+    QTemporaryDir FDir;
+    std::unique_ptr<TFakePortal> FPortal;
+};
+
+QDBusConnection PortalTest::Connect(const QString& name)
+{
+    return QDBusConnection::connectToBus(FAddress, name);
+}
+
+// Left half one colour, right half another: a wrong scale or crop shows at once.
+QString PortalTest::WriteImage(const QString& name, QColor left, QColor right, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, size.width() / 2, size.height(), left);
+    p.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
+    p.end();
+    const QString path = FDir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+
+void PortalTest::initTestCase()
+{
+    FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    if (!FDaemon.waitForStarted(5000)) QSKIP("dbus-daemon is not available");
+    QElapsedTimer clock;
+    clock.start();
+    while (!FDaemon.canReadLine() && clock.elapsed() < 5000) FDaemon.waitForReadyRead(100);
+    FAddress = QString::fromUtf8(FDaemon.readLine()).trimmed();
+    QVERIFY2(!FAddress.isEmpty(), "the private bus printed no address");
+
+    QDBusConnection service = Connect("portal");
+    QVERIFY(service.isConnected());
+    FPortal = std::make_unique<TFakePortal>(service, Connect("impostor"));
+    QVERIFY(service.registerObject(kObject, FPortal.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerService(kService));
+    // The dropper maps the picture to the screen: make it the screen's size at ratio 2.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size() * 2;
+    FPortal->GoodImage = WriteImage("good.png", QColor(200, 10, 20), QColor(30, 40, 250), screen);
+    FPortal->EvilImage = WriteImage("evil.png", Qt::green, Qt::green, screen);
+}
+
+void PortalTest::cleanupTestCase()
+{
+    FPortal.reset();
+    QDBusConnection::disconnectFromBus("portal");
+    QDBusConnection::disconnectFromBus("impostor");
+    QDBusConnection::disconnectFromBus("client");
+    if (FDaemon.state() != QProcess::NotRunning) {
+        FDaemon.terminate();
+        FDaemon.waitForFinished(3000);
+    }
+}
+
+void PortalTest::answers_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("answer before the call returns") << int(TMode::AnswerBeforeReply) << true << "";
+    QTest::newRow("answer after the call returns") << int(TMode::AnswerAfterReply) << true << "";
+    QTest::newRow("never answers") << int(TMode::Never) << false << "in time";
+    QTest::newRow("cancelled") << int(TMode::Cancel) << false << "cancelled";
+    QTest::newRow("not a local file") << int(TMode::RemoteUri) << false << "not a local file";
+    QTest::newRow("another client answers first") << int(TMode::Impostor) << true << "";
+}
+
+void PortalTest::answers()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, picture);
+    QFETCH(QString, error);
+    FPortal->Mode = TMode(mode);
+    TPortalScreenshot portal(Connect("client"));
+    const TPortalScreenshot::TResult shot = portal.Take(1000);
+    QCOMPARE(FPortal->LastOptions.value("interactive").toBool(), false);
+    QCOMPARE(!shot.Image.isNull(), picture);
+    if (picture) {
+        QCOMPARE(shot.Image.pixelColor(0, 0), QColor(200, 10, 20));  // the portal's picture, not the impostor's
+        QCOMPARE(shot.Image.pixelColor(shot.Image.width() - 1, 0), QColor(30, 40, 250));
+        QVERIFY(shot.Error.isEmpty());
+    } else {
+        QVERIFY2(shot.Error.contains(error), qPrintable(shot.Error));
+    }
+}
+
+void PortalTest::noPortalTellsTheUser()
+{
+    test::TScriptedPlatform platform;
+    test::TRecordingView view;
+    TMainForm form(platform, view);
+    form.FormCreate(std::make_unique<test::TMemorySettings>());
+    form.FormShow();
+    form.FormActivate();
+    // The portal's name gone from the bus: the call fails at once, long before the timeout.
+    QDBusConnection service = Connect("portal");
+    QVERIFY(service.unregisterService(kService));
+    QElapsedTimer clock;
+    clock.start();
+    RunPortalDropper(form, platform, 2, nullptr, Connect("client"), 20000);
+    QVERIFY(service.registerService(kService));
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(platform.Boxes.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(platform.Boxes[0].Text).contains("cannot run"), platform.Boxes[0].Text.c_str());
+    QCOMPARE(form.ActiveListView()->Count(), 0);
+}
+
+void PortalTest::dropperPicksFromThePortalPicture()
+{
+    test::TScriptedPlatform platform;
+    test::TRecordingView view;
+    TMainForm form(platform, view);
+    form.FormCreate(std::make_unique<test::TMemorySettings>());
+    form.FormShow();
+    form.FormActivate();
+    FPortal->Mode = TMode::AnswerAfterReply;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint leftHalf(screen.width() / 2 - 6, 100);  // 12 to the right is the other half
+
+    QString label;
+    QTimer::singleShot(500, [&] {
+        auto* dropper = qobject_cast<TDropperScreenForm*>(QApplication::activeWindow());
+        if (!dropper) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TDropperScreenForm*>(w); d && d->isVisible()) dropper = d;
+        }
+        QVERIFY(dropper);
+        QTest::mouseMove(dropper, leftHalf);
+        QTRY_COMPARE(dropper->Logic().LastPos(), (TPoint{leftHalf.x(), leftHalf.y()}));
+        QTest::keyClick(dropper, Qt::Key_Space);
+        QTest::keyClick(dropper, Qt::Key_Right);
+        QTRY_COMPARE(dropper->Logic().LastPos(), (TPoint{leftHalf.x() + 12, leftHalf.y()}));
+        QTest::mouseClick(dropper, Qt::LeftButton, {}, QPoint(leftHalf.x() + 12, leftHalf.y()));
+        QTest::keyClick(dropper, Qt::Key_Escape);
+    });
+    RunPortalDropper(form, platform, 3, nullptr, Connect("client"), 2000);
+    QVERIFY(platform.Boxes.empty());
+    TPalettePage& page = *form.ActiveListView();
+    QCOMPARE(page.Count(), 2);
+    QCOMPARE(page.Item(0).Color, RGB(200, 10, 20));
+    QCOMPARE(page.Item(1).Color, RGB(30, 40, 250));
+}
+
+QTEST_MAIN(PortalTest)
+#include "portal_test.moc"
