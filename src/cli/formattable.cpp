@@ -4,6 +4,10 @@
 #include <cctype>
 
 #include "app/mainform.h"
+#include "formats/aco.h"
+#include "formats/act.h"
+#include "formats/htmltable.h"
+#include "formats/importexport.h"
 #include "palette/palettexml.h"
 #include "platform/platform.h"
 
@@ -34,8 +38,78 @@ bool WritePaletteXmlFile(TMainForm& form, std::string& bytes, std::string&)
     return true;
 }
 
+// Swatch files and colour tables are read as the import commands read them: into a new page
+// named after the file, its extension included.
+bool ReadIntoNewPage(TMainForm& form, const std::string& path, std::string& error,
+                     bool (*import)(TMainForm&, const std::string&, TPalettePage&, std::string&))
+{
+    const std::size_t slash = path.rfind('/');
+    form.AddPalettePage(slash == std::string::npos ? path : path.substr(slash + 1), clNone);
+    return import(form, path, *form.ActiveListView(), error);
+}
+
+bool ReadSwatchFile(TMainForm& form, const std::string& path, std::string& error)
+{
+    return ReadIntoNewPage(form, path, error, &ImportACOFile);
+}
+
+bool ReadColorTable(TMainForm& form, const std::string& path, std::string& error)
+{
+    return ReadIntoNewPage(form, path, error, &ImportACTFile);
+}
+
+// These formats hold one palette. Nobody can be asked here, so a document they cannot hold
+// whole is refused rather than written in part.
+const TPalettePage* SinglePage(TMainForm& form, std::size_t limit, std::string_view what, std::string& error)
+{
+    const TPaletteDocument& document = form.Document();
+    if (document.PageCount() != 1) {
+        error = "a " + std::string(what) + " holds one palette; this file has " +
+                std::to_string(document.PageCount());
+        return nullptr;
+    }
+    const TPalettePage& page = document.Page(0);
+    if (page.Empty()) {
+        error = "the palette holds no colours";
+        return nullptr;
+    }
+    if (static_cast<std::size_t>(page.Count()) > limit) {
+        error = "a " + std::string(what) + " holds at most " + std::to_string(limit) + " colours; the palette has " +
+                std::to_string(page.Count());
+        return nullptr;
+    }
+    return &page;
+}
+
+bool WriteSwatchFile(TMainForm& form, std::string& bytes, std::string& error)
+{
+    const TPalettePage* page = SinglePage(form, kAcoMaxColors, "swatch file", error);
+    if (!page) return false;
+    bytes = WriteACO(page->Items());
+    return true;
+}
+
+bool WriteColorTable(TMainForm& form, std::string& bytes, std::string& error)
+{
+    const TPalettePage* page = SinglePage(form, kActColors, "colour table", error);
+    if (!page) return false;
+    bytes = WriteACT(page->Items());
+    return true;
+}
+
+bool WriteHtmlTable(TMainForm& form, std::string& bytes, std::string& error)
+{
+    const TPalettePage* page = SinglePage(form, static_cast<std::size_t>(-1), "colour table page", error);
+    if (!page) return false;
+    bytes = WriteHTMLTable(page->Caption(), ColorToRGB(form.Platform(), page->Background()), page->Items());
+    return true;
+}
+
 constexpr std::array kFormats = {
     TFileFormat{".xml", "Varnel Palette XML file", &ReadPaletteXmlFile, &WritePaletteXmlFile},
+    TFileFormat{".aco", "Photoshop Swatch", &ReadSwatchFile, &WriteSwatchFile},
+    TFileFormat{".act", "Photoshop Color Table", &ReadColorTable, &WriteColorTable},
+    TFileFormat{".html", "HTML Color Table", nullptr, &WriteHtmlTable},
 };
 
 }  // namespace

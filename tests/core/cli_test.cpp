@@ -144,6 +144,42 @@ TEST_F(Cli, BadInputIsNamedAndNothingIsWritten)
     EXPECT_EQ(ReadFileBytes(in), kPalettes);
 }
 
+TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)
+{
+    const std::string one =
+        "<Palette_Data><Palete Name=\"Warm &lt;1&gt;\" Color=\"FFFFFF\">"
+        "<Color Name=\"Orange\" Color=\"FF8000\"/><Color Name=\"한글\" Color=\"0000FF\"/>"
+        "</Palete></Palette_Data>";
+    const std::string in = Write("one.xml", one);
+    for (const char* ext : {"aco", "act", "html"}) {
+        SCOPED_TRACE(ext);
+        const TRun run = RunCli(Dir, {"convert", in, Dir.File(std::string("out.") + ext)});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+    }
+    EXPECT_EQ(ReadFileBytes(Dir.File("out.act")).size(), 769u);
+    EXPECT_NE(ReadFileBytes(Dir.File("out.html")).find("[&#54036;&#47112;&#53944; &#51060;&#47492; : Warm &lt;1&gt;]"),
+              std::string::npos);
+
+    // Read back as the import commands read them: one page named after the file.
+    TRun run = RunCli(Dir, {"list", Dir.File("out.aco")});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "0\t0\tFF8000\tOrange\n0\t1\t0000FF\t한글\n");
+    run = RunCli(Dir, {"list", "--pages", Dir.File("out.act")});
+    EXPECT_EQ(run.Out, "0\tFFFFFF\t256\tout.act\n");
+    run = RunCli(Dir, {"convert", Dir.File("out.aco"), Dir.File("back.xml")});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(ReadFileBytes(Dir.File("back.xml")).find("<Color Name=\"한글\" Color=\"0000FF\"/>"), std::string::npos);
+
+    // A document these formats cannot hold whole is refused, and nothing is written.
+    const std::string many = Write("many.xml", kPalettes);
+    run = RunCli(Dir, {"convert", many, Dir.File("many.aco")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("holds one palette"), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("many.aco")));
+    run = RunCli(Dir, {"list", Dir.File("out.html")});
+    EXPECT_EQ(run.Status, 2);
+}
+
 TEST_F(Cli, UsageErrorsExitWithTwo)
 {
     const std::string in = Write("p.xml", kPalettes);

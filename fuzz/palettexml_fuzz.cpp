@@ -1,0 +1,74 @@
+// Palette-file reader on arbitrary bytes. Whatever it reads, written out by the program's
+// writer and read again, must be the same palettes, colours and names: what a user opened
+// and saved must not change or vanish.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "palette/palettedocument.h"
+#include "palette/palettexml.h"
+
+namespace {
+
+using namespace varnel;
+
+class TDocumentSink : public TPaletteXmlSink {
+public:
+    TPaletteDocument Document;
+
+    void BeginDocument(int) override {}
+    void RootChildProgress(int position, int count) override
+    {
+        if (position < 1 || position > count) std::abort();
+    }
+    void BeginPalette(std::optional<std::string_view> name, TColor color, int) override
+    {
+        FPage = &Document.AddPage(std::string(name.value_or("")), color);
+    }
+    void AddColor(std::string_view name, TColor color) override
+    {
+        if (!FPage) std::abort();
+        FPage->Append({std::string(name), color});
+    }
+    void ColorProgress(int done, int count) override
+    {
+        if (done < 0 || done > count) std::abort();
+    }
+    void EndPalette() override { FPage = nullptr; }
+
+private:
+    TPalettePage* FPage = nullptr;
+};
+
+bool SameDocument(const TPaletteDocument& a, const TPaletteDocument& b)
+{
+    if (a.PageCount() != b.PageCount()) return false;
+    for (int p = 0; p < a.PageCount(); ++p) {
+        const TPalettePage& x = a.Page(p);
+        const TPalettePage& y = b.Page(p);
+        if (x.Caption() != y.Caption() || x.Background() != y.Background() || x.Count() != y.Count()) return false;
+        for (int i = 0; i < x.Count(); ++i)
+            if (x.Item(i).Name != y.Item(i).Name || x.Item(i).Color != y.Item(i).Color) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    TDocumentSink first;
+    const TPaletteReadResult read = ReadPaletteXml(bytes, first);
+    if (read.Offset > size) std::abort();
+    if (read.Status == TPaletteReadStatus::Malformed && first.Document.PageCount() != 0) std::abort();
+
+    const std::string written = WritePaletteXml(first.Document, [](TColor c) { return c; });
+    TDocumentSink second;
+    if (!ReadPaletteXml(written, second).Ok()) std::abort();
+    if (!SameDocument(first.Document, second.Document)) std::abort();
+    return 0;
+}
