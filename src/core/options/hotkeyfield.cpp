@@ -8,16 +8,23 @@ void THotKeyField::SetValue(int shortCut)
     FPending = 0;
 }
 
-THotKeyAction THotKeyField::KeyDown(const TKeyPress& press)
+bool THotKeyField::PassesOn(const TKeyPress& press)
 {
     const bool bare = !press.Shift && !press.Ctrl && !press.Alt;
     // Tab, Shift+Tab and Enter keep the dialog usable from the keyboard: they move the
-    // focus or press OK instead of becoming a shortcut nobody could type elsewhere.
-    if (press.Key == TVirtualKey::Tab && !press.Ctrl && !press.Alt) return THotKeyAction::PassedOn;
-    if (press.Key == TVirtualKey::Return && bare) return THotKeyAction::PassedOn;
+    // focus or press OK instead of becoming the shortcut.
+    if (press.Key == TVirtualKey::Tab && !press.Ctrl && !press.Alt) return true;
+    if (press.Key == TVirtualKey::Return && bare) return true;
+    return press.Key == TVirtualKey::None && bare;
+}
+
+THotKeyAction THotKeyField::KeyDown(const TKeyPress& press)
+{
+    if (PassesOn(press)) return THotKeyAction::PassedOn;
+    const bool bare = !press.Shift && !press.Ctrl && !press.Alt;
     if (press.Key == TVirtualKey::None) {
         FPending = ShortCutOf(press);
-        return FPending ? THotKeyAction::Pending : THotKeyAction::PassedOn;
+        return THotKeyAction::Pending;
     }
     FPending = 0;
     if (bare && (press.Key == TVirtualKey::Back || press.Key == TVirtualKey::Delete)) {

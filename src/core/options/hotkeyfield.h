@@ -22,6 +22,8 @@ public:
     void SetValue(int shortCut);
 
     THotKeyAction KeyDown(const TKeyPress& press);
+    // Keys the field leaves to the dialog (KeyDown answers PassedOn and changes nothing).
+    static bool PassesOn(const TKeyPress& press);
     // The modifiers still held after a key was released.
     void KeyUp(const TKeyPress& held);
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include "controls/aboutbox.h"
+#include "controls/translatehook.h"
+
+namespace varnel {
+class TPlatform;
+}
+
+namespace varnel::gui {
+
+class TVURLLabel;
+class TVURLImage;
+
+// The About box: the program's artwork, name and version, the introduction and the links
+// to the maker's home and donation pages.
+class TAboutForm : public QDialog {
+    Q_OBJECT
+public:
+    // Built with its Korean texts, translated by `translate`; the introduction follows.
+    TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatform& platform,
+               const TTranslateHook& translate = {});
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool FCentred = false;
+};
+
+// Shows the box modally over `owner` and destroys it when it closes.
+void RunAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatform& platform,
+                  const TTranslateHook& translate);
+
+}  // namespace varnel::gui

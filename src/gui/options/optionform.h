@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include "controls/translatehook.h"
+#include "options/optiondialogstate.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace varnel::gui {
+
+class TRadioGroup;
+class THotKeyEdit;
+class TColorComboBox;
+
+// The options dialog. It shows a TOptionDialogState and gives back what it shows; what is
+// read from and written to the settings is decided by the main form's logic.
+class TOptionForm : public QDialog {
+    Q_OBJECT
+public:
+    // Built with its Korean texts, then translated by `translate`.
+    explicit TOptionForm(QWidget* owner, const TTranslateHook& translate = {});
+
+    void SetState(const TOptionDialogState& state);
+    TOptionDialogState State() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TRadioGroup* FDefaultNaming;
+    TRadioGroup* FClipboardCopy;
+    QCheckBox* FHotKeyCheck;
+    THotKeyEdit* FHotKey;
+    QCheckBox* FHideWindow;
+    QComboBox* FZoom;
+    QRadioButton* FNoneColor;
+    QRadioButton* FInvertColor;
+    QRadioButton* FCustomColor;
+    TColorComboBox* FBorderColor;
+    QRadioButton* FBackgroundDefault;
+    QRadioButton* FBackgroundCustom;
+    TColorComboBox* FBackgroundColor;
+    bool FCentred = false;
+};
+
+// Shows the dialog modally over `owner`, filled from `state`; on OK `state` takes what it
+// showed and true comes back. The dialog is destroyed before this returns.
+bool RunOptionForm(QWidget* owner, TOptionDialogState& state, const TTranslateHook& translate);
+
+}  // namespace varnel::gui

@@ -1,0 +1,352 @@
+// The options dialog and the About box as the user meets them: the component names the
+// language files address, the dialog showing and giving back the options, OK and Cancel,
+// the hot-key field, and the About box's links.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "about/aboutform.h"
+#include "controls/colorcombobox.h"
+#include "controls/hotkeyedit.h"
+#include "controls/radiogroup.h"
+#include "controls/vurlimage.h"
+#include "controls/vurllabel.h"
+#include "options/optionform.h"
+#include "platform/platform.h"
+#include "settings/settingsvalues.h"
+
+using namespace varnel;
+using namespace varnel::gui;
+
+namespace {
+
+// Records the addresses opened; everything else is never asked in these windows.
+class TLinkPlatform : public TPlatform {
+public:
+    QStringList Opened;
+    TMsgResult MessageBox(const std::string&, TMsgIcon, TMsgButtons) override { return TMsgResult::OK; }
+    void ShowError(const std::string&) override {}
+    std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<TColor> ColorDialog(TColor) override { return std::nullopt; }
+    std::optional<std::string> InputQuery(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    void SetClipboardText(const std::string&) override {}
+    bool OpenDocument(const std::string& url) override
+    {
+        Opened << QString::fromStdString(url);
+        return true;
+    }
+    void SetBusyCursor(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void ProcessMessages() override {}
+    TColor SystemColor(TColor) override { return clWhite; }
+    std::optional<int> SystemLocaleId() override { return 1042; }
+    std::string ProgramFolder() override { return "."; }
+    std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
+    TPoint CursorPos() override { return {}; }
+    void SetCursorPos(TPoint) override {}
+    void Sleep(int) override {}
+};
+
+template <typename T>
+T* Find(QWidget& window, const char* name)
+{
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qWarning("no %s named %s", T::staticMetaObject.className(), name);
+    return widget;
+}
+
+// Saves what a window looks like when a folder for pictures is given (looked at by hand).
+void SaveShot(QWidget& window, const char* name)
+{
+    const QString dir = qEnvironmentVariable("VARNEL_SHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    window.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+void ClickLater(QWidget& dialog, const char* button)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, button] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QPushButton* b = (modal ? modal : &dialog)->findChild<QPushButton*>(QString::fromLatin1(button));
+        QVERIFY(b);
+        b->click();
+    });
+}
+
+}  // namespace
+
+class OptionFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void componentsCarryTheirNamesAndCaptions_data();
+    void componentsCarryTheirNamesAndCaptions();
+    void defaultsShowAsBuiltAndComeBackUnchanged();
+    void colourOutsideTheListShowsNoEntry();
+    void userChoicesReachTheState();
+    void okGivesTheStateCancelAndCloseDoNot();
+    void hotKeyFieldShowsTheCombinationPressed();
+    void translateHookRunsBeforeTheStateIsShown();
+    void aboutBoxShowsTheIntroductionAndOpensItsLinks();
+};
+
+void OptionFormTest::componentsCarryTheirNamesAndCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("rgDefaultNaming") << "rgDefaultNaming" << "색상 추가 시 기본 이름 형식 " << QRect(8, 16, 377, 49);
+    QTest::newRow("rgClipboardCopy") << "rgClipboardCopy" << "색상 선택 시 클립보드로 색상 값 복사  " << QRect(8, 67, 377, 70);
+    QTest::newRow("gbDropper") << "gbDropper" << "색상 검색 창" << QRect(8, 141, 377, 114);
+    QTest::newRow("cbHotKey") << "cbHotKey" << "단축키" << QRect(8, 24, 65, 17);
+    QTest::newRow("HotKey1") << "HotKey1" << "" << QRect(88, 22, 265, 19);
+    QTest::newRow("cbHideWindow") << "cbHideWindow" << "실행 시 메인폼 감추기" << QRect(8, 54, 313, 17);
+    QTest::newRow("lblDropperZoom") << "lblDropperZoom" << "검색 창 확대 비율 " << QRect(8, 86, 121, 12);
+    QTest::newRow("ComboBox1") << "ComboBox1" << "x2" << QRect(128, 80, 49, 20);
+    QTest::newRow("gbRoundColor") << "gbRoundColor" << "색상 테두리 색 지정" << QRect(8, 259, 377, 92);
+    QTest::newRow("rbNoneColor") << "rbNoneColor" << "표시하지 않음" << QRect(8, 16, 113, 17);
+    QTest::newRow("rbInvertColor") << "rbInvertColor" << "반대 색으로 지정 (xor)" << QRect(8, 40, 153, 17);
+    QTest::newRow("rbCustomColor") << "rbCustomColor" << "직접 선택" << QRect(8, 64, 89, 17);
+    QTest::newRow("ColorComboBox1") << "ColorComboBox1" << "Black" << QRect(96, 62, 97, 19);
+    QTest::newRow("gbBackground") << "gbBackground" << "팔레트 기본 바탕색 지정" << QRect(8, 356, 377, 75);
+    QTest::newRow("rbBackgroundDefault") << "rbBackgroundDefault" << "윈도우 기본색 사용" << QRect(8, 24, 161, 17);
+    QTest::newRow("rbBackgroundCustom") << "rbBackgroundCustom" << "직접 선택" << QRect(8, 48, 89, 17);
+    QTest::newRow("ColorComboBox2") << "ColorComboBox2" << "White" << QRect(96, 46, 97, 19);
+    QTest::newRow("btnOK") << "btnOK" << "확인" << QRect(115, 440, 75, 25);
+    QTest::newRow("btnCancel") << "btnCancel" << "취소" << QRect(203, 440, 75, 25);
+}
+
+void OptionFormTest::componentsCarryTheirNamesAndCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    TOptionForm form(nullptr);
+    form.SetState(FillOptionDialog(TSettingsValues{}));
+    QCOMPARE(form.objectName(), QStringLiteral("OptionForm"));
+    QCOMPARE(form.size(), QSize(392, 473));
+    QWidget* widget = form.findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->geometry(), geometry);
+    QString text;
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
+    QCOMPARE(text, caption);
+}
+
+void OptionFormTest::defaultsShowAsBuiltAndComeBackUnchanged()
+{
+    TOptionForm form(nullptr);
+    const TOptionDialogState filled = FillOptionDialog(TSettingsValues{});
+    form.SetState(filled);
+    QCOMPARE(Find<TRadioGroup>(form, "rgDefaultNaming")->ItemIndex(), 0);
+    QCOMPARE(Find<TRadioGroup>(form, "rgClipboardCopy")->Button(0)->text(), QStringLiteral("None"));
+    QVERIFY(Find<TRadioGroup>(form, "rgClipboardCopy")->Button(0)->isChecked());
+    QVERIFY(!Find<QCheckBox>(form, "cbHotKey")->isChecked());
+    QVERIFY(Find<QLineEdit>(form, "HotKey1")->text().isEmpty());
+    QVERIFY(Find<QRadioButton>(form, "rbInvertColor")->isChecked());
+    QVERIFY(Find<QRadioButton>(form, "rbBackgroundDefault")->isChecked());
+    QCOMPARE(Find<QComboBox>(form, "ComboBox1")->count(), 10);
+    QCOMPARE(Find<QComboBox>(form, "ComboBox1")->itemText(9), QStringLiteral("x10"));
+    QCOMPARE(Find<QComboBox>(form, "ColorComboBox1")->count(), 16);
+    SaveShot(form, "OptionForm");
+
+    TSettingsValues written;
+    written.OptionZoomSize = 7;
+    written.OptionBorderColor = 5;
+    WriteOptionDialog(form.State(), written);
+    const TSettingsValues defaults;
+    QCOMPARE(written.OptionDefaultCaption, defaults.OptionDefaultCaption);
+    QCOMPARE(written.OptionClipboard, defaults.OptionClipboard);
+    QCOMPARE(written.OptionHotkey, defaults.OptionHotkey);
+    QCOMPARE(written.OptionZoomSize, defaults.OptionZoomSize);
+    QCOMPARE(written.OptionBorderColor, defaults.OptionBorderColor);
+    QCOMPARE(written.OptionPaletteColor, defaults.OptionPaletteColor);
+}
+
+void OptionFormTest::colourOutsideTheListShowsNoEntry()
+{
+    constexpr TColor orange = RGB(255, 128, 0);
+    TSettingsValues settings;
+    settings.OptionBorderColor = orange;
+    settings.OptionPaletteColor = RGB(0, 0, 255);
+    TOptionForm form(nullptr);
+    form.SetState(FillOptionDialog(settings));
+    QVERIFY(Find<QRadioButton>(form, "rbCustomColor")->isChecked());
+    auto* border = Find<TColorComboBox>(form, "ColorComboBox1");
+    QCOMPARE(border->currentIndex(), -1);
+    QVERIFY(border->currentText().isEmpty());
+    QCOMPARE(Find<TColorComboBox>(form, "ColorComboBox2")->currentText(), QStringLiteral("Blue"));
+    TSettingsValues written;
+    WriteOptionDialog(form.State(), written);
+    QCOMPARE(written.OptionBorderColor, orange);
+    QCOMPARE(written.OptionPaletteColor, RGB(0, 0, 255));
+}
+
+void OptionFormTest::userChoicesReachTheState()
+{
+    TOptionForm form(nullptr);
+    form.SetState(FillOptionDialog(TSettingsValues{}));
+    Find<TRadioGroup>(form, "rgDefaultNaming")->Button(2)->click();
+    Find<TRadioGroup>(form, "rgClipboardCopy")->Button(3)->click();
+    Find<QCheckBox>(form, "cbHotKey")->click();
+    Find<QCheckBox>(form, "cbHideWindow")->click();
+    Find<QRadioButton>(form, "rbCustomColor")->click();
+    Find<QComboBox>(form, "ColorComboBox1")->setCurrentIndex(9);
+    Find<QRadioButton>(form, "rbBackgroundCustom")->click();
+    auto* zoom = Find<QComboBox>(form, "ComboBox1");
+
+    const std::pair<const char*, int> typed[] = {{"x7", 6}, {"X10", 9}, {"4", 3}, {"x11", 1}, {"big", 1}};
+    for (const auto& [text, expected] : typed) {
+        zoom->setEditText(QString::fromLatin1(text));
+        TSettingsValues written;
+        WriteOptionDialog(form.State(), written);
+        QVERIFY2(written.OptionZoomSize == expected, text);
+        QCOMPARE(written.OptionDefaultCaption, 2);
+        QCOMPARE(written.OptionClipboard, 3);
+        QCOMPARE(written.OptionHotkey, 0);  // checked with an empty field
+        QVERIFY(written.OptionHideMainform);
+        QCOMPARE(written.OptionBorderColor, RGB(255, 0, 0));
+        QCOMPARE(written.OptionPaletteColor, clWhite);
+    }
+}
+
+void OptionFormTest::okGivesTheStateCancelAndCloseDoNot()
+{
+    QWidget owner;
+    TSettingsValues settings;
+    TOptionDialogState state = FillOptionDialog(settings);
+
+    // Cancel: nothing comes back, even after changes.
+    QTimer::singleShot(0, &owner, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QCOMPARE(modal->objectName(), QStringLiteral("OptionForm"));
+        modal->findChild<QCheckBox*>(QStringLiteral("cbHideWindow"))->click();
+        modal->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    QVERIFY(!RunOptionForm(&owner, state, {}));
+    QVERIFY(!state.HideWindow);
+
+    // The close button counts as Cancel; Escape does not close the dialog.
+    QTimer::singleShot(0, &owner, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QTest::keyClick(modal, Qt::Key_Escape);
+        QVERIFY(modal->isVisible());
+        modal->close();
+    });
+    QVERIFY(!RunOptionForm(&owner, state, {}));
+
+    QTimer::singleShot(0, &owner, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        modal->findChild<QCheckBox*>(QStringLiteral("cbHideWindow"))->click();
+        modal->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    QVERIFY(RunOptionForm(&owner, state, {}));
+    QVERIFY(state.HideWindow);
+}
+
+void OptionFormTest::hotKeyFieldShowsTheCombinationPressed()
+{
+    THotKeyEdit field;
+    QTest::keyClick(&field, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(field.Value(), 0x4000 | 'D');
+    QCOMPARE(field.text(), QStringLiteral("Ctrl+D"));
+    QTest::keyClick(&field, Qt::Key_Exclam, Qt::ShiftModifier | Qt::AltModifier);  // Shift+Alt+1 on a US layout
+    QCOMPARE(field.Value(), 0x8000 | 0x2000 | '1');
+    QTest::keyClick(&field, Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(field.Value(), 0x65);
+    QCOMPARE(field.text(), QStringLiteral("Num 5"));
+    QTest::keyClick(&field, Qt::Key_F12);
+    QCOMPARE(field.Value(), 0x7B);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.Value(), 0);
+    QVERIFY(field.text().isEmpty());
+    field.SetValue(0x2000 | 0x21);
+    QCOMPARE(field.text(), QStringLiteral("Shift+PgUp"));
+}
+
+void OptionFormTest::translateHookRunsBeforeTheStateIsShown()
+{
+    QStringList seen;
+    TOptionForm form(nullptr, [&seen](QWidget& window) {
+        seen << window.objectName();
+        window.findChild<QPushButton*>(QStringLiteral("btnCancel"))->setText(QStringLiteral("Cancel"));
+        window.findChild<QGroupBox*>(QStringLiteral("gbDropper"))->setTitle(QStringLiteral("Color Dropper"));
+    });
+    QCOMPARE(seen, QStringList{QStringLiteral("OptionForm")});
+    QCOMPARE(Find<QPushButton>(form, "btnCancel")->text(), QStringLiteral("Cancel"));
+
+    TLinkPlatform platform;
+    TAboutForm about(nullptr, AboutBoxContent("English"), platform, [&seen](QWidget& window) {
+        seen << window.objectName();
+        // A language file value for the memo does not replace the introduction.
+        window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("from a file"));
+    });
+    QCOMPARE(seen.last(), QStringLiteral("AboutForm"));
+    QCOMPARE(Find<QPlainTextEdit>(about, "Memo1")->toPlainText().toStdString(), AboutIntroduction("English"));
+}
+
+void OptionFormTest::aboutBoxShowsTheIntroductionAndOpensItsLinks()
+{
+    TLinkPlatform platform;
+    const TAboutBoxContent content = AboutBoxContent("Korea");
+    TAboutForm about(nullptr, content, platform);
+    QCOMPARE(about.objectName(), QStringLiteral("AboutForm"));
+    QCOMPARE(about.size(), QSize(536, 267));
+    auto* memo = Find<QPlainTextEdit>(about, "Memo1");
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->toPlainText().toStdString(), content.Introduction);
+    QCOMPARE(Find<QLabel>(about, "Label1")->text(), QStringLiteral("Varnel Palette"));
+    QCOMPARE(Find<QLabel>(about, "Label2")->text(), QStringLiteral("v1.2"));
+    QCOMPARE(Find<QPushButton>(about, "btnOK")->text(), QStringLiteral("확인"));
+    QVERIFY(Find<QWidget>(about, "Image1"));
+
+    auto* home = Find<TVURLLabel>(about, "VURLLabel2");
+    QCOMPARE(home->geometry(), QRect(249, 201, 137, 13));
+    QCOMPARE(home->FontColor(), RGB(0, 0, 128));
+    QCOMPARE(home->cursor().shape(), Qt::PointingHandCursor);
+    auto* donate = Find<TVURLImage>(about, "VURLImage1");
+    QCOMPARE(donate->geometry(), QRect(4, 232, 62, 31));
+    QVERIFY(!donate->toolTip().isEmpty());
+    SaveShot(about, "AboutForm");
+
+    QTest::mouseClick(home, Qt::LeftButton);
+    QTest::mouseClick(donate, Qt::LeftButton);
+    // Pressed on the link but released elsewhere: no click.
+    QTest::mousePress(donate, Qt::LeftButton);
+    QTest::mouseRelease(donate, Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(platform.Opened,
+             (QStringList{QString::fromStdString(content.HomeUrl), QString::fromStdString(content.DonateUrl)}));
+
+    // The pressed picture shows while the button is held and the normal one comes back.
+    const QImage normal = donate->Picture().toImage();
+    QTest::mousePress(donate, Qt::LeftButton);
+    QCOMPARE(donate->Picture().toImage(), donate->MouseDownPicture().toImage());
+    QTest::mouseRelease(donate, Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(donate->Picture().toImage(), normal);
+
+    // The OK button closes the box.
+    ClickLater(about, "btnOK");
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(OptionFormTest)
+#include "optionform_test.moc"
