@@ -27,6 +27,8 @@
 #include "mainwindow/paletteview.h"
 #include "mainwindow/readprogresspanel.h"
 #include "platform/platform.h"
+#include "tools/colorpickerform.h"
+#include "tools/dropperrunner.h"
 
 namespace varnel::gui {
 
@@ -42,6 +44,7 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kProgressRaise = 30;
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
+constexpr int kPickerDockWidth = 200;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -120,6 +123,9 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
 
     FForm->Document().SetObserver(this);
     FForm->Document().SetPageObserver(this);
+    // The picker lives as long as the window; it is docked at the first activation.
+    FColorPicker = new TColorPickerForm(*FForm, this);
+    FColorPicker->hide();
     UpdateActions();
 }
 
@@ -689,10 +695,29 @@ QString TMainWindow::StatusText() const
 
 // --- forwarding points for the tool windows ------------------------------------------------
 
-bool TMainWindow::HasColorPicker() { return false; }
-void TMainWindow::ShowColorPicker() {}
-void TMainWindow::DockColorPicker() {}
-void TMainWindow::LoadPickerColor(TColor) {}
+bool TMainWindow::HasColorPicker() { return FColorPicker != nullptr; }
+
+void TMainWindow::ShowColorPicker()
+{
+    if (!FColorPicker) return;
+    FColorPicker->show();
+    FColorPicker->raise();
+}
+
+void TMainWindow::DockColorPicker()
+{
+    if (!FColorPicker) return;
+    FColorPicker->setWindowIcon(CommandImage(kImageColorPicker));
+    addDockWidget(Qt::LeftDockWidgetArea, FColorPicker, Qt::Vertical);
+    FColorPicker->setFloating(false);
+    FColorPicker->show();
+    resizeDocks({FColorPicker}, {kPickerDockWidth}, Qt::Horizontal);
+}
+
+void TMainWindow::LoadPickerColor(TColor color)
+{
+    if (FColorPicker) FColorPicker->LoadColor(color);
+}
 TTranslatableForm* TMainWindow::MainFormTarget()
 {
     if (!FTranslatable) FTranslatable = std::make_unique<TQtTranslatableForm>(this);
@@ -700,7 +725,10 @@ TTranslatableForm* TMainWindow::MainFormTarget()
 }
 
 TTranslatableForm* TMainWindow::ColorPickerTarget() { return nullptr; }
-void TMainWindow::RunDropper(int) {}
+void TMainWindow::RunDropper(int zoomFactor)
+{
+    RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
+}
 bool TMainWindow::RunOptionDialog(TOptionDialogState&) { return false; }
 void TMainWindow::RunAboutBox(const TAboutBoxContent&) {}
 

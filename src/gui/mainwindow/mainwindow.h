@@ -25,6 +25,7 @@ class TPlatform;
 
 namespace varnel::gui {
 
+class TColorPickerForm;
 class TPageControl;
 class TQtTranslatableForm;
 class TPaletteView;
@@ -50,6 +51,7 @@ public:
     QToolBar* ToolBar() const { return FToolBar; }
     QMenu* SampleMenu() const { return FSampleMenu; }
     TReadProgressPanel* ProgressPanel() const { return FProgressPanel; }
+    TColorPickerForm* ColorPicker() const { return FColorPicker; }
     // The status bar's one simple text.
     void ShowStatusText(const QString& text);
     QString StatusText() const;
@@ -127,6 +129,7 @@ private:
     TPageControl* FPageControl = nullptr;
     QLabel* FStatusText = nullptr;
     TReadProgressPanel* FProgressPanel = nullptr;
+    TColorPickerForm* FColorPicker = nullptr;
     std::unordered_map<const TPalettePage*, TPaletteView*> FViews;
     QTimer FUpdateTimer;
     bool FShown = false;

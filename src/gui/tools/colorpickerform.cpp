@@ -49,7 +49,7 @@ QString Name(const char* prefix, int a)
 TColorPickerForm::TColorPickerForm(TMainForm& form, QWidget* parent) : QDockWidget(parent), FLogic(form, *this)
 {
     setObjectName(QStringLiteral("ColorPickerForm"));
-    setWindowTitle(QStringLiteral("ColorPickerForm"));
+    setWindowTitle(QStringLiteral("색상 선택 창"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 

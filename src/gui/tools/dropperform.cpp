@@ -46,6 +46,8 @@ TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent
       FPlatform(platform), FLogic(form, *this)
 {
     setObjectName(QStringLiteral("DropperForm"));
+    // Frameless, but named in window lists by the command that opened it.
+    setWindowTitle(QStringLiteral("색상 검색"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kDropperSize, kDropperSize);
     setMask(QRegion(0, 0, kDropperSize, kDropperSize, QRegion::Ellipse));

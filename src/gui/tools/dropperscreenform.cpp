@@ -28,6 +28,8 @@ TDropperScreenForm::TDropperScreenForm(TMainForm& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FLogic(form, *this)
 {
     setObjectName(QStringLiteral("DropperForm"));
+    // Frameless, but named in window lists by the command that opened it.
+    setWindowTitle(QStringLiteral("색상 검색"));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Picks colours from a window of known colour blocks with the dropper (F12): Space, an arrow
+# key and a left click each add the colour under the pointer, Escape closes; the palette is
+# then saved and read back with the command-line tool. Run by with-xvfb.sh.
+set -euo pipefail
+shots="${E2E_SHOTS:-$E2E_WORK/shots}"
+mkdir -p "$shots" "$XDG_CONFIG_HOME/VarnelPalette"
+
+# Four 80-pixel blocks across the top-left corner of the screen, clear of the main window.
+convert -size 80x80 xc:'rgb(200,10,20)' xc:'rgb(10,180,40)' xc:'rgb(30,40,250)' xc:'rgb(250,200,0)' \
+  +append "$E2E_WORK/blocks.png"
+display -geometry +0+0 "$E2E_WORK/blocks.png" &
+viewer=$!
+out="$E2E_WORK/picked.xml"
+# Korean as chosen before, and a palette file the Save command writes without a dialog.
+printf '[VarnelPalette]\nLanguage=Korea\nLastFile=%s\n' "$out" > "$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
+
+"$E2E_BIN/varnel-palette" > "$E2E_WORK/app.log" 2>&1 &
+app=$!
+trap 'kill "$app" "$viewer" 2>/dev/null || true' EXIT
+
+timeout 20 xdotool search --sync --name '^ImageMagick' > /dev/null
+win=$(timeout 20 xdotool search --sync --name '^Varnel Palette' | head -1)
+[[ -n "$win" ]] || { echo "main window did not appear"; cat "$E2E_WORK/app.log"; exit 1; }
+xdotool windowfocus --sync "$win"
+
+# The blocks must be on screen before the dropper freezes it.
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+for _ in $(seq 100); do
+  import -window root "$shots/before.png"
+  [[ "$(pixel "$shots/before.png" 250 40)" == "250,200,0" ]] && break
+  sleep 0.1
+done
+[[ "$(pixel "$shots/before.png" 250 40)" == "250,200,0" ]] || { echo "colour blocks not on screen"; exit 1; }
+
+xdotool mousemove 70 40
+xdotool key F12
+dropper=$(timeout 10 xdotool search --sync --name '색상 검색' | head -1)
+[[ -n "$dropper" ]] || { echo "dropper did not open"; cat "$E2E_WORK/app.log"; exit 1; }
+
+# The dropper centres itself on the pointer at its next poll: wait for it to be there.
+centred_on() {
+  for _ in $(seq 100); do
+    pos=$(xdotool getwindowgeometry "$dropper" | sed -n 's/.*Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p')
+    [[ "$pos" == "$(( $1 - 60 )) $(( $2 - 60 ))" ]] && return 0
+    sleep 0.05
+  done
+  echo "dropper not centred on $1,$2 (at $pos)"; exit 1
+}
+
+centred_on 70 40
+xdotool key space                  # red
+import -window root "$shots/dropper.png"
+xdotool key Right                  # 12 pixels right: into the green block
+centred_on 82 40
+xdotool key space                  # green
+xdotool mousemove 200 40
+centred_on 200 40
+xdotool click 1                    # blue, and the dropper stays open
+xdotool key Down Down Down Down    # 48 pixels down, beyond the blocks: not added
+centred_on 200 88
+xdotool mousemove 290 30
+centred_on 290 30
+xdotool key space                  # yellow
+xdotool key Escape
+for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
+if xdotool search --onlyvisible --name '색상 검색' > /dev/null; then echo "Escape did not close the dropper"; exit 1; fi
+import -window root "$shots/after.png"
+
+# F12 again must work: the main window kept the keyboard.
+xdotool key F12
+timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+  { echo "second F12 did not open the dropper"; exit 1; }
+xdotool click 3                    # a right click closes without adding
+for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
+
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+s
+for _ in $(seq 100); do [[ -s "$out" ]] && break; sleep 0.1; done
+[[ -s "$out" ]] || { echo "palette was not saved"; cat "$E2E_WORK/app.log"; exit 1; }
+
+got=$("$E2E_BIN/varnel-palette-cli" list "$out" | cut -f3,4 | tr '\t' ' ')
+want=$'C80A14 #C80A14\n0AB428 #0AB428\n1E28FA #1E28FA\nFAC800 #FAC800'
+if [[ "$got" != "$want" ]]; then
+  echo "picked colours differ"; echo "got:"; echo "$got"; echo "want:"; echo "$want"; exit 1
+fi
+echo "dropper: ok"
