@@ -1,4 +1,5 @@
 // The palette file: reading, writing, closing the document and the four file commands.
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "app/busycursor.h"
@@ -30,6 +31,18 @@ bool PathExists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+// Asks for huge pages under a large block: filling a million colours otherwise costs some
+// twelve thousand page faults, a good part of the whole load. Only a hint; where the system
+// does not take it, nothing changes.
+void AdviseHugePages(void* data, std::size_t bytes)
+{
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    if (bytes < 2 * kHuge) return;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 // Clears a flag when the scope ends, also on the way out of an error.
@@ -67,6 +80,7 @@ public:
         FPage = FForm.ActiveListView();
         FItems.clear();
         FItems.reserve(static_cast<std::size_t>(colorCount));
+        AdviseHugePages(FItems.data(), FItems.capacity() * sizeof(TColorItem));
         FForm.View().SetColorProgress(0, colorCount, ProgressText(0, colorCount, FForm.Messages().msgColor));
     }
 
@@ -111,7 +125,7 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     FView.SetCaption(TitleWithPath(path));
 
     std::string error;
-    const std::optional<std::string> bytes = ReadWholeFile(path, error);
+    std::optional<std::string> bytes = ReadWholeFile(path, error);
     if (!bytes) {
         result.Status = TPaletteReadStatus::CannotRead;
         result.Message = error;
@@ -122,7 +136,13 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
         // document meanwhile.
         TFlagGuard reading(FReading);
         TPageBuilder builder(*this);
-        result = ReadPaletteXml(*bytes, builder);
+        result = ReadPaletteXmlInPlace(*bytes, builder);
+    }
+    if (!result.Ok()) {
+        // The buffer was parsed in place; the place of the fault is told from the file as
+        // it is. Should that fail now, the message goes without it.
+        bytes = ReadWholeFile(path, error);
+        if (bytes) OffsetToLineColumn(*bytes, result.Offset, result.Line, result.Column);
     }
     if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
     if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);

@@ -1,5 +1,6 @@
 #include "palette/palettexml.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -38,25 +39,64 @@ struct TAttributes {
     const char* Color = nullptr;
 };
 
+// Compared by hand: this runs twice for each of a million colours.
+bool IsNameAttribute(const char* n) { return n[0] == 'N' && n[1] == 'a' && n[2] == 'm' && n[3] == 'e' && n[4] == 0; }
+bool IsColorAttribute(const char* n)
+{
+    return n[0] == 'C' && n[1] == 'o' && n[2] == 'l' && n[3] == 'o' && n[4] == 'r' && n[5] == 0;
+}
+
 TAttributes FindAttributes(const pugi::xml_node& node)
 {
     TAttributes found;
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
-        if (!found.Name && std::strcmp(name, "Name") == 0) found.Name = a.value();
-        else if (!found.Color && std::strcmp(name, "Color") == 0) found.Color = a.value();
+        if (!found.Name && IsNameAttribute(name)) found.Name = a.value();
+        else if (!found.Color && IsColorAttribute(name)) found.Color = a.value();
         if (found.Name && found.Color) break;
     }
     return found;
 }
 
+// Digit values of hexadecimal characters, -1 for every other byte.
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> table {};
+    for (signed char& v : table) v = -1;
+    for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['a' + i] = static_cast<signed char>(10 + i);
+        table['A' + i] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
+// TryHexToColor over a value as pugixml leaves it (ended by a zero byte), without measuring
+// it first: one to eight hexadecimal digits and nothing else.
+bool ParseColorValue(const char* text, TColor& color)
+{
+    std::uint32_t v = 0;
+    int digits = 0;
+    for (; text[digits] != 0; ++digits) {
+        const int d = kHexValue[static_cast<unsigned char>(text[digits])];
+        if (d < 0 || digits == 8) return false;
+        v = (v << 4) | static_cast<std::uint32_t>(d);
+    }
+    if (digits == 0) return false;
+    color = SwapRB(static_cast<TColor>(v));
+    return true;
+}
+
+// The name as UTF-8, or empty when it is not valid UTF-8; measured and checked in one scan,
+// since most names are plain ASCII.
 std::string_view ValidName(const char* value)
 {
     if (!value) return {};
-    const std::string_view text(value);
-    for (const char ch : text)  // most names are plain ASCII: no need for the full check
-        if (static_cast<unsigned char>(ch) >= 0x80) return IsValidUtf8(text) ? text : std::string_view();
-    return text;
+    std::size_t length = 0;
+    unsigned char high = 0;
+    for (; value[length] != 0; ++length) high |= static_cast<unsigned char>(value[length]);
+    const std::string_view text(value, length);
+    if (high < 0x80) return text;
+    return IsValidUtf8(text) ? text : std::string_view();
 }
 
 void AppendEscaped(std::string& out, std::string_view text)
@@ -100,7 +140,7 @@ void AppendAttributes(std::string& out, std::string_view name, TColor color)
 
 std::string TPaletteReadResult::Describe() const
 {
-    if (Status == TPaletteReadStatus::Malformed)
+    if (Status == TPaletteReadStatus::Malformed && Line > 0)
         return "line " + std::to_string(Line) + ", column " + std::to_string(Column) + ": " + Message;
     return Message;
 }
@@ -121,31 +161,28 @@ void OffsetToLineColumn(std::string_view bytes, std::size_t offset, int& line, i
     }
 }
 
-TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
+namespace {
+
+// Parses `size` bytes at `buffer` (followed by a zero byte) in place and walks the tree.
+// Parsing in place makes a value's position in the buffer its offset in the file; Line and
+// Column are left to the caller, who still has the bytes as they were.
+TPaletteReadResult ParseAndWalk(char* buffer, std::size_t size, TPaletteXmlSink& sink)
 {
     TPaletteReadResult result;
-    // Parsed in place in a copy of our own, so that a value's position in the buffer tells
-    // its offset in the file. The buffer must outlive the document.
-    std::unique_ptr<char[]> buffer(new char[bytes.size() + 1]);
-    std::memcpy(buffer.get(), bytes.data(), bytes.size());
-    buffer[bytes.size()] = '\0';
     pugi::xml_document doc;
     // The bytes are taken as UTF-8 whatever they hold, so an invalid name reaches us as it is.
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer_inplace(buffer.get(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(buffer, size, kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         result.Status = TPaletteReadStatus::Malformed;
         result.Offset = static_cast<std::size_t>(parsed.offset);
         result.Message = parsed.description();
-        OffsetToLineColumn(bytes, result.Offset, result.Line, result.Column);
         return result;
     }
 
     const auto badColor = [&](const char* value) {
         result.Status = TPaletteReadStatus::BadColor;
         result.Message = std::get<THexColorError>(HexToColor(value)).Message;
-        result.Offset = static_cast<std::size_t>(value - buffer.get());
-        OffsetToLineColumn(bytes, result.Offset, result.Line, result.Column);
+        result.Offset = static_cast<std::size_t>(value - buffer);
     };
 
     const pugi::xml_node root = doc.document_element();
@@ -159,7 +196,7 @@ TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
 
         const TAttributes page = FindAttributes(child);
         TColor pageColor = 0;
-        if (!TryHexToColor(page.Color ? std::string_view(page.Color) : kPaletteDefaultColorText, pageColor)) {
+        if (!ParseColorValue(page.Color ? page.Color : kPaletteDefaultColorText, pageColor)) {
             badColor(page.Color);
             return result;
         }
@@ -172,7 +209,7 @@ TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
             if (!IsElement(item)) continue;
             const TAttributes attrs = FindAttributes(item);
             TColor color = clWhite;
-            if (attrs.Color && !TryHexToColor(attrs.Color, color)) {
+            if (attrs.Color && !ParseColorValue(attrs.Color, color)) {
                 badColor(attrs.Color);
                 sink.EndPalette();
                 return result;
@@ -185,6 +222,23 @@ TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
         sink.EndPalette();
     }
     return result;
+}
+
+}  // namespace
+
+TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
+{
+    std::unique_ptr<char[]> buffer(new char[bytes.size() + 1]);
+    std::memcpy(buffer.get(), bytes.data(), bytes.size());
+    buffer[bytes.size()] = '\0';
+    TPaletteReadResult result = ParseAndWalk(buffer.get(), bytes.size(), sink);
+    if (!result.Ok()) OffsetToLineColumn(bytes, result.Offset, result.Line, result.Column);
+    return result;
+}
+
+TPaletteReadResult ReadPaletteXmlInPlace(std::string& buffer, TPaletteXmlSink& sink)
+{
+    return ParseAndWalk(buffer.data(), buffer.size(), sink);
 }
 
 std::string WritePaletteXml(const TPaletteDocument& document, const std::function<TColor(TColor)>& resolve)

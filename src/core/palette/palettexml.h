@@ -17,7 +17,7 @@ constexpr std::string_view kPaletteRootElement = "Palette_Data";
 constexpr std::string_view kPalettePageElement = "Palete";
 constexpr std::string_view kPaletteColorElement = "Color";
 // What a missing Color attribute reads as (white).
-constexpr std::string_view kPaletteDefaultColorText = "FFFFFF";
+constexpr char kPaletteDefaultColorText[] = "FFFFFF";
 // Colour progress is reported every this many colours (and at the last one), so that a
 // panel over a million colours repaints regularly without costing the reader its speed.
 constexpr int kPaletteColorProgressStep = 1024;
@@ -44,7 +44,8 @@ struct TPaletteReadResult {
     int Colors = 0;          // colours delivered before the reader stopped
 
     bool Ok() const { return Status == TPaletteReadStatus::Ok; }
-    // The text a user is shown: "line L, column C: description" or the conversion message.
+    // The text a user is shown: "line L, column C: description" (the place left out when
+    // unknown) or the conversion message.
     std::string Describe() const;
 };
 
@@ -72,6 +73,10 @@ public:
 // '<' inside attribute values are kept, single or double quotes, entities and numeric
 // character references decoded, missing attributes defaulted.
 TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink);
+// ReadPaletteXml over a buffer that it parses in place and leaves garbled, which spares a
+// large file a copy. Line and Column are not set: the caller that wants them passes the bytes
+// as they were to OffsetToLineColumn.
+TPaletteReadResult ReadPaletteXmlInPlace(std::string& buffer, TPaletteXmlSink& sink);
 
 // The file's bytes for a document, in the program's exact layout. `resolve` turns a page
 // background that is a system colour into the plain colour it stands for now.

@@ -1,0 +1,279 @@
+// Reading and writing the palette file at 10k, 100k and 1M colours, so that growth can be
+// read off. Loading goes through the program's own path (TMainForm::LoadPaletteFile with a
+// platform and a view that do nothing) and stands beside a bare pugixml parse-and-walk of the
+// same file with the same parse options: reading the file, parsing it, and touching each
+// colour's two attribute values. Saving writes the loaded document through SavePaletteFile
+// (atomic write with fsync) and, separately, builds only the bytes.
+//
+// Memory: `bench_palettexml_bench --make N FILE` writes a file of N colours;
+// `bench_palettexml_bench --memory FILE` loads it and prints the heap the document holds
+// after loading (mallinfo2, pugixml's tree already freed) per colour, and the peak resident
+// size of the process (getrusage), which includes the parse tree while it lived.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "app/mainform.h"
+#include "app/mainformview.h"
+#include "io/fileio.h"
+#include "palette/palettexml.h"
+#include "platform/platform.h"
+#include "settings/settingsstorage.h"
+
+namespace varnel {
+namespace {
+
+// Colours per palette in the generated files: a few large palettes, as big files have.
+constexpr int kColorsPerPalette = 100000;
+
+class TQuietPlatform : public TPlatform {
+public:
+    TMsgResult MessageBox(const std::string&, TMsgIcon, TMsgButtons) override { return TMsgResult::No; }
+    void ShowError(const std::string& text) override { std::fprintf(stderr, "error: %s\n", text.c_str()); }
+    std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<TColor> ColorDialog(TColor) override { return std::nullopt; }
+    std::optional<std::string> InputQuery(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    void SetClipboardText(const std::string&) override {}
+    bool OpenDocument(const std::string&) override { return false; }
+    void SetBusyCursor(bool) override {}
+    void SetStatusText(const std::string&) override {}
+    void ProcessMessages() override {}
+    TColor SystemColor(TColor) override { return clWhite; }
+    std::optional<int> SystemLocaleId() override { return 1033; }
+    std::string ProgramFolder() override { return "/nonexistent"; }
+    std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
+    TPoint CursorPos() override { return {}; }
+    void SetCursorPos(TPoint) override {}
+    void Sleep(int) override {}
+};
+
+class TQuietView : public TMainFormView {
+public:
+    void SetCaption(const std::string&) override {}
+    bool IsVisible() override { return false; }
+    void SetVisible(bool) override {}
+    void Close() override {}
+    void ShowReadProgress(bool) override {}
+    void SetPageProgress(int, int, const std::string&) override {}
+    void SetColorProgress(int, int, const std::string&) override {}
+    void ScrollToItem(int) override {}
+    void FocusActiveList() override {}
+    void EditItemCaption(int) override {}
+    void SetToolbarVisible(bool) override {}
+    void SetStatusbarVisible(bool) override {}
+    TWindowPlacement GetPlacement() override { return {}; }
+    void SetPlacement(const TWindowPlacement&) override {}
+    bool HasColorPicker() override { return false; }
+    void ShowColorPicker() override {}
+    void DockColorPicker() override {}
+    void LoadPickerColor(TColor) override {}
+    void SampleMenuChanged() override {}
+    TTranslatableForm* MainFormTarget() override { return nullptr; }
+    TTranslatableForm* ColorPickerTarget() override { return nullptr; }
+    void RunDropper(int) override {}
+    bool RunOptionDialog(TOptionDialogState&) override { return false; }
+    void RunAboutBox(const TAboutBoxContent&) override {}
+};
+
+class TNoSettings : public TSettingsStorage {
+public:
+    void Restore(TSettingsValues&) override {}
+    bool Save(const TSettingsValues&, std::string&) override { return true; }
+};
+
+struct TApp {
+    TQuietPlatform Platform;
+    TQuietView View;
+    TMainForm Form{Platform, View};
+    TApp() { Form.FormCreate(std::make_unique<TNoSettings>()); }
+};
+
+// A file of `count` colours: names like "Colour 12345" (one in four left empty, so the
+// default naming runs too), Hangul in every tenth, colours spread over the cube.
+std::string MakePaletteBytes(int count)
+{
+    TPaletteDocument doc;
+    TPalettePage* page = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (i % kColorsPerPalette == 0) page = &doc.AddPage("Palette " + std::to_string(i / kColorsPerPalette), clWhite);
+        std::string name;
+        if (i % 4 != 0) name = (i % 10 == 1 ? "색상 " : "Colour ") + std::to_string(i);
+        page->Append({std::move(name), static_cast<TColor>((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFF),
+                      clNoFrame});
+    }
+    return WritePaletteXml(doc, [](TColor c) { return c; });
+}
+
+// One file per size, made once and removed at exit.
+const std::string& PaletteFile(int count)
+{
+    static std::map<int, std::string> files;
+    static const std::filesystem::path dir = [] {
+        const std::filesystem::path d =
+            std::filesystem::temp_directory_path() / ("varnel-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                                     ("varnel-bench-" + std::to_string(::getpid()))); });
+        return d;
+    }();
+    auto it = files.find(count);
+    if (it != files.end()) return it->second;
+    const std::string path = (dir / ("palette-" + std::to_string(count) + ".xml")).string();
+    std::string error;
+    if (!WriteFileAtomically(path, MakePaletteBytes(count), error)) std::fprintf(stderr, "%s\n", error.c_str());
+    return files.emplace(count, path).first->second;
+}
+
+void BM_LoadPaletteFile(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string& path = PaletteFile(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<TApp>();
+        state.ResumeTiming();
+        if (!app->Form.LoadPaletteFile(path)) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(app->Form.Document().PageCount());
+        state.PauseTiming();
+        app.reset();  // freeing a million items is not part of loading
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_colour"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same file read and walked with nothing but pugixml: the floor the loader is held to.
+void BM_BarePugixmlWalk(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string& path = PaletteFile(count);
+    for (auto _ : state) {
+        std::string error;
+        const std::optional<std::string> bytes = ReadWholeFile(path, error);
+        pugi::xml_document doc;
+        const pugi::xml_parse_result parsed =
+            doc.load_buffer(bytes->data(), bytes->size(), pugi::parse_escapes, pugi::encoding_utf8);
+        if (!parsed) state.SkipWithError("parse failed");
+        std::size_t touched = 0;
+        for (pugi::xml_node page : doc.document_element().children("Palete")) {
+            touched += std::strlen(page.attribute("Name").value());
+            for (pugi::xml_node color : page.children()) {
+                touched += std::strlen(color.attribute("Name").value());
+                touched += static_cast<std::size_t>(color.attribute("Color").value()[0]);
+            }
+        }
+        benchmark::DoNotOptimize(touched);
+        state.PauseTiming();
+        { pugi::xml_document gone = std::move(doc); }  // freeing the tree is not part of it either
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_colour"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_WritePaletteXml(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TApp app;
+    app.Form.LoadPaletteFile(PaletteFile(count));
+    for (auto _ : state) {
+        std::string bytes = WritePaletteXml(app.Form.Document(), [](TColor c) { return c; });
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_colour"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_SavePaletteFile(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    TApp app;
+    app.Form.LoadPaletteFile(PaletteFile(count));
+    const std::string target = PaletteFile(count) + ".saved.xml";
+    for (auto _ : state) {
+        if (!app.Form.SavePaletteFile(target)) state.SkipWithError("save failed");
+    }
+    std::filesystem::remove(target);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_colour"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_LoadPaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BarePugixmlWalk)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WritePaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+int MakeFile(int count, const std::string& path)
+{
+    std::string error;
+    if (WriteFileAtomically(path, MakePaletteBytes(count), error)) return 0;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+}
+
+int MeasureMemory(const std::string& path)
+{
+    TApp app;
+    const std::size_t before = HeapInUse();
+    if (!app.Form.LoadPaletteFile(path)) return 1;
+    const std::size_t after = HeapInUse();
+    std::size_t colours = 0, longNames = 0;
+    for (int p = 0; p < app.Form.Document().PageCount(); ++p)
+        for (const TColorItem& item : app.Form.Document().Page(p).Items()) {
+            ++colours;
+            if (item.Name.capacity() > std::string().capacity()) longNames += item.Name.capacity() + 1;
+        }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("colours: %zu\n", colours);
+    std::printf("document heap after load: %zu bytes, %.1f bytes per colour (%zu of them names beyond the inline buffer)\n",
+                after - before, static_cast<double>(after - before) / static_cast<double>(colours), longNames);
+    std::printf("document heap beyond the names: %.1f bytes per colour (sizeof(TColorItem) = %zu)\n",
+                static_cast<double>(after - before - longNames) / static_cast<double>(colours), sizeof(TColorItem));
+    std::printf("peak resident size of the process: %ld KiB\n", usage.ru_maxrss);
+    return 0;
+}
+
+}  // namespace
+}  // namespace varnel
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--make") == 0) return varnel::MakeFile(std::atoi(argv[2]), argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return varnel::MeasureMemory(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
