@@ -20,12 +20,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "about/aboutform.h"
 #include "app/mainform.h"
 #include "images/commandimages.h"
 #include "language/qttranslatableform.h"
 #include "mainwindow/pagecontrol.h"
 #include "mainwindow/paletteview.h"
 #include "mainwindow/readprogresspanel.h"
+#include "options/optionform.h"
 #include "platform/platform.h"
 #include "tools/colorpickerform.h"
 #include "tools/dropperrunner.h"
@@ -729,7 +731,24 @@ void TMainWindow::RunDropper(int zoomFactor)
 {
     RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
 }
-bool TMainWindow::RunOptionDialog(TOptionDialogState&) { return false; }
-void TMainWindow::RunAboutBox(const TAboutBoxContent&) {}
+
+// The dialogs translate themselves as they are built, by the language the main form chose.
+static TTranslateHook DialogTranslator(TMainForm& form)
+{
+    return [&form](QWidget& window) {
+        TQtTranslatableForm target(&window);
+        form.ApplyLanguage(target);
+    };
+}
+
+bool TMainWindow::RunOptionDialog(TOptionDialogState& state)
+{
+    return RunOptionForm(this, state, DialogTranslator(*FForm));
+}
+
+void TMainWindow::RunAboutBox(const TAboutBoxContent& content)
+{
+    RunAboutForm(this, content, FForm->Platform(), DialogTranslator(*FForm));
+}
 
 }  // namespace varnel::gui
