@@ -257,6 +257,11 @@ TEST_F(OptionCommand, OkWritesAndSavesAtOnceAndTheOptionsTakeEffect)
     EXPECT_EQ(Platform.Clipboard.back(), "#123456");
     Form->Execute(TCommandId::acPaletteAdd);
     EXPECT_EQ(Active().Background(), RGB(255, 255, 0));
+    // The dropper hides the window and magnifies four times.
+    Form->Execute(TCommandId::acToolDropper);
+    ASSERT_EQ(View.DropperRuns.size(), 1u);
+    EXPECT_EQ(View.DropperRuns[0], 4);
+    EXPECT_FALSE(Platform.Sleeps.empty());
 
     // A restart from what was saved opens the dialog with the new values.
     const TSettingsValues stored = Storage->Stored;
