@@ -60,8 +60,9 @@ TEST_F(FileCommands, OpenReadsEveryPaletteAndBindsTheFile)
     const std::string path = Write("three.xml", kThreePalettes);
     bool commandsBlocked = true;
     Platform.OnProcessMessages = [&] {
+        // Neither a command nor a close request may reach the half-read document.
         commandsBlocked = commandsBlocked && Form->Reading() && !Form->Execute(TCommandId::acPaletteAdd) &&
-                          Platform.BusyDepth == 1;
+                          !Form->FormCloseQuery() && Platform.BusyDepth == 1;
     };
     Open(path);
 

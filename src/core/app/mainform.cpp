@@ -68,6 +68,9 @@ void TMainForm::FormActivate()
 
 bool TMainForm::FormCloseQuery()
 {
+    // Events let through while a palette file is read may ask to close; a save then would
+    // write the half-read document, at start-up over the very file being read.
+    if (FReading) return false;
     if (!FDocument.Changed()) return true;
     switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes:
