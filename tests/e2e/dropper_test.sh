@@ -84,4 +84,41 @@ want=$'C80A14 #C80A14\n0AB428 #0AB428\n1E28FA #1E28FA\nFAC800 #FAC800'
 if [[ "$got" != "$want" ]]; then
   echo "picked colours differ"; echo "got:"; echo "$got"; echo "want:"; echo "$want"; exit 1
 fi
+
+# Again with the main window hidden while picking, zoom x10 and a device-pixel ratio of 2:
+# the dropper must show without its hidden owner, map the pointer's logical position to the
+# snapshot's device pixels, and bring the main window back when it closes.
+xdotool windowfocus --sync "$win"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+out2="$E2E_WORK/hidden.xml"
+printf '[VarnelPalette]\nLanguage=Korea\nOptionHideMainform=TRUE\nOptionZoomSize=9\nLastFile=%s\n' "$out2" \
+  > "$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
+QT_SCALE_FACTOR=2 "$E2E_BIN/varnel-palette" > "$E2E_WORK/app2.log" 2>&1 &
+app=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnel Palette' | head -1)
+[[ -n "$win" ]] || { echo "main window did not appear at ratio 2"; cat "$E2E_WORK/app2.log"; exit 1; }
+xdotool windowfocus --sync "$win"
+xdotool mousemove 290 30           # device pixels: the yellow block
+xdotool key F12
+dropper=$(timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' | head -1)
+[[ -n "$dropper" ]] || { echo "dropper did not open with the main window hidden"; cat "$E2E_WORK/app2.log"; exit 1; }
+if xdotool search --onlyvisible --name '^Varnel Palette' > /dev/null; then echo "main window not hidden"; exit 1; fi
+# 240 device pixels across at ratio 2, centred on the pointer.
+for _ in $(seq 100); do
+  xdotool getwindowgeometry "$dropper" | grep -q 'Position: 170,-90' && break
+  sleep 0.05
+done
+xdotool getwindowgeometry "$dropper" | grep -q 'Position: 170,-90' ||
+  { echo "dropper not centred at ratio 2"; xdotool getwindowgeometry "$dropper"; exit 1; }
+import -window root "$shots/dropper-ratio2.png"
+xdotool key space
+xdotool key Escape
+timeout 10 xdotool search --sync --onlyvisible --name '^Varnel Palette' > /dev/null ||
+  { echo "main window did not come back"; exit 1; }
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+s
+for _ in $(seq 100); do [[ -s "$out2" ]] && break; sleep 0.1; done
+got=$("$E2E_BIN/varnel-palette-cli" list "$out2" | cut -f3)
+[[ "$got" == "FAC800" ]] || { echo "picked at ratio 2: '$got', want FAC800"; exit 1; }
 echo "dropper: ok"
