@@ -16,9 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.Colors.size() > static_cast<std::size_t>(first.Declared)) std::abort();
     if (first.StopOffset > size) std::abort();
 
-    std::vector<TColorItem> items;
-    items.reserve(first.Colors.size());
-    for (const TAcoColor& c : first.Colors) items.push_back({c.Name, c.Color});
+    const std::vector<TColorItem> items = first.Colors;
     const std::string bytes = WriteACO(items);
     const TAcoReadResult second = ReadACO({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (second.Stop != TAcoStop::Complete || second.Colors.size() != first.Colors.size()) std::abort();

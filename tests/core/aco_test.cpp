@@ -134,7 +134,7 @@ TEST(AcoReader, ChoosesTheSectionBySizeAgainstTwentyBytesPerColour)
     EXPECT_EQ(r.Stop, TAcoStop::Complete);
     ASSERT_EQ(r.Colors.size(), 3u);
     EXPECT_EQ(r.Colors[1].Color, RGB(0x12, 0x34, 0x56));
-    for (const TAcoColor& c : r.Colors) EXPECT_EQ(c.Name, "");
+    for (const TColorItem& c : r.Colors) EXPECT_EQ(c.Name, "");
 
     // Exactly 20 bytes per colour is still a version-1 file; one byte more is not.
     TAcoBytes padded;

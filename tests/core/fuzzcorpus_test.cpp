@@ -51,8 +51,7 @@ TEST(FuzzCorpus, SwatchInputsReadBackThroughTheWriter)
         const TAcoReadResult first = ReadACO(Span(input));
         EXPECT_LE(first.Colors.size(), static_cast<std::size_t>(first.Declared));
         EXPECT_LE(first.StopOffset, input.size());
-        std::vector<TColorItem> items;
-        for (const TAcoColor& c : first.Colors) items.push_back({c.Name, c.Color});
+        const std::vector<TColorItem> items = first.Colors;
         const std::string written = WriteACO(items);
         const TAcoReadResult second = ReadACO(Span(written));
         EXPECT_EQ(second.Stop, TAcoStop::Complete);

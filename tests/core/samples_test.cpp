@@ -28,7 +28,7 @@ TEST(Samples, WebSafeIsTheWholeCube)
     const TAcoReadResult r = ReadSample("Web Safe.aco");
     EXPECT_EQ(r.Stop, TAcoStop::Complete);
     std::set<TColor> seen;
-    for (const TAcoColor& c : r.Colors) {
+    for (const TColorItem& c : r.Colors) {
         for (int channel : {GetRValue(c.Color), GetGValue(c.Color), GetBValue(c.Color)}) EXPECT_EQ(channel % 0x33, 0);
         EXPECT_EQ(c.Name, "");  // the user's default naming applies
         seen.insert(c.Color);
@@ -55,7 +55,7 @@ TEST(Samples, CssColoursCarryTheirNames)
 {
     const TAcoReadResult r = ReadSample("CSS Named Colors.aco");
     std::map<std::string, TColor> byName;
-    for (const TAcoColor& c : r.Colors) byName[c.Name] = c.Color;
+    for (const TColorItem& c : r.Colors) byName[c.Name] = c.Color;
     EXPECT_EQ(r.Colors.size(), 148u);
     EXPECT_EQ(byName.size(), 148u);
     EXPECT_EQ(byName["rebeccapurple"], RGB(0x66, 0x33, 0x99));
@@ -70,7 +70,7 @@ TEST(Samples, HangulNamesSurviveTheFile)
     ASSERT_FALSE(r.Colors.empty());
     EXPECT_EQ(r.Colors[0].Name, "빨강");
     EXPECT_EQ(r.Colors[0].Color, RGB(255, 0, 0));
-    for (const TAcoColor& c : r.Colors) {
+    for (const TColorItem& c : r.Colors) {
         ASSERT_FALSE(c.Name.empty());
         EXPECT_GE(static_cast<unsigned char>(c.Name[0]), 0xE0) << c.Name;  // a Hangul syllable first
     }

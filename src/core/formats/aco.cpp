@@ -41,7 +41,7 @@ void ReadVersion1(std::span<const std::uint8_t> bytes, TAcoReadResult& result)
         }
         // This section's colour space is not looked at: every record is read as RGB.
         const std::uint8_t* r = bytes.data() + pos;
-        result.Colors.push_back({RGB(r[2], r[4], r[6]), {}});
+        result.Colors.emplace_back().Color = RGB(r[2], r[4], r[6]);
         ++result.Records;
         pos += kColorRecordBytes;
     }
@@ -85,20 +85,26 @@ void ReadVersion2(std::span<const std::uint8_t> bytes, std::size_t start, TAcoRe
             const std::uint16_t next = Be16(name + 2 * kept);
             if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) --kept;
         }
-        std::size_t length = 0;
-        while (length < kept && (name[2 * length] | name[2 * length + 1]) != 0) ++length;
         // Only a name that goes on past the buffer is cut; its terminator may lie beyond.
-        if (length == kept && kept < units && Be16(name + 2 * kept) != 0) ++result.NamesCut;
+        if (kept < units && Be16(name + 2 * kept) != 0) {
+            std::size_t length = 0;
+            while (length < kept && (name[2 * length] | name[2 * length + 1]) != 0) ++length;
+            if (length == kept) ++result.NamesCut;
+        }
 
-        std::uint16_t components[4];
-        ReadComponents(head, components);
-        if (const std::optional<TColor> color = AcoRecordColor(Be16(head), components)) {
-            TAcoColor& out = result.Colors.emplace_back();
+        const std::uint16_t space = Be16(head);
+        std::optional<TColor> color;
+        if (space == kSpaceRGB) {
+            color = RGB(head[2], head[4], head[6]);  // the high bytes; nearly every file is RGB
+        } else {
+            std::uint16_t components[4];
+            ReadComponents(head, components);
+            color = AcoRecordColor(space, components);
+        }
+        if (color) {
+            TColorItem& out = result.Colors.emplace_back();
             out.Color = *color;
-            if (length > 0) {
-                out.Name.reserve(length);
-                AppendUtf16BEAsUtf8(out.Name, name, length);
-            }
+            AppendUtf16BEZAsUtf8(out.Name, name, kept);
         } else {
             ++result.Skipped;
         }
@@ -146,38 +152,43 @@ std::string WriteACO(std::span<const TColorItem> items)
 {
     const std::size_t count = std::min(items.size(), kAcoMaxColors);
     items = items.first(count);
-    std::vector<std::size_t> units(count);
-    std::size_t size = 2 * kSectionHeaderBytes + count * (kColorRecordBytes + kNamedRecordHeadBytes + 2);
-    for (std::size_t i = 0; i < count; ++i) {
-        units[i] = Utf16Length(items[i].Name, kAcoMaxNameUnits);
-        size += 2 * units[i];
-    }
+    // A name never takes more UTF-16 units than it has UTF-8 bytes: room enough, trimmed after.
+    std::size_t room = 2 * kSectionHeaderBytes + count * (kColorRecordBytes + kNamedRecordHeadBytes + 2);
+    for (const TColorItem& item : items) room += 2 * std::min(item.Name.size(), kAcoMaxNameUnits);
 
-    std::string out;
-    out.reserve(size);
-    const auto put16 = [&out](unsigned v) {
-        out.push_back(static_cast<char>((v >> 8) & 0xFF));
-        out.push_back(static_cast<char>(v & 0xFF));
+    std::string out(room, '\0');
+    char* p = out.data();
+    const auto put16 = [&p](unsigned v) {
+        p[0] = static_cast<char>((v >> 8) & 0xFF);
+        p[1] = static_cast<char>(v & 0xFF);
+        p += 2;
     };
     const auto putRecord = [&](TColor c) {
-        put16(kSpaceRGB);
-        put16(static_cast<unsigned>(GetRValue(c)) * 257);
-        put16(static_cast<unsigned>(GetGValue(c)) * 257);
-        put16(static_cast<unsigned>(GetBValue(c)) * 257);
-        put16(0);
+        // Space 0 (RGB), each channel as c x 257 (both bytes c), and a fourth component of 0.
+        p[0] = p[1] = 0;
+        p[2] = p[3] = static_cast<char>(GetRValue(c));
+        p[4] = p[5] = static_cast<char>(GetGValue(c));
+        p[6] = p[7] = static_cast<char>(GetBValue(c));
+        p[8] = p[9] = 0;
+        p += kColorRecordBytes;
     };
     put16(1);
     put16(static_cast<unsigned>(count));
     for (const TColorItem& item : items) putRecord(item.Color);
     put16(2);
     put16(static_cast<unsigned>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        putRecord(items[i].Color);
+    for (const TColorItem& item : items) {
+        putRecord(item.Color);
         put16(0);
-        put16(static_cast<unsigned>(units[i] + 1));
-        AppendUtf8AsUtf16BE(out, items[i].Name, units[i]);
+        char* length = p;
+        p += 2;
+        std::size_t units = 0;
+        p = EncodeUtf8AsUtf16BE(p, item.Name, kAcoMaxNameUnits, units);
+        length[0] = static_cast<char>(((units + 1) >> 8) & 0xFF);
+        length[1] = static_cast<char>((units + 1) & 0xFF);
         put16(0);
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

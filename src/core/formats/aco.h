@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "palette/color.h"
+#include "palette/coloritem.h"
 
 namespace varnel {
-
-struct TColorItem;
 
 // The count fields of a swatch file hold at most this many colours.
 constexpr std::size_t kAcoMaxColors = 65535;
@@ -27,13 +25,10 @@ enum class TAcoStop {
     ShortName,           // the file ends inside a name
 };
 
-struct TAcoColor {
-    TColor Color = clBlack;
-    std::string Name;  // UTF-8; empty when the record has none
-};
-
 struct TAcoReadResult {
-    std::vector<TAcoColor> Colors;  // in file order
+    // In file order; names in UTF-8, empty when a record has none. Only name and colour are
+    // set: a page settles the rest when it takes them.
+    std::vector<TColorItem> Colors;
     int Section = 0;                // 1 or 2: the section read; 0 when no section header was whole
     int Declared = 0;               // the colour count in that section's header
     int Records = 0;                // records read whole, skipped ones included

@@ -26,13 +26,12 @@ constexpr std::string_view kAcoLimitQuestion =
     "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
 
 // The bulk form of AddImportedColor: one append and one notification for the whole file.
-void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TAcoColor>&& colors)
+// The items hold a name and a colour; they are settled in place, as every add path settles them.
+void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorItem>&& items)
 {
-    if (colors.empty()) return;
-    std::vector<TColorItem> items;
-    items.reserve(colors.size());
-    for (TAcoColor& c : colors)
-        items.push_back(form.MakeNewItem(c.Name.empty() ? std::string(" ") : std::move(c.Name), c.Color));
+    if (items.empty()) return;
+    for (TColorItem& item : items)
+        item = form.MakeNewItem(item.Name.empty() ? std::string(" ") : std::move(item.Name), item.Color);
     page.AppendMany(std::move(items));
     form.Document().SetChanged(true);
 }
@@ -78,7 +77,7 @@ bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& p
 {
     const std::optional<TActReadResult> result = ReadACTFile(fileName, error);
     if (!result) return false;
-    std::vector<TAcoColor> colors(kActColors);
+    std::vector<TColorItem> colors(kActColors);
     for (std::size_t i = 0; i < kActColors; ++i) colors[i].Color = result->Colors[i];
     AddImportedColors(form, page, std::move(colors));
     form.View().FocusActiveList();

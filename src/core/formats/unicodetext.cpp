@@ -1,5 +1,7 @@
 #include "formats/unicodetext.h"
 
+#include <algorithm>
+
 namespace varnel {
 
 namespace {
@@ -30,24 +32,98 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-void AppendUtf16BEAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count)
+namespace {
+
+// Writes UTF-8 for `count` big-endian UTF-16 units at `out`, which has room for 3 bytes per
+// unit (a pair, two units, takes four); returns the end. With `stopAtZero` a zero unit ends
+// the text.
+char* EncodeUtf16BE(char* out, const std::uint8_t* units, std::size_t count, bool stopAtZero)
 {
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    // Four units at a time while they are plain ASCII (no zero among them): most names are.
+    for (; i + 4 <= count; i += 4) {
+        const std::uint8_t* q = units + 2 * i;
+        if ((q[0] | q[2] | q[4] | q[6] | ((q[1] | q[3] | q[5] | q[7]) & 0x80)) != 0) break;
+        if (q[1] == 0 || q[3] == 0 || q[5] == 0 || q[7] == 0) break;
+        out[0] = static_cast<char>(q[1]);
+        out[1] = static_cast<char>(q[3]);
+        out[2] = static_cast<char>(q[5]);
+        out[3] = static_cast<char>(q[7]);
+        out += 4;
+    }
+    for (; i < count; ++i) {
         const char32_t u = (char32_t{units[2 * i]} << 8) | units[2 * i + 1];
         if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
+            if (u == 0 && stopAtZero) break;
+            *out++ = static_cast<char>(u);
             continue;
         }
+        char32_t cp = u;
         if (IsHighSurrogate(u) && i + 1 < count) {
             const char32_t low = (char32_t{units[2 * i + 2]} << 8) | units[2 * i + 3];
             if (IsLowSurrogate(low)) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                cp = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
                 ++i;
-                continue;
             }
         }
-        AppendUtf8(out, IsHighSurrogate(u) || IsLowSurrogate(u) ? kReplacementChar : u);
+        if (IsHighSurrogate(cp) || IsLowSurrogate(cp)) cp = kReplacementChar;
+        if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        } else if (cp < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return out;
+}
+
+void AppendUtf16BE(std::string& out, const std::uint8_t* units, std::size_t count, bool stopAtZero)
+{
+    // Most names are short ASCII: write them straight into the string (its inline buffer for
+    // a short name), one byte per unit, and fall back to the general path at the first unit
+    // that is not plain ASCII.
+    const std::size_t start = out.size();
+    out.resize(start + count);
+    char* p = out.data() + start;
+    std::size_t i = 0;
+    while (i < count) {
+        const std::uint8_t high = units[2 * i];
+        const std::uint8_t low = units[2 * i + 1];
+        if (high != 0 || low >= 0x80 || low == 0) break;
+        p[i++] = static_cast<char>(low);
+    }
+    out.resize(start + i);
+    if (i == count || (stopAtZero && units[2 * i] == 0 && units[2 * i + 1] == 0)) return;
+    units += 2 * i;
+    count -= i;
+
+    constexpr std::size_t kStackUnits = 64;
+    if (count <= kStackUnits) {
+        char buffer[3 * kStackUnits];
+        out.append(buffer, static_cast<std::size_t>(EncodeUtf16BE(buffer, units, count, stopAtZero) - buffer));
+        return;
+    }
+    const std::size_t rest = out.size();
+    out.resize(rest + 3 * count);
+    char* end = EncodeUtf16BE(out.data() + rest, units, count, stopAtZero);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+}  // namespace
+
+void AppendUtf16BEAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count)
+{
+    AppendUtf16BE(out, units, count, false);
+}
+
+void AppendUtf16BEZAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count)
+{
+    AppendUtf16BE(out, units, count, true);
 }
 
 char32_t NextUtf8(std::string_view text, std::size_t& pos)
@@ -82,29 +158,50 @@ char32_t NextUtf8(std::string_view text, std::size_t& pos)
     return cp;
 }
 
-std::size_t AppendUtf8AsUtf16BE(std::string& out, std::string_view text, std::size_t maxUnits)
+char* EncodeUtf8AsUtf16BE(char* out, std::string_view text, std::size_t maxUnits, std::size_t& units)
 {
-    std::size_t units = 0;
+    units = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80) {
+            if (units == maxUnits) break;
+            *out++ = 0;
+            *out++ = static_cast<char>(lead);
+            ++units;
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
         const char32_t cp = NextUtf8(text, pos);
         if (cp >= 0x10000) {
-            if (units + 2 > maxUnits) break;
+            if (units + 2 > maxUnits) { pos = start; break; }
             const char32_t v = cp - 0x10000;
             const char32_t high = 0xD800 + (v >> 10);
             const char32_t low = 0xDC00 + (v & 0x3FF);
-            out.push_back(static_cast<char>(high >> 8));
-            out.push_back(static_cast<char>(high & 0xFF));
-            out.push_back(static_cast<char>(low >> 8));
-            out.push_back(static_cast<char>(low & 0xFF));
+            *out++ = static_cast<char>(high >> 8);
+            *out++ = static_cast<char>(high & 0xFF);
+            *out++ = static_cast<char>(low >> 8);
+            *out++ = static_cast<char>(low & 0xFF);
             units += 2;
         } else {
-            if (units + 1 > maxUnits) break;
-            out.push_back(static_cast<char>(cp >> 8));
-            out.push_back(static_cast<char>(cp & 0xFF));
+            if (units == maxUnits) { pos = start; break; }
+            *out++ = static_cast<char>(cp >> 8);
+            *out++ = static_cast<char>(cp & 0xFF);
             ++units;
         }
     }
+    return out;
+}
+
+std::size_t AppendUtf8AsUtf16BE(std::string& out, std::string_view text, std::size_t maxUnits)
+{
+    const std::size_t start = out.size();
+    // Never more code units than bytes.
+    out.resize(start + 2 * std::min(text.size(), maxUnits));
+    std::size_t units = 0;
+    char* end = EncodeUtf8AsUtf16BE(out.data() + start, text, maxUnits, units);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return units;
 }
 
