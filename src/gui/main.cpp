@@ -29,7 +29,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnel Palette"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnel Palette"));
     QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("varnel-palette"));
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPen>
 #include <QTextOption>
 
 #include "mainwindow/palettemodel.h"
@@ -74,11 +75,10 @@ void TSwatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->setPen(ToQColor(frame));
         painter->drawRect(swatch.adjusted(0, 0, -1, -1));
     }
-    if (selected && FStyle != TViewStyle::Report) {
-        // A selected swatch is tinted the way icon lists show selection.
-        QColor tint = pal.color(QPalette::Active, QPalette::Highlight);
-        tint.setAlpha(90);
-        painter->fillRect(swatch, tint);
+    if (selected && FStyle == TViewStyle::Icon) {
+        // Selection rings the swatch rather than tinting it: the colour itself stays true.
+        painter->setPen(QPen(pal.color(QPalette::Active, QPalette::Highlight), 2));
+        painter->drawRect(swatch.adjusted(-2, -2, 1, 1));
     }
 
     const QString text = index.data(Qt::DisplayRole).toString();

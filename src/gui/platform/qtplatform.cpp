@@ -147,6 +147,7 @@ std::optional<std::string> TQtPlatform::OpenFileDialog(const TFileDialogOptions&
 {
     QFileDialog dialog(DialogParent(), ApplicationCaption());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFileFilter(options.Filter));
@@ -160,6 +161,7 @@ std::optional<std::string> TQtPlatform::SaveFileDialog(const TFileDialogOptions&
 {
     QFileDialog dialog(DialogParent(), ApplicationCaption());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);  // the descriptions name their patterns
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QtFileFilter(options.Filter));
