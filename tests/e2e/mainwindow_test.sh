@@ -106,8 +106,9 @@ file_has '<Palete Name="팔레트 1" Color="FFFFFF">' || fail "first page not sa
 file_has '<Color Name="#FF0000" Color="FF0000"/>' || fail "red not saved"
 file_has '<Color Name="#00FF00" Color="00FF00"/>' || fail "green not saved"
 
-# A second palette from the tab row's pop-up menu; it becomes the active one.
-xdotool mousemove --window "$main" 35 58 click 3
+# A second palette from the tab row's pop-up menu (at its empty end, wherever the docked
+# picker puts the tabs); it becomes the active one.
+xdotool mousemove --window "$main" 590 58 click 3   # the empty end of the tab row
 sleep 0.2
 xdotool key Down Return
 add_colour '#0000ff'
