@@ -84,13 +84,14 @@ TEST(HsvColor, KnownValues)
         {RGB(0, 0, 255), {160, 255, 255}}, {RGB(255, 255, 0), {40, 255, 255}},
         {RGB(0, 255, 255), {120, 255, 255}}, {RGB(255, 0, 255), {200, 255, 255}},
         {clBlack, {0, 0, 0}},              {clWhite, {0, 0, 255}},
-        {RGB(128, 128, 128), {0, 0, 128}}, {RGB(255, 0, 1), {240 - 0, 255, 255}},
+        {RGB(128, 128, 128), {0, 0, 128}},
+        {RGB(255, 0, 1), {0, 255, 255}},  // just short of the full circle rounds to 0, not 240
         {RGB(200, 100, 0), {20, 255, 200}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(Rgb(c.Color));
         const THsv hsv = ColorToHsv(c.Color);
-        EXPECT_EQ(hsv.Hue, c.Hsv.Hue % kHueSteps);
+        EXPECT_EQ(hsv.Hue, c.Hsv.Hue);
         EXPECT_EQ(hsv.Saturation, c.Hsv.Saturation);
         EXPECT_EQ(hsv.Value, c.Hsv.Value);
     }

@@ -1,7 +1,6 @@
 #include "tools/hsvcolor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace varnel {
