@@ -1,5 +1,6 @@
 // The dropper and colour picker windows' wiring to their logic: the widgets carry the names
 // and places the language files and users expect, events reach the logic, displays follow.
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "tools/colorfield.h"
 #include "tools/colorpickerform.h"
 #include "tools/dropperform.h"
+#include "tools/dropperrunner.h"
 #include "tools/shadowlabel.h"
 #include "tools/swatch.h"
 
@@ -63,6 +65,7 @@ private slots:
     void pickerFollowsSelectedItem();
     void pickerSwatchPressAndReleaseAdds();
     void dropperAddsUnderPointerAndClosesOnOtherKeys();
+    void dropperWithoutSnapshotTellsTheUser();
 };
 
 void ToolsTest::pickerWidgetsSitWhereDesigned_data()
@@ -204,6 +207,17 @@ void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
     QCOMPARE(app.Active().Item(0).Color, RGB(100, 50, 77));
     QCOMPARE(app.Active().Item(2).Color, RGB(112, 50, 77));
     QCOMPARE(app.Active().SelectedIndexes(), std::vector<int>{2});
+}
+
+void ToolsTest::dropperWithoutSnapshotTellsTheUser()
+{
+    TStartedForm app;
+    app.Platform.Screen.reset();  // the window system gave no picture
+    RunDropperWindow(*app.Form, app.Platform, 2, nullptr);
+    QCOMPARE(app.Platform.Boxes.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(app.Platform.Boxes[0].Text).contains(QStringLiteral("cannot run")));
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(w->objectName() == "DropperForm" && w->isVisible()));
+    QCOMPARE(app.Active().Count(), 0);
 }
 
 QTEST_MAIN(ToolsTest)
