@@ -30,8 +30,15 @@ constexpr std::string_view kAcoLimitQuestion =
 void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorItem>&& items)
 {
     if (items.empty()) return;
-    for (TColorItem& item : items)
-        item = form.MakeNewItem(item.Name.empty() ? std::string(" ") : std::move(item.Name), item.Color);
+    for (TColorItem& item : items) {
+        if (item.Name.empty()) {
+            item = form.MakeNewItem(" ", item.Color);
+            continue;
+        }
+        // A named colour keeps the name where it was read; only its swatch frame is settled.
+        // Moving every name through the item factory would cost more than reading the file.
+        item.Frame = form.MakeNewItem(std::string(), item.Color).Frame;
+    }
     page.AppendMany(std::move(items));
     form.Document().SetChanged(true);
 }

@@ -163,15 +163,17 @@ char* EncodeUtf8AsUtf16BE(char* out, std::string_view text, std::size_t maxUnits
     units = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[pos]);
-        if (lead < 0x80) {
-            if (units == maxUnits) break;
-            *out++ = 0;
-            *out++ = static_cast<char>(lead);
-            ++units;
+        // A run of ASCII in one tight loop: one unit per byte.
+        const std::size_t limit = pos + std::min(text.size() - pos, maxUnits - units);
+        const std::size_t run = pos;
+        while (pos < limit && static_cast<unsigned char>(text[pos]) < 0x80) {
+            out[0] = 0;
+            out[1] = text[pos];
+            out += 2;
             ++pos;
-            continue;
         }
+        units += pos - run;
+        if (pos == text.size() || units == maxUnits) break;
         const std::size_t start = pos;
         const char32_t cp = NextUtf8(text, pos);
         if (cp >= 0x10000) {
