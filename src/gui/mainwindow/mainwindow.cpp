@@ -294,6 +294,9 @@ void TMainWindow::CreateToolBar()
     FViewButton = new QToolButton(FToolBar);
     FViewButton->setObjectName(QStringLiteral("ToolButton19"));
     FViewButton->setIcon(CommandImage(kImageView));
+    // The caption is not shown beside the icon, but the language files translate it with
+    // the hint, and screen readers announce it.
+    FViewButton->setText(QStringLiteral("보기"));
     FViewButton->setToolTip(QStringLiteral("보기"));
     FViewButton->setStatusTip(QStringLiteral("보기"));
     FViewButton->setAutoRaise(true);

@@ -1,0 +1,183 @@
+// The shipped language files against the real windows: every translated component of every
+// window has its key in both files, every key names a component, and the Korean file gives
+// back each window's built-in texts, also after English.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "app/mainform.h"
+#include "io/fileio.h"
+#include "language/qttranslatableform.h"
+#include "language/textdecoding.h"
+#include "language/vlanguage.h"
+#include "mainwindow/mainwindow.h"
+#include "settings/inifile.h"
+#include "support/appfixture.h"
+#include "support/scriptedplatform.h"
+
+using namespace varnel;
+using namespace varnel::gui;
+
+namespace {
+
+const std::string kProgramFolder = VARNEL_SOURCE_DIR "/data";
+const char* const kWindowKeys[] = {"Caption", "FontName", "FontSize"};
+
+// A window as a test builds it, with the names of its widgets that show data, not texts.
+struct TWindowUnderTest {
+    QWidget* Window = nullptr;
+    QStringList DataOnly;
+    std::function<void()> Release;
+};
+
+// The main window over the scripted platform with the built-in (untranslated) texts.
+TWindowUnderTest MainWindow()
+{
+    auto platform = std::make_shared<test::TScriptedPlatform>();
+    platform->Folder = kProgramFolder;
+    auto* window = new TMainWindow(*platform);
+    auto storage = std::make_unique<test::TMemorySettings>();
+    storage->Stored.Language = "Korea";
+    storage->HasStored = true;
+    window->Form().FormCreate(std::move(storage));
+    window->show();
+    QTest::qWait(0);
+    return {window, {"Label1", "Label2", "StatusText"}, [window, platform] { delete window; }};
+}
+
+bool IsTranslated(QObject* object, const QStringList& dataOnly)
+{
+    const QString name = object->objectName();
+    if (name.isEmpty() || dataOnly.contains(name)) return false;
+    if (qobject_cast<QAction*>(object)) return true;
+    if (auto* menu = qobject_cast<QMenu*>(object)) return !menu->title().isEmpty();
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) return !button->text().isEmpty() || !button->toolTip().isEmpty();
+    if (auto* label = qobject_cast<QLabel*>(object)) return !label->text().isEmpty() || !label->toolTip().isEmpty();
+    if (auto* group = qobject_cast<QGroupBox*>(object)) return !group->title().isEmpty();
+    return qobject_cast<QComboBox*>(object) != nullptr;
+}
+
+QStringList TranslatedNames(const TWindowUnderTest& w)
+{
+    QStringList names;
+    for (QObject* object : w.Window->findChildren<QObject*>())
+        if (IsTranslated(object, w.DataOnly) && !names.contains(object->objectName())) names << object->objectName();
+    return names;
+}
+
+// Everything a language file can change, by component name.
+QMap<QString, QString> Snapshot(QWidget* window)
+{
+    QMap<QString, QString> shot;
+    shot["<caption>"] = window->windowTitle();
+    shot["<font>"] = window->font().toString();
+    for (QObject* object : window->findChildren<QObject*>()) {
+        const QString name = object->objectName();
+        if (name.isEmpty()) continue;
+        QString value;
+        if (auto* action = qobject_cast<QAction*>(object)) {
+            // A hint never keeps an ampersand, so "Q&A" in a built-in hint comes back as "QA".
+            value = action->text() + "|" + action->toolTip().remove('&') + "|" + action->statusTip().remove('&');
+        } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+            value = menu->title();
+        } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
+            for (int i = 0; i < combo->count(); ++i) value += combo->itemText(i) + "\n";
+            value += "|" + combo->toolTip();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+            value = button->text() + "|" + button->toolTip();
+        } else if (auto* label = qobject_cast<QLabel*>(object)) {
+            value = label->text() + "|" + label->toolTip();
+        } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+            value = group->title() + "|" + group->toolTip();
+        } else {
+            continue;
+        }
+        shot[name + "@" + object->metaObject()->className()] = value;
+    }
+    return shot;
+}
+
+TIniFile ReadLanguageFile(const char* file)
+{
+    std::string error;
+    const auto bytes = ReadWholeFile(kProgramFolder + "/Language/" + file, error);
+    if (!bytes) qFatal("%s: %s", file, error.c_str());
+    return TIniFile(DecodeLanguageText(*bytes));
+}
+
+void Translate(QWidget* window, const char* file)
+{
+    TVLanguage language(kProgramFolder);
+    language.SetFileName(file);
+    TQtTranslatableForm form(window);
+    language.TranslateForm(form);
+}
+
+}  // namespace
+
+class TLanguageFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyComponentHasItsKey_data() { Windows(); }
+    void everyComponentHasItsKey()
+    {
+        QFETCH(QString, section);
+        TWindowUnderTest w = Make(section);
+        const QStringList names = TranslatedNames(w);
+        QVERIFY(!names.isEmpty());
+        for (const char* file : {"Korea.dat", "English.dat"}) {
+            const TIniFile ini = ReadLanguageFile(file);
+            for (const QString& name : names)
+                QVERIFY2(ini.ReadValue(section.toStdString(), name.toStdString()).has_value(),
+                         qPrintable(QString("%1 [%2] lacks %3").arg(file, section, name)));
+            // And no key is a misspelt name that would be ignored without a word.
+            TQtTranslatableForm form(w.Window);
+            for (const std::string& key : ini.SectionKeys(section.toStdString())) {
+                if (std::find(std::begin(kWindowKeys), std::end(kWindowKeys), key) != std::end(kWindowKeys)) continue;
+                QVERIFY2(form.FindComponent(key), qPrintable(QString("%1 [%2] names no component: %3").arg(file, section, QString::fromStdString(key))));
+            }
+        }
+        w.Release();
+    }
+
+    void koreanFileRestoresTheBuiltInTexts_data() { Windows(); }
+    void koreanFileRestoresTheBuiltInTexts()
+    {
+        QFETCH(QString, section);
+        TWindowUnderTest w = Make(section);
+        const QMap<QString, QString> builtIn = Snapshot(w.Window);
+
+        Translate(w.Window, "English.dat");
+        const QMap<QString, QString> english = Snapshot(w.Window);
+        QVERIFY(english != builtIn);
+        Translate(w.Window, "Korea.dat");
+        const QMap<QString, QString> back = Snapshot(w.Window);
+        for (auto it = builtIn.begin(); it != builtIn.end(); ++it)
+            QVERIFY2(back.value(it.key()) == it.value(),
+                     qPrintable(QString("%1: built in \"%2\", after Korea.dat \"%3\"").arg(it.key(), it.value(), back.value(it.key()))));
+        w.Release();
+    }
+
+private:
+    static void Windows()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("main window") << QString("MainForm");
+    }
+    static TWindowUnderTest Make(const QString& section)
+    {
+        if (section == "MainForm") return MainWindow();
+        qFatal("no window for %s", qPrintable(section));
+    }
+};
+
+QTEST_MAIN(TLanguageFilesTest)
+#include "languagefiles_test.moc"
