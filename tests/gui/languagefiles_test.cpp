@@ -18,6 +18,7 @@
 #include "language/textdecoding.h"
 #include "language/vlanguage.h"
 #include "mainwindow/mainwindow.h"
+#include "tools/colorpickerform.h"
 #include "settings/inifile.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
@@ -52,10 +53,18 @@ TWindowUnderTest MainWindow()
     return {window, {"Label1", "Label2", "StatusText"}, [window, platform] { delete window; }};
 }
 
-bool IsTranslated(QObject* object, const QStringList& dataOnly)
+// The colour picker as the main window holds it.
+TWindowUnderTest ColorPicker()
+{
+    TWindowUnderTest main = MainWindow();
+    auto* window = static_cast<TMainWindow*>(main.Window);
+    return {window->ColorPicker(), {}, main.Release};
+}
+
+bool IsTranslated(QObject* object, const TWindowUnderTest& w)
 {
     const QString name = object->objectName();
-    if (name.isEmpty() || dataOnly.contains(name)) return false;
+    if (name.isEmpty() || w.DataOnly.contains(name) || !BelongsToForm(object, w.Window)) return false;
     if (qobject_cast<QAction*>(object)) return true;
     if (auto* menu = qobject_cast<QMenu*>(object)) return !menu->title().isEmpty();
     if (auto* button = qobject_cast<QAbstractButton*>(object)) return !button->text().isEmpty() || !button->toolTip().isEmpty();
@@ -68,7 +77,7 @@ QStringList TranslatedNames(const TWindowUnderTest& w)
 {
     QStringList names;
     for (QObject* object : w.Window->findChildren<QObject*>())
-        if (IsTranslated(object, w.DataOnly) && !names.contains(object->objectName())) names << object->objectName();
+        if (IsTranslated(object, w) && !names.contains(object->objectName())) names << object->objectName();
     return names;
 }
 
@@ -80,7 +89,7 @@ QMap<QString, QString> Snapshot(QWidget* window)
     shot["<font>"] = window->font().toString();
     for (QObject* object : window->findChildren<QObject*>()) {
         const QString name = object->objectName();
-        if (name.isEmpty()) continue;
+        if (name.isEmpty() || !BelongsToForm(object, window)) continue;
         QString value;
         if (auto* action = qobject_cast<QAction*>(object)) {
             // A hint never keeps an ampersand, so "Q&A" in a built-in hint comes back as "QA".
@@ -171,10 +180,12 @@ private:
     {
         QTest::addColumn<QString>("section");
         QTest::newRow("main window") << QString("MainForm");
+        QTest::newRow("colour picker") << QString("ColorPickerForm");
     }
     static TWindowUnderTest Make(const QString& section)
     {
         if (section == "MainForm") return MainWindow();
+        if (section == "ColorPickerForm") return ColorPicker();
         qFatal("no window for %s", qPrintable(section));
     }
 };

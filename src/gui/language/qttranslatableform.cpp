@@ -79,6 +79,18 @@ void SetControlText(QWidget* widget, const QString& text)
 
 }  // namespace
 
+bool BelongsToForm(const QObject* object, const QWidget* form)
+{
+    for (const QObject* up = object->parent(); up; up = up->parent()) {
+        if (up == form) return true;
+        const auto* widget = qobject_cast<const QWidget*>(up);
+        if (!widget) continue;
+        if (qobject_cast<const QDockWidget*>(widget)) return false;
+        if (widget->isWindow() && !qobject_cast<const QMenu*>(widget)) return false;
+    }
+    return false;
+}
+
 TComponentKind KindOfComponent(QObject* object)
 {
     if (auto* action = qobject_cast<QAction*>(object))
@@ -178,7 +190,7 @@ TTranslatableComponent* TQtTranslatableForm::FindComponent(const std::string& na
     if (!FWindow || name.empty()) return nullptr;
     const QString wanted = QString::fromStdString(name);
     const auto matches = [&](QObject* object) {
-        return object->objectName().compare(wanted, Qt::CaseInsensitive) == 0;
+        return object->objectName().compare(wanted, Qt::CaseInsensitive) == 0 && BelongsToForm(object, FWindow);
     };
 
     // Commands first, then menus, then every other widget: a widget that happens to share

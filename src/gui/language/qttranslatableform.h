@@ -41,4 +41,9 @@ private:
 // The kind a language file applies to this object by, the most specific that fits.
 TComponentKind KindOfComponent(QObject* object);
 
+// Whether `object` is a component of `form`: a descendant not inside another window of
+// its own (a dialog, or a dock widget such as the colour picker, which has its own section).
+// Menus are windows to Qt but belong to the window whose menu bar or pop-ups they are.
+bool BelongsToForm(const QObject* object, const QWidget* form);
+
 }  // namespace varnel::gui

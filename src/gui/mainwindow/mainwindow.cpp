@@ -729,7 +729,12 @@ TTranslatableForm* TMainWindow::MainFormTarget()
     return FTranslatable.get();
 }
 
-TTranslatableForm* TMainWindow::ColorPickerTarget() { return nullptr; }
+TTranslatableForm* TMainWindow::ColorPickerTarget()
+{
+    if (!FColorPicker) return nullptr;
+    if (!FPickerTranslatable) FPickerTranslatable = std::make_unique<TQtTranslatableForm>(FColorPicker);
+    return FPickerTranslatable.get();
+}
 void TMainWindow::RunDropper(int zoomFactor)
 {
     RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);

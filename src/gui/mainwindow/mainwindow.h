@@ -118,6 +118,7 @@ private:
 
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<TQtTranslatableForm> FTranslatable;
+    std::unique_ptr<TQtTranslatableForm> FPickerTranslatable;
     std::array<QAction*, kCommandCount> FActions{};
     QActionGroup* FViewGroup = nullptr;
     QToolBar* FToolBar = nullptr;
