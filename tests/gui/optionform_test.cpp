@@ -320,7 +320,12 @@ void OptionFormTest::aboutBoxShowsTheIntroductionAndOpensItsLinks()
     QVERIFY(Find<QWidget>(about, "Image1"));
 
     auto* home = Find<TVURLLabel>(about, "VURLLabel2");
-    QCOMPARE(home->geometry(), QRect(249, 201, 137, 13));
+    QCOMPARE(home->pos(), QPoint(249, 201));
+    QCOMPARE(home->width(), 137);
+    // The underline is part of the link's look: the label is tall enough to show it.
+    const QFontMetrics metrics(home->font());
+    QVERIFY(home->font().underline());
+    QVERIFY(home->height() >= metrics.ascent() + metrics.underlinePos() + metrics.lineWidth());
     QCOMPARE(home->FontColor(), RGB(0, 0, 128));
     QCOMPARE(home->cursor().shape(), Qt::PointingHandCursor);
     auto* donate = Find<TVURLImage>(about, "VURLImage1");

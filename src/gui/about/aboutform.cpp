@@ -1,5 +1,8 @@
 #include "about/aboutform.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -93,8 +96,13 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     auto* home = Named(new TVURLLabel(panel), "VURLLabel2");
     home->setGeometry(249, 201, 137, 13);
     home->setText(QString::fromStdString(content.HomeText));
-    home->setAlignment(Qt::AlignCenter);
     home->setFont(PixelFont(font().families(), 11, true, false, true));
+    // 13 pixels hold an 11-pixel font and its underline on Windows; fonts with a taller
+    // line here would lose the underline, so the label grows downwards to keep it.
+    home->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QFontMetrics metrics(home->font());
+    const int underlined = metrics.ascent() + metrics.underlinePos() + metrics.lineWidth();
+    home->resize(home->width(), std::max({home->height(), metrics.height(), underlined}));
     home->SetNormalColor(RGB(0, 0, 128));
     home->SetMouseDownColor(RGB(255, 0, 0));
     home->SetMouseEnterColor(RGB(0, 0, 255));

@@ -35,22 +35,24 @@ void TVLabel::leaveEvent(QEvent* event)
     SetPointerInside(false);
 }
 
+// The label takes its mouse events itself: passed on to the window, a press would leave the
+// label without the release that ends it.
 void TVLabel::mousePressEvent(QMouseEvent* event)
 {
-    QLabel::mousePressEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton) FClickPending = true;
     MouseDown(event->button());
 }
 
 void TVLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    QLabel::mouseMoveEvent(event);
+    event->accept();
     if (event->buttons() != Qt::NoButton) SetPointerInside(PointerOver(*this, *event));
 }
 
 void TVLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     const bool over = PointerOver(*this, *event);
     MouseUp(event->button());
     // A click is a left press and release both on the control.
