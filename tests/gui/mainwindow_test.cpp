@@ -393,7 +393,7 @@ void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
     const QSize outer = w.Window->frameGeometry().size();
     QCOMPARE(panel->pos(), QPoint(outer.width() / 2 - 185 / 2, outer.height() / 2 - 121 / 2 - 30));
     QVERIFY(!w.Window->centralWidget()->isEnabled());
-    w.Window->SetPageProgress(2, 5, "팔레트");
+    w.Window->SetPageProgress(2, 5, "2/5 팔레트");
     QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("2/5 팔레트"));
     QCOMPARE(panel->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 2);
     w.Window->ShowReadProgress(false);

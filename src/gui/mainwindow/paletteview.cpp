@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kReportColumnWidths[TPaletteModel::ColumnCount] = {130, 120, 120, 120};
 constexpr int kDragSwatch = 32;
+constexpr qsizetype kMeasuredSelectionLimit = 512;
 
 // The item views hand their keys, double clicks and drags to the page, which asks the core.
 template <class TBase>
@@ -45,6 +46,15 @@ protected:
         FOwner.DoubleClicked();
     }
     void startDrag(Qt::DropActions) override { FOwner.StartDrag(); }
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override
+    {
+        // The list would measure every selected item to find what to repaint; for a large
+        // selection (select all of a million colours) repainting the visible part is cheaper.
+        qsizetype rows = 0;
+        for (const QItemSelectionRange& r : selection) rows += r.height();
+        if (rows > kMeasuredSelectionLimit) return QRegion(this->viewport()->rect());
+        return TBase::visualRegionForSelection(selection);
+    }
 
 private:
     TPaletteView& FOwner;
@@ -204,7 +214,15 @@ void TPaletteView::ItemsChanged(int first, int last)
 {
     // Our own mirroring of a Qt selection into the core comes back here; Qt already shows it.
     if (!FPage || FSyncing) return;
-    FModel->NotifyChanged(first, last);
+    if (last - first >= kMeasuredSelectionLimit) {
+        // A model change over a long range makes each view measure every item in it to find
+        // what to repaint; with uniform cells nothing is cached, so repainting what shows is
+        // the same result for a fraction of the work.
+        FList->viewport()->update();
+        if (FReport) FReport->viewport()->update();
+    } else {
+        FModel->NotifyChanged(first, last);
+    }
     SyncSelection(first, last);
 }
 

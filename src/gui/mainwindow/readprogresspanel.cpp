@@ -9,11 +9,6 @@ namespace {
 
 constexpr qint64 kColorUpdateMs = 25;
 
-QString Progress(int position, int maximum, const QString& text)
-{
-    return QString::number(position) + QLatin1Char('/') + QString::number(maximum) + QLatin1Char(' ') + text;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
@@ -72,7 +67,7 @@ void TReadProgressPanel::SetPageProgress(int position, int maximum, const QStrin
 {
     FBar1->setRange(0, maximum);
     FBar1->setValue(position);
-    FLabel1->setText(Progress(position, maximum, text));
+    FLabel1->setText(text);
     FLastColorUpdate.invalidate();
 }
 
@@ -83,7 +78,7 @@ void TReadProgressPanel::SetColorProgress(int position, int maximum, const QStri
     FLastColorUpdate.start();
     FBar2->setRange(0, maximum);
     FBar2->setValue(position);
-    FLabel2->setText(Progress(position, maximum, text));
+    FLabel2->setText(text);
 }
 
 }  // namespace varnel::gui

@@ -14,6 +14,7 @@ class TReadProgressPanel : public QFrame {
 public:
     explicit TReadProgressPanel(QWidget* parent = nullptr);
 
+    // `text` is the whole label under the bar, e.g. "2/5 팔레트".
     void SetPageProgress(int position, int maximum, const QString& text);
     // Called after every colour; the bar and label follow at a rate the eye can see.
     void SetColorProgress(int position, int maximum, const QString& text);

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the time from launching varnel-palette to its first painted view with
+# the last palette file open, and the peak memory, for an empty start and palette files of
+# 10k, 100k and 1M colours, beside an empty Qt window. Runs under a private Xvfb.
+#   bench/startup.sh [BINDIR] [RUNS]     (default build/bin, 5 runs; the median is shown)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bindir=$(cd "${1:-$here/../build/bin}" && pwd)
+runs=${2:-5}
+work=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME/VarnelPalette" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+conf="$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
+
+for n in 10000 100000 1000000; do python3 "$here/make-palette.py" "$n" "$work/p$n.xml"; done
+
+# measure LABEL COMMAND...: prints the median start-to-paint time and the largest peak RSS.
+measure() {
+  local label=$1; shift
+  local times=() peak=0
+  for _ in $(seq "$runs"); do
+    local start out painted rss
+    start=$(date +%s%N)
+    out=$(/usr/bin/time -f 'rss %M cpu %U %S' "$@" 2>&1)
+    painted=$(awk '/first-paint-ns/ {print $2}' <<<"$out")
+    rss=$(awk '/^rss/ {print $2}' <<<"$out")
+    [[ -n "$painted" ]] || { echo "$label: no paint reported"; echo "$out"; exit 1; }
+    times+=($(( (painted - start) / 1000000 )))
+    (( rss > peak )) && peak=$rss
+  done
+  local median
+  median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  printf '%-24s %6d ms   %6d MB peak   (runs: %s)\n' "$label" "$median" $((peak / 1024)) "${times[*]}"
+}
+
+measure "empty Qt window" "$bindir/bench_startup_baseline"
+rm -f "$conf"
+measure "empty start" "$bindir/varnel-palette" --benchmark-startup
+for n in 10000 100000 1000000; do
+  printf '[VarnelPalette]\r\nLastFile=%s\r\n' "$work/p$n.xml" >"$conf"
+  measure "$n colours" "$bindir/varnel-palette" --benchmark-startup
+done
