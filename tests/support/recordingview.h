@@ -21,7 +21,8 @@ public:
     int ProgressShown = 0;
     std::vector<std::string> PageProgress;   // "pos/max text"
     int ColorProgressCalls = 0;
-    std::vector<std::string> ColorProgress;  // "pos/max text"
+    std::vector<std::string> PageLabels;     // the label texts, as given
+    std::vector<std::string> ColorLabels;
     std::vector<int> Scrolled;
     int Focused = 0;
     std::vector<int> Edited;
@@ -52,11 +53,12 @@ public:
     void SetPageProgress(int position, int maximum, const std::string& text) override
     {
         PageProgress.push_back(std::to_string(position) + "/" + std::to_string(maximum) + " " + text);
+        PageLabels.push_back(text);
     }
-    void SetColorProgress(int position, int maximum, const std::string& text) override
+    void SetColorProgress(int, int, const std::string& text) override
     {
         ++ColorProgressCalls;
-        ColorProgress.push_back(std::to_string(position) + "/" + std::to_string(maximum) + " " + text);
+        ColorLabels.push_back(text);
     }
     void ScrollToItem(int itemIndex) override { Scrolled.push_back(itemIndex); }
     void FocusActiveList() override { ++Focused; }

@@ -22,6 +22,11 @@ std::string TitleWithPath(const std::string& path)
     return std::string(kApplicationTitle) + " [" + path + "]";
 }
 
+std::string ProgressText(int position, int maximum, const std::string& word)
+{
+    return std::to_string(position) + "/" + std::to_string(maximum) + " " + word;
+}
+
 bool PathExists(const std::string& path)
 {
     struct stat st {};
@@ -63,7 +68,7 @@ public:
 
     void RootChildProgress(int position, int count) override
     {
-        FForm.View().SetPageProgress(position, count, FForm.Messages().msgPalette);
+        FForm.View().SetPageProgress(position, count, ProgressText(position, count, FForm.Messages().msgPalette));
         FForm.Platform().ProcessMessages();
     }
 
@@ -76,7 +81,7 @@ public:
         FItems.clear();
         FItems.reserve(static_cast<std::size_t>(colorCount));
         AdviseHugePages(FItems.data(), FItems.capacity() * sizeof(TColorItem));
-        FForm.View().SetColorProgress(0, colorCount, FForm.Messages().msgColor);
+        FForm.View().SetColorProgress(0, colorCount, ProgressText(0, colorCount, FForm.Messages().msgColor));
     }
 
     void AddColor(std::string_view name, TColor color) override
@@ -87,7 +92,7 @@ public:
 
     void ColorProgress(int done, int count) override
     {
-        FForm.View().SetColorProgress(done, count, FForm.Messages().msgColor);
+        FForm.View().SetColorProgress(done, count, ProgressText(done, count, FForm.Messages().msgColor));
         FForm.Platform().ProcessMessages();
     }
 

@@ -24,8 +24,7 @@ public:
     virtual void Close() = 0;
 
     // The reading-progress panel: shown, updated per palette and per colour, hidden.
-    // `text` is the word after the count: the label reads position + "/" + maximum + " " +
-    // text, e.g. "2/5 팔레트".
+    // `text` is the whole label under the bar, e.g. "2/5 팔레트".
     virtual void ShowReadProgress(bool visible) = 0;
     virtual void SetPageProgress(int position, int maximum, const std::string& text) = 0;
     virtual void SetColorProgress(int position, int maximum, const std::string& text) = 0;
