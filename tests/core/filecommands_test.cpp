@@ -89,8 +89,10 @@ TEST_F(FileCommands, OpenReadsEveryPaletteAndBindsTheFile)
     EXPECT_FALSE(Form->Reading());
     EXPECT_EQ(Platform.BusyDepth, 0);
     EXPECT_FALSE(View.ProgressVisible);
-    EXPECT_EQ(View.PageLabels, (std::vector<std::string>{"1/3 팔레트", "2/3 팔레트", "3/3 팔레트"}));
-    EXPECT_EQ(View.ColorLabels.back(), "1/1 색상");
+    EXPECT_EQ(View.PageProgress, (std::vector<std::string>{"1/3 팔레트", "2/3 팔레트", "3/3 팔레트"}));
+    EXPECT_EQ(View.PageBars, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+    EXPECT_EQ(View.ColorProgress, (std::vector<std::string>{"0/2 색상", "2/2 색상", "0/0 색상", "0/1 색상", "1/1 색상"}));
+    EXPECT_EQ(View.ColorBars, (std::vector<std::string>{"0/2", "2/2", "0/0", "0/1", "1/1"}));
 }
 
 TEST_F(FileCommands, UnsavedChangesAskFirst)

@@ -19,10 +19,11 @@ public:
     int CloseRequests = 0;
     bool ProgressVisible = false;
     int ProgressShown = 0;
-    std::vector<std::string> PageProgress;   // "pos/max text"
+    std::vector<std::string> PageProgress;   // the label texts, as given
     int ColorProgressCalls = 0;
-    std::vector<std::string> PageLabels;     // the label texts, as given
-    std::vector<std::string> ColorLabels;
+    std::vector<std::string> ColorProgress;  // the label texts, as given
+    std::vector<std::string> PageBars;       // "pos/max" of the bar
+    std::vector<std::string> ColorBars;
     std::vector<int> Scrolled;
     int Focused = 0;
     std::vector<int> Edited;
@@ -52,13 +53,14 @@ public:
     void ShowReadProgress(bool visible) override { ProgressVisible = visible; if (visible) ++ProgressShown; }
     void SetPageProgress(int position, int maximum, const std::string& text) override
     {
-        PageProgress.push_back(std::to_string(position) + "/" + std::to_string(maximum) + " " + text);
-        PageLabels.push_back(text);
+        PageProgress.push_back(text);
+        PageBars.push_back(std::to_string(position) + "/" + std::to_string(maximum));
     }
-    void SetColorProgress(int, int, const std::string& text) override
+    void SetColorProgress(int position, int maximum, const std::string& text) override
     {
         ++ColorProgressCalls;
-        ColorLabels.push_back(text);
+        ColorProgress.push_back(text);
+        ColorBars.push_back(std::to_string(position) + "/" + std::to_string(maximum));
     }
     void ScrollToItem(int itemIndex) override { Scrolled.push_back(itemIndex); }
     void FocusActiveList() override { ++Focused; }
