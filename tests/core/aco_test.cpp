@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formats/aco.h"
+#include "formats/colorspaces.h"
 #include "palette/coloritem.h"
 
 namespace varnel {
@@ -121,6 +122,23 @@ TEST(AcoReader, ConvertsEveryColourSpaceOfAVersion2Record)
         EXPECT_NEAR(GetRValue(got), GetRValue(*c.Expected), c.Tolerance);
         EXPECT_NEAR(GetGValue(got), GetGValue(*c.Expected), c.Tolerance);
         EXPECT_NEAR(GetBValue(got), GetBValue(*c.Expected), c.Tolerance);
+    }
+}
+
+TEST(AcoColorSpaces, HsvRuleTruncatesEveryDivision)
+{
+    struct TCase {
+        int H, S, V;
+        TColor Expected;
+    };
+    const TCase cases[] = {
+        {0, 255, 255, RGB(255, 0, 0)},   {20, 255, 255, RGB(255, 128, 0)}, {160, 255, 255, RGB(0, 0, 255)},
+        {0, 64, 255, RGB(255, 191, 191)}, {240, 255, 255, RGB(255, 0, 0)},  {80, 0, 77, RGB(77, 77, 77)},
+        {100, 200, 100, RGB(22, 100, 61)},  // p = 100 - 78.4, t = 100 - 39.2, both truncated
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.H);
+        EXPECT_EQ(SwatchHsvToColor(c.H, c.S, c.V), c.Expected);
     }
 }
 

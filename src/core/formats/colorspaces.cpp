@@ -21,7 +21,7 @@ int InkPercent(std::uint16_t component)
 
 }  // namespace
 
-TColor HsvToColor(int hue, int saturation, int value)
+TColor SwatchHsvToColor(int hue, int saturation, int value)
 {
     const int h = hue == kHueSteps ? 0 : hue;
     const int s = saturation;
@@ -47,7 +47,7 @@ TColor AcoHsbToColor(std::uint16_t hue, std::uint16_t saturation, std::uint16_t 
 {
     // 65536 is one full turn; rounding may land on 240, which is the same hue as 0.
     const int h = static_cast<int>((std::uint32_t{hue} * kHueSteps + 32768) >> 16) % kHueSteps;
-    return HsvToColor(h, saturation >> 8, brightness >> 8);
+    return SwatchHsvToColor(h, saturation >> 8, brightness >> 8);
 }
 
 TColor AcoCmykToColor(std::uint16_t c, std::uint16_t m, std::uint16_t y, std::uint16_t k)

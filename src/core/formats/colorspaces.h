@@ -6,9 +6,10 @@
 
 namespace varnel {
 
-// The integer HSV rule of the colour field: hue 0..239 for one turn (240 counts as 0; 241..255
+// The integer HSV rule of swatch files, every division truncating (the picker's field rounds
+// instead, see tools/hsvcolor.h): hue 0..239 for one turn (240 counts as 0; 241..255
 // take the sector-5 row), saturation and value 0..255.
-TColor HsvToColor(int hue, int saturation, int value);
+TColor SwatchHsvToColor(int hue, int saturation, int value);
 
 // Swatch-file colour records (16-bit components as stored) to plain colours.
 TColor AcoHsbToColor(std::uint16_t hue, std::uint16_t saturation, std::uint16_t brightness);
