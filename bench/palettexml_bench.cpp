@@ -2,7 +2,7 @@
 // read off. Loading goes through the program's own path (TMainForm::LoadPaletteFile with a
 // platform and a view that do nothing) and stands beside a bare pugixml parse-and-walk of the
 // same file with the same parse options: reading the file, parsing it, and touching each
-// colour's two attribute values. Saving writes the loaded document through SavePaletteFile
+// colour's two attribute values (also from bytes already in memory). Saving writes the loaded document through SavePaletteFile
 // (atomic write with fsync) and, separately, builds only the bytes.
 //
 // Memory: `bench_palettexml_bench --make N FILE` writes a file of N colours;
@@ -160,30 +160,42 @@ void BM_LoadPaletteFile(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The same file read and walked with nothing but pugixml: the floor the loader is held to.
+// The same file walked with nothing but pugixml: the floor the loader is held to. `fromFile`
+// reads the file as the loader does; otherwise the bytes are in memory before the clock starts.
+std::size_t BareWalk(const std::string& bytes, benchmark::State& state)
+{
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes, pugi::encoding_utf8);
+    if (!parsed) state.SkipWithError("parse failed");
+    std::size_t touched = 0;
+    for (pugi::xml_node page : doc.document_element().children("Palete")) {
+        touched += std::strlen(page.attribute("Name").value());
+        for (pugi::xml_node color : page.children()) {
+            touched += std::strlen(color.attribute("Name").value());
+            touched += static_cast<std::size_t>(color.attribute("Color").value()[0]);
+        }
+    }
+    state.PauseTiming();
+    { pugi::xml_document gone = std::move(doc); }  // freeing the tree is not part of it either
+    state.ResumeTiming();
+    return touched;
+}
+
 void BM_BarePugixmlWalk(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
+    const bool fromFile = state.range(1) != 0;
     const std::string& path = PaletteFile(count);
+    std::string error;
+    const std::string inMemory = fromFile ? std::string() : *ReadWholeFile(path, error);
     for (auto _ : state) {
-        std::string error;
-        const std::optional<std::string> bytes = ReadWholeFile(path, error);
-        pugi::xml_document doc;
-        const pugi::xml_parse_result parsed =
-            doc.load_buffer(bytes->data(), bytes->size(), pugi::parse_escapes, pugi::encoding_utf8);
-        if (!parsed) state.SkipWithError("parse failed");
-        std::size_t touched = 0;
-        for (pugi::xml_node page : doc.document_element().children("Palete")) {
-            touched += std::strlen(page.attribute("Name").value());
-            for (pugi::xml_node color : page.children()) {
-                touched += std::strlen(color.attribute("Name").value());
-                touched += static_cast<std::size_t>(color.attribute("Color").value()[0]);
-            }
+        if (fromFile) {
+            const std::optional<std::string> bytes = ReadWholeFile(path, error);
+            benchmark::DoNotOptimize(BareWalk(*bytes, state));
+        } else {
+            benchmark::DoNotOptimize(BareWalk(inMemory, state));
         }
-        benchmark::DoNotOptimize(touched);
-        state.PauseTiming();
-        { pugi::xml_document gone = std::move(doc); }  // freeing the tree is not part of it either
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["ns_per_colour"] = benchmark::Counter(
@@ -223,7 +235,11 @@ void BM_SavePaletteFile(benchmark::State& state)
 }
 
 BENCHMARK(BM_LoadPaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BarePugixmlWalk)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BarePugixmlWalk)
+    ->ArgNames({"colours", "from_file"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WritePaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
