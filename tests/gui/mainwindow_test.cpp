@@ -387,7 +387,16 @@ void TMainWindowTest::PlacementRoundTrips()
 void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
 {
     TStartedWindow w;
+    w.AddColors({clRed});
+    w.Active().SetSelected(0, true);
     w.Window->ShowReadProgress(true);
+    // While the panel shows, the reader owns the document: keys and clicks don't reach it.
+    QListView* list = w.ActiveView().ListView();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTest::keyClick(w.Window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(w.ActiveView().Model()->index(0, 0)).center());
+    QCOMPARE(w.Active().Count(), 1);
+    QVERIFY(w.Platform.ColorDialogs.empty());
     TReadProgressPanel* panel = w.Window->ProgressPanel();
     QVERIFY(panel->isVisible());
     const QSize outer = w.Window->frameGeometry().size();
