@@ -18,6 +18,9 @@
 #include "language/textdecoding.h"
 #include "language/vlanguage.h"
 #include "mainwindow/mainwindow.h"
+#include "about/aboutform.h"
+#include "controls/aboutbox.h"
+#include "options/optionform.h"
 #include "tools/colorpickerform.h"
 #include "settings/inifile.h"
 #include "support/appfixture.h"
@@ -61,6 +64,21 @@ TWindowUnderTest ColorPicker()
     return {window->ColorPicker(), {}, main.Release};
 }
 
+// A dialog as the main window builds it, translated by nothing yet.
+TWindowUnderTest OptionDialog()
+{
+    auto* dialog = new TOptionForm(nullptr);
+    return {dialog, {"ColorComboBox1", "ColorComboBox2"}, [dialog] { delete dialog; }};
+}
+
+TWindowUnderTest AboutBox()
+{
+    static test::TScriptedPlatform platform;
+    auto* dialog = new TAboutForm(nullptr, AboutBoxContent("Korea"), platform);
+    // The title, version, notice and address are the same in every language.
+    return {dialog, {"Label1", "Label2", "Label3", "VURLLabel2"}, [dialog] { delete dialog; }};
+}
+
 bool IsTranslated(QObject* object, const TWindowUnderTest& w)
 {
     const QString name = object->objectName();
@@ -70,6 +88,7 @@ bool IsTranslated(QObject* object, const TWindowUnderTest& w)
     if (auto* button = qobject_cast<QAbstractButton*>(object)) return !button->text().isEmpty() || !button->toolTip().isEmpty();
     if (auto* label = qobject_cast<QLabel*>(object)) return !label->text().isEmpty() || !label->toolTip().isEmpty();
     if (auto* group = qobject_cast<QGroupBox*>(object)) return !group->title().isEmpty();
+    if (KindOfComponent(object) == TComponentKind::Picture) return !static_cast<QWidget*>(object)->toolTip().isEmpty();
     return qobject_cast<QComboBox*>(object) != nullptr;
 }
 
@@ -105,6 +124,8 @@ QMap<QString, QString> Snapshot(QWidget* window)
             value = label->text() + "|" + label->toolTip();
         } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
             value = group->title() + "|" + group->toolTip();
+        } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+            value = "|" + widget->toolTip();
         } else {
             continue;
         }
@@ -181,11 +202,15 @@ private:
         QTest::addColumn<QString>("section");
         QTest::newRow("main window") << QString("MainForm");
         QTest::newRow("colour picker") << QString("ColorPickerForm");
+        QTest::newRow("options dialog") << QString("OptionForm");
+        QTest::newRow("About box") << QString("AboutForm");
     }
     static TWindowUnderTest Make(const QString& section)
     {
         if (section == "MainForm") return MainWindow();
         if (section == "ColorPickerForm") return ColorPicker();
+        if (section == "OptionForm") return OptionDialog();
+        if (section == "AboutForm") return AboutBox();
         qFatal("no window for %s", qPrintable(section));
     }
 };

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "controls/vimage.h"
+
 namespace varnel::gui {
 
 namespace {
@@ -59,7 +61,7 @@ QTabWidget* TabWidgetOfPage(QWidget* widget)
 
 bool IsPicture(QObject* object)
 {
-    if (object->property("picture").toBool()) return true;
+    if (qobject_cast<TVImage*>(object)) return true;
     auto* label = qobject_cast<QLabel*>(object);
     return label && !label->pixmap().isNull();
 }
