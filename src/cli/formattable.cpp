@@ -6,7 +6,10 @@
 #include "app/mainform.h"
 #include "formats/aco.h"
 #include "formats/act.h"
+#include "formats/cssexport.h"
+#include "formats/gimppalette.h"
 #include "formats/htmltable.h"
+#include "formats/swatchexchange.h"
 #include "formats/importexport.h"
 #include "palette/palettexml.h"
 #include "platform/platform.h"
@@ -105,11 +108,60 @@ bool WriteHtmlTable(TMainForm& form, std::string& bytes, std::string& error)
     return true;
 }
 
+// The import routines report a file of another format as refused; here that is a damaged file.
+bool ReadImported(TImportResult result) { return result == TImportResult::Read; }
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool ReadGimpPaletteFile(TMainForm& form, const std::string& path, std::string& error)
+{
+    return ReadImported(ImportGPLFile(form, path, FileNameOf(path), error));
+}
+
+bool ReadSwatchExchangeFile(TMainForm& form, const std::string& path, std::string& error)
+{
+    return ReadImported(ImportASEFile(form, path, FileNameOf(path), error));
+}
+
+bool WriteGimpPaletteFile(TMainForm& form, std::string& bytes, std::string& error)
+{
+    const TPalettePage* page = SinglePage(form, static_cast<std::size_t>(-1), "GIMP palette", error);
+    if (!page) return false;
+    bytes = WriteGimpPalette({page->Caption(), 0, NamedColors(*page)});
+    return true;
+}
+
+bool WriteSwatchExchangeFile(TMainForm& form, std::string& bytes, std::string&)
+{
+    // One group per palette: every page of the document travels.
+    std::vector<TSwatchGroup> groups;
+    const TPaletteDocument& document = form.Document();
+    for (int i = 0; i < document.PageCount(); ++i)
+        groups.push_back({document.Page(i).Caption(), true, NamedColors(document.Page(i))});
+    bytes = WriteSwatchExchange(groups);
+    return true;
+}
+
+bool WriteStylesheet(TMainForm& form, std::string& bytes, std::string& error)
+{
+    const TPalettePage* page = SinglePage(form, static_cast<std::size_t>(-1), "stylesheet", error);
+    if (!page) return false;
+    bytes = WriteCssStylesheet(page->Caption(), NamedColors(*page));
+    return true;
+}
+
 constexpr std::array kFormats = {
     TFileFormat{".xml", "Varnel Palette XML file", &ReadPaletteXmlFile, &WritePaletteXmlFile},
     TFileFormat{".aco", "Photoshop Swatch", &ReadSwatchFile, &WriteSwatchFile},
     TFileFormat{".act", "Photoshop Color Table", &ReadColorTable, &WriteColorTable},
     TFileFormat{".html", "HTML Color Table", nullptr, &WriteHtmlTable},
+    TFileFormat{".gpl", "GIMP Palette", &ReadGimpPaletteFile, &WriteGimpPaletteFile},
+    TFileFormat{".ase", "Adobe Swatch Exchange", &ReadSwatchExchangeFile, &WriteSwatchExchangeFile},
+    TFileFormat{".css", "CSS Custom Properties", nullptr, &WriteStylesheet},
 };
 
 }  // namespace

@@ -180,6 +180,36 @@ TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)
     EXPECT_EQ(run.Status, 2);
 }
 
+TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
+{
+    const std::string many = Write("many.xml", kPalettes);
+    // .ase holds every palette, one group each, and reads back as one page per group.
+    TRun run = RunCli(Dir, {"convert", many, Dir.File("all.ase")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    run = RunCli(Dir, {"list", "--pages", Dir.File("all.ase")});
+    EXPECT_EQ(run.Out, "0\tFFFFFF\t2\t팔레트 1\n1\tFFFFFF\t0\t팔레트\n2\tFFFFFF\t1\tA & B\n");
+
+    const std::string one = Write("one.xml",
+                                  "<Palette_Data><Palete Name=\"Sky\" Color=\"FFFFFF\"><Color Name=\"Sky Blue\" "
+                                  "Color=\"87CEEB\"/><Color Color=\"000080\"/></Palete></Palette_Data>");
+    run = RunCli(Dir, {"convert", one, Dir.File("sky.GPL")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadFileBytes(Dir.File("sky.GPL")),
+              "GIMP Palette\nName: Sky\nColumns: 0\n#\n135 206 235\tSky Blue\n  0   0 128\t#000080\n");
+    run = RunCli(Dir, {"list", Dir.File("sky.GPL")});
+    EXPECT_EQ(run.Out, "0\t0\t87CEEB\tSky Blue\n0\t1\t000080\t#000080\n");
+    run = RunCli(Dir, {"convert", one, Dir.File("sky.css")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadFileBytes(Dir.File("sky.css")), "/* Sky */\n:root {\n  --sky-blue: #87CEEB;\n  --000080: #000080;\n}\n");
+
+    // A file that is not a GIMP palette is named, and nothing is written.
+    const std::string bad = Write("bad.gpl", "JASC-PAL\n0100\n");
+    run = RunCli(Dir, {"convert", bad, Dir.File("bad.xml")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("not a GIMP palette"), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("bad.xml")));
+}
+
 TEST_F(Cli, UsageErrorsExitWithTwo)
 {
     const std::string in = Write("p.xml", kPalettes);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "formats/colorspaces.h"
 #include "formats/swatchexchange.h"
 
 namespace varnel {

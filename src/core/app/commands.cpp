@@ -50,6 +50,11 @@ constexpr std::array<TCommandInfo, kCommandCount> kCommands{{
     {C::acToolKorea, "acToolKorea", "도구", "Korea", "Korea", 32, 0, false, 0},
     {C::acToolEnglish, "acToolEnglish", "도구", "English", "English", 33, 0, false, 0},
     {C::acToolOption, "acToolOption", "도구", "환경 설정", "환경 설정", 24, 0, false, 0},
+    {C::acImportGPL, "acImportGPL", "Import", "GIMP Palette (.GPL)", "", -1, 0, false, 0},
+    {C::acImportASE, "acImportASE", "Import", "Adobe Swatch Exchange (.ASE)", "", -1, 0, false, 0},
+    {C::acExportGPL, "acExportGPL", "Export", "GIMP Palette (.GPL)", "", -1, 0, false, 0},
+    {C::acExportASE, "acExportASE", "Export", "Adobe Swatch Exchange (.ASE)", "", -1, 0, false, 0},
+    {C::acExportCSS, "acExportCSS", "Export", "CSS Custom Properties (.CSS)", "", -1, 0, false, 0},
 }};
 
 constexpr bool TableInOrder()

@@ -20,6 +20,8 @@ enum class TCommandId {
     acExportACO, acExportACT, acImportACO, acImportACT, acExportHTML,
     acQnA, acDonate, acAbout,
     acToolKorea, acToolEnglish, acToolOption,
+    // The exchange formats of Linux desktops, beside the Photoshop ones.
+    acImportGPL, acImportASE, acExportGPL, acExportASE, acExportCSS,
     Count
 };
 

@@ -146,6 +146,11 @@ public:
     void acExportACOExecute();
     void acExportACTExecute();
     void acExportHTMLExecute();
+    void acImportGPLExecute();
+    void acImportASEExecute();
+    void acExportGPLExecute();
+    void acExportASEExecute();
+    void acExportCSSExecute();
     void BuildSampleMenu();
     void SampleMenuClick(int entryIndex);
     const std::vector<TSampleEntry>& SampleEntries() const { return FSampleEntries; }

@@ -91,6 +91,11 @@ bool TMainForm::Execute(TCommandId id)
     case C::acToolKorea:
     case C::acToolEnglish: acToolLanguageExecute(id); break;
     case C::acToolOption: acToolOptionExecute(); break;
+    case C::acImportGPL: acImportGPLExecute(); break;
+    case C::acImportASE: acImportASEExecute(); break;
+    case C::acExportGPL: acExportGPLExecute(); break;
+    case C::acExportASE: acExportASEExecute(); break;
+    case C::acExportCSS: acExportCSSExecute(); break;
     case C::Count: return false;
     }
     return true;

@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kAcoFilter = "Photoshop Swatch (.ACO)|*.aco";
 constexpr std::string_view kActFilter = "Photoshop Color Table (.ACT)|*.act";
 constexpr std::string_view kHtmlFilter = "HTML Color Table (.HTML)|*.html";
+constexpr std::string_view kGplFilter = "GIMP Palette (.GPL)|*.gpl";
+constexpr std::string_view kAseFilter = "Adobe Swatch Exchange (.ASE)|*.ase";
+constexpr std::string_view kCssFilter = "CSS Custom Properties (.CSS)|*.css";
 constexpr std::string_view kSampleExtension = ".aco";
 // A sample's caption is its file name without the extension's four characters.
 constexpr std::size_t kSampleExtensionLength = kSampleExtension.size();
@@ -124,6 +127,78 @@ void TMainForm::acExportHTMLExecute()
     if (result == TExportResult::Written &&
         FPlatform.MessageBox(FMessages.msgSaveAndView, TMsgIcon::Question, TMsgButtons::YesNo) == TMsgResult::Yes)
         FPlatform.OpenDocument(*path);
+    ShowColorCount(page->Count());
+    if (result == TExportResult::Failed) FPlatform.ShowError(error);
+}
+
+void TMainForm::acImportGPLExecute()
+{
+    const std::optional<std::string> path = FPlatform.OpenFileDialog({"GPL", std::string(kGplFilter), ""});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Reading GPL file...");
+    std::string error;
+    const TImportResult result = ImportGPLFile(*this, *path, FileNameOf(*path), error);
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (result == TImportResult::Refused)
+        FPlatform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK);
+    else if (result == TImportResult::Failed)
+        FPlatform.ShowError(error);
+}
+
+void TMainForm::acImportASEExecute()
+{
+    const std::optional<std::string> path = FPlatform.OpenFileDialog({"ASE", std::string(kAseFilter), ""});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Reading ASE file...");
+    std::string error;
+    const TImportResult result = ImportASEFile(*this, *path, FileNameOf(*path), error);
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (result == TImportResult::Refused)
+        FPlatform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK);
+    else if (result == TImportResult::Failed)
+        FPlatform.ShowError(error);
+}
+
+void TMainForm::acExportGPLExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::optional<std::string> path = FPlatform.SaveFileDialog({"GPL", std::string(kGplFilter), page->Caption()});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Saving GPL file...");
+    std::string error;
+    const TExportResult result = ExportGPLFile(*this, *path, *page, error);
+    ShowColorCount(page->Count());
+    if (result == TExportResult::Failed) FPlatform.ShowError(error);
+}
+
+void TMainForm::acExportASEExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::optional<std::string> path = FPlatform.SaveFileDialog({"ASE", std::string(kAseFilter), page->Caption()});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Saving ASE file...");
+    std::string error;
+    const TExportResult result = ExportASEFile(*this, *path, FDocument, error);
+    ShowColorCount(page->Count());
+    if (result == TExportResult::Failed) FPlatform.ShowError(error);
+}
+
+void TMainForm::acExportCSSExecute()
+{
+    TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::optional<std::string> path = FPlatform.SaveFileDialog({"CSS", std::string(kCssFilter), page->Caption()});
+    if (!path) return;
+    TBusyCursor busy(FPlatform);
+    FPlatform.SetStatusText("Saving CSS file...");
+    std::string error;
+    const TExportResult result = ExportCSSFile(*this, *path, *page, error);
     ShowColorCount(page->Count());
     if (result == TExportResult::Failed) FPlatform.ShowError(error);
 }

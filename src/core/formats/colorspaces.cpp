@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formats/swatchexchange.h"
 
 namespace varnel {
 
@@ -73,6 +72,37 @@ TColor AcoGrayToColor(std::uint16_t gray)
     const long g = numerator >= 0 ? numerator / 10000 : -1;
     const int v = static_cast<int>(std::clamp(g, 0L, 255L));
     return RGB(v, v, v);
+}
+
+namespace {
+
+double GammaEncode(double linear)
+{
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+}
+
+int LabChannel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+}  // namespace
+
+TColor LabToColor(double L, double a, double b)
+{
+    // L*a*b* to XYZ relative to the D50 white, then the Bradford-adapted D50 sRGB matrix.
+    constexpr double kXn = 0.96422, kYn = 1.0, kZn = 0.82521;
+    constexpr double kEpsilon = 216.0 / 24389.0, kKappa = 24389.0 / 27.0;
+    if (!(L == L) || !(a == a) || !(b == b)) return clBlack;
+    const double fy = (L + 16.0) / 116.0;
+    const double fx = fy + a / 500.0;
+    const double fz = fy - b / 200.0;
+    const auto inv = [&](double f) { return f * f * f > kEpsilon ? f * f * f : (116.0 * f - 16.0) / kKappa; };
+    const double X = inv(fx) * kXn;
+    const double Y = (L > kKappa * kEpsilon ? fy * fy * fy : L / kKappa) * kYn;
+    const double Z = inv(fz) * kZn;
+    const double r = 3.1338561 * X - 1.6168667 * Y - 0.4906146 * Z;
+    const double g = -0.9787684 * X + 1.9161415 * Y + 0.0334540 * Z;
+    const double bl = 0.0719453 * X - 0.2289914 * Y + 1.4052427 * Z;
+    const auto encode = [](double linear) { return LabChannel(GammaEncode(std::clamp(linear, 0.0, 1.0))); };
+    return RGB(encode(r), encode(g), encode(bl));
 }
 
 }  // namespace varnel

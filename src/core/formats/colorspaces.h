@@ -11,6 +11,9 @@ namespace varnel {
 // take the sector-5 row), saturation and value 0..255.
 TColor SwatchHsvToColor(int hue, int saturation, int value);
 
+// CIE L*a*b* with a D50 white to a clamped, gamma-encoded sRGB colour.
+TColor LabToColor(double L, double a, double b);
+
 // Swatch-file colour records (16-bit components as stored) to plain colours.
 TColor AcoHsbToColor(std::uint16_t hue, std::uint16_t saturation, std::uint16_t brightness);
 // Components are the complements of the ink amounts: 0 is full ink, 65535 none.

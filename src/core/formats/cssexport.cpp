@@ -27,7 +27,7 @@ std::string CssPropertyName(std::string_view name)
     return out.empty() ? std::string("color") : out;
 }
 
-std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<TNamedColor>& colors)
+std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<TColorItem>& colors)
 {
     std::string out = "/* ";
     // "*/" inside the name would end the comment early.
@@ -41,7 +41,7 @@ std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<T
     out += " */\n:root {\n";
     std::unordered_set<std::string> used;
     used.reserve(colors.size() * 2);
-    for (const TNamedColor& c : colors) {
+    for (const TColorItem& c : colors) {
         const std::string base = CssPropertyName(c.Name);
         std::string name = base;
         for (int n = 2; !used.insert(name).second; ++n) name = base + "-" + std::to_string(n);

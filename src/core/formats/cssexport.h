@@ -14,6 +14,6 @@ std::string CssPropertyName(std::string_view name);
 
 // A stylesheet of custom properties, one per colour (`--sky-blue: #87CEEB;`), inside `:root`.
 // Names that come out the same are made unique with "-2", "-3", ...
-std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<TNamedColor>& colors);
+std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<TColorItem>& colors);
 
 }  // namespace varnel

@@ -110,7 +110,7 @@ std::string WriteGimpPalette(const TGimpPalette& palette)
     for (char ch : palette.Name) out += (ch == '\n' || ch == '\r') ? ' ' : ch;
     out += "\nColumns: " + std::to_string(palette.Columns) + "\n#\n";
     char buffer[16];
-    for (const TNamedColor& c : palette.Colors) {
+    for (const TColorItem& c : palette.Colors) {
         const int n = std::snprintf(buffer, sizeof buffer, "%3d %3d %3d\t", GetRValue(c.Color),
                                     GetGValue(c.Color), GetBValue(c.Color));
         out.append(buffer, static_cast<std::size_t>(n));

@@ -4,21 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "palette/color.h"
+#include "palette/coloritem.h"
 
 namespace varnel {
-
-// One colour of an exchanged palette; an empty name means "give it the default name".
-struct TNamedColor {
-    std::string Name;
-    TColor Color = clBlack;
-};
 
 // What a GIMP palette (.gpl) file held.
 struct TGimpPalette {
     std::string Name;      // the "Name:" line, empty when the file has none
     int Columns = 0;       // the "Columns:" line, 0 when the file has none
-    std::vector<TNamedColor> Colors;
+    std::vector<TColorItem> Colors;
 };
 
 struct TGimpReadResult {

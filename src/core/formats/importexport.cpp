@@ -7,7 +7,10 @@
 #include "app/mainformview.h"
 #include "formats/aco.h"
 #include "formats/act.h"
+#include "formats/cssexport.h"
+#include "formats/gimppalette.h"
 #include "formats/htmltable.h"
+#include "formats/swatchexchange.h"
 #include "io/fileio.h"
 #include "platform/platform.h"
 
@@ -108,6 +111,86 @@ TExportResult ExportHTMLFile(TMainForm& form, const std::string& fileName, const
     if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
     const TColor background = ColorToRGB(form.Platform(), page.Background());
     return Write(fileName, WriteHTMLTable(page.Caption(), background, page.Items()), error);
+}
+
+std::vector<TColorItem> NamedColors(const TPalettePage& page)
+{
+    std::vector<TColorItem> colors;
+    colors.reserve(static_cast<std::size_t>(page.Count()));
+    for (const TColorItem& item : page.Items()) colors.push_back({item.Name, item.Color});
+    return colors;
+}
+
+TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
+{
+    const std::optional<std::string> bytes = ReadWholeFile(fileName, error);
+    if (!bytes) return TImportResult::Failed;
+    TGimpReadResult result = ReadGimpPalette(*bytes);
+    if (result.Status == TGimpReadResult::TStatus::NoHeader) {
+        error = fileName + ": not a GIMP palette (its first line must read \"GIMP Palette\")";
+        return TImportResult::Refused;
+    }
+    form.AddPalettePage(pageName, clNone);
+    AddImportedColors(form, *form.ActiveListView(), std::move(result.Palette.Colors));
+    form.View().FocusActiveList();
+    return TImportResult::Read;
+}
+
+TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
+{
+    const std::optional<std::string> bytes = ReadWholeFile(fileName, error);
+    if (!bytes) return TImportResult::Failed;
+    TSwatchExchangeResult result = ReadSwatchExchange(*bytes);
+    using TStatus = TSwatchExchangeResult::TStatus;
+    if (result.Status == TStatus::NotSwatchExchange || result.Status == TStatus::UnsupportedVersion) {
+        error = fileName + (result.Status == TStatus::NotSwatchExchange
+                                ? ": not an Adobe Swatch Exchange file"
+                                : ": an Adobe Swatch Exchange version this program cannot read");
+        return TImportResult::Refused;
+    }
+    // A file without any colour or group still gives its page, as the other imports do.
+    if (result.Groups.empty()) result.Groups.push_back({std::string(), false, {}});
+    TPaletteDocument& document = form.Document();
+    const int first = document.PageCount();
+    for (TSwatchGroup& group : result.Groups) {
+        form.AddPalettePage(group.Grouped ? group.Name : pageName, clNone);
+        AddImportedColors(form, *form.ActiveListView(), std::move(group.Colors));
+    }
+    // The first page read is the one shown, as after any other import.
+    document.SetActivePage(first);
+    form.View().FocusActiveList();
+    return TImportResult::Read;
+}
+
+TExportResult ExportGPLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+{
+    if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
+    TGimpPalette palette;
+    palette.Name = page.Caption();
+    palette.Colors = NamedColors(page);
+    return Write(fileName, WriteGimpPalette(palette), error);
+}
+
+TExportResult ExportASEFile(TMainForm& form, const std::string& fileName, const TPaletteDocument& document, std::string& error)
+{
+    std::vector<TSwatchGroup> groups;
+    std::size_t colors = 0;
+    for (int i = 0; i < document.PageCount(); ++i) {
+        const TPalettePage& page = document.Page(i);
+        groups.push_back({page.Caption(), true, NamedColors(page)});
+        colors += groups.back().Colors.size();
+    }
+    if (colors == 0) {
+        form.Platform().MessageBox(std::string(kNothingToSave), TMsgIcon::Information, TMsgButtons::OK);
+        return TExportResult::NotWritten;
+    }
+    return Write(fileName, WriteSwatchExchange(groups), error);
+}
+
+TExportResult ExportCSSFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+{
+    if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
+    return Write(fileName, WriteCssStylesheet(page.Caption(), NamedColors(page)), error);
 }
 
 }  // namespace varnel

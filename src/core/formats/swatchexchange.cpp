@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "formats/colorspaces.h"
 #include "formats/textutil.h"
 
 namespace varnel {
@@ -80,10 +81,6 @@ int Channel(double v)
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
 
-double GammaEncode(double linear)
-{
-    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
-}
 
 // Reads the model and values of a colour entry; false for a model we do not know.
 bool ReadColor(TReader& r, TColor& color)
@@ -151,25 +148,6 @@ void PutName(std::string& out, const std::u16string& units)
 
 }  // namespace
 
-TColor LabToColor(double L, double a, double b)
-{
-    // L*a*b* to XYZ relative to the D50 white, then the Bradford-adapted D50 sRGB matrix.
-    constexpr double kXn = 0.96422, kYn = 1.0, kZn = 0.82521;
-    constexpr double kEpsilon = 216.0 / 24389.0, kKappa = 24389.0 / 27.0;
-    if (!(L == L) || !(a == a) || !(b == b)) return clBlack;
-    const double fy = (L + 16.0) / 116.0;
-    const double fx = fy + a / 500.0;
-    const double fz = fy - b / 200.0;
-    const auto inv = [&](double f) { return f * f * f > kEpsilon ? f * f * f : (116.0 * f - 16.0) / kKappa; };
-    const double X = inv(fx) * kXn;
-    const double Y = (L > kKappa * kEpsilon ? fy * fy * fy : L / kKappa) * kYn;
-    const double Z = inv(fz) * kZn;
-    const double r = 3.1338561 * X - 1.6168667 * Y - 0.4906146 * Z;
-    const double g = -0.9787684 * X + 1.9161415 * Y + 0.0334540 * Z;
-    const double bl = 0.0719453 * X - 0.2289914 * Y + 1.4052427 * Z;
-    const auto encode = [](double linear) { return Channel(GammaEncode(std::clamp(linear, 0.0, 1.0))); };
-    return RGB(encode(r), encode(g), encode(bl));
-}
 
 TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
 {
@@ -218,7 +196,7 @@ TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
         } else if (type == kGroupEnd) {
             open = -1;
         } else if (type == kColorEntry) {
-            TNamedColor color;
+            TColorItem color;
             if (!ReadName(block, color.Name) || !ReadColor(block, color.Color)) {
                 ++result.SkippedBlocks;
                 continue;
@@ -246,7 +224,7 @@ std::string WriteSwatchExchange(const std::vector<TSwatchGroup>& groups)
         PutU16(out, kGroupStart);
         PutU32(out, static_cast<std::uint32_t>(2 + 2 * groupName.size()));
         PutName(out, groupName);
-        for (const TNamedColor& c : g.Colors) {
+        for (const TColorItem& c : g.Colors) {
             const std::u16string name = EncodeName(c.Name);
             PutU16(out, kColorEntry);
             PutU32(out, static_cast<std::uint32_t>(2 + 2 * name.size() + 4 + 12 + 2));

@@ -13,7 +13,7 @@ namespace varnel {
 struct TSwatchGroup {
     std::string Name;
     bool Grouped = true;  // false: the colours outside any group (named by the caller)
-    std::vector<TNamedColor> Colors;
+    std::vector<TColorItem> Colors;
 };
 
 struct TSwatchExchangeResult {
@@ -32,8 +32,5 @@ TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes);
 
 // Writes one group per palette, every colour as an RGB entry.
 std::string WriteSwatchExchange(const std::vector<TSwatchGroup>& groups);
-
-// CIE L*a*b* (D50) to a clamped sRGB colour.
-TColor LabToColor(double L, double a, double b);
 
 }  // namespace varnel

@@ -200,12 +200,16 @@ void TMainWindow::CreateMenus()
     QMenu* import = menu(file, "mnImport", QStringLiteral("가져오기..."));
     import->menuAction()->setStatusTip(import->title());
     add(import, {C::acImportACO, C::acImportACT});
+    import->addSeparator();
+    add(import, {C::acImportGPL, C::acImportASE});
     file->addMenu(import);
     QMenu* exportMenu = menu(file, "mnExport", QStringLiteral("내보내기..."));
     exportMenu->menuAction()->setStatusTip(exportMenu->title());
     add(exportMenu, {C::acExportACO, C::acExportACT});
     exportMenu->addSeparator();
     add(exportMenu, {C::acExportHTML});
+    exportMenu->addSeparator();
+    add(exportMenu, {C::acExportGPL, C::acExportASE, C::acExportCSS});
     file->addMenu(exportMenu);
     file->addSeparator();
     add(file, {C::acExit});

@@ -1,0 +1,139 @@
+// The GIMP palette, Adobe Swatch Exchange and CSS commands of the main window.
+#include <gtest/gtest.h>
+
+#include "formats/gimppalette.h"
+#include "formats/swatchexchange.h"
+#include "support/appfixture.h"
+
+namespace varnel::test {
+namespace {
+
+class ExchangeCommands : public TAppFixture {
+protected:
+    TTempDir Dir;
+    void AddNamed(std::initializer_list<std::pair<const char*, TColor>> colors)
+    {
+        for (const auto& [name, color] : colors) Form->AddColorItem(name, color, false);
+    }
+};
+
+TEST_F(ExchangeCommands, ImportGPLReadsWhatGimpAndOthersWrite)
+{
+    struct TCase {
+        const char* File;
+        int Count;
+        const char* FirstName;
+        TColor FirstColor;
+        const char* LastName;  // an unnamed colour gets its default name
+    };
+    const TCase cases[] = {
+        {"gimp-written.gpl", 4, "Butter 1", RGB(252, 233, 79), "Chameleon 1"},
+        {"crlf-bom.gpl", 2, "Black", clBlack, "#FFFFFF"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const int pages = Form->Document().PageCount();
+        Platform.OpenAnswers.push_back(std::string(VARNEL_TEST_DATA "/exchange/") + c.File);
+        Form->Execute(TCommandId::acImportGPL);
+        ASSERT_EQ(Form->Document().PageCount(), pages + 1);
+        EXPECT_EQ(Active().Caption(), c.File);
+        ASSERT_EQ(Active().Count(), c.Count);
+        EXPECT_EQ(Active().Item(0).Name, c.FirstName);
+        EXPECT_EQ(Active().Item(0).Color, c.FirstColor);
+        EXPECT_EQ(Active().Item(c.Count - 1).Name, c.LastName);
+        EXPECT_EQ(Platform.Status(), "Total " + std::to_string(c.Count) + " Colors");
+    }
+    EXPECT_EQ(Platform.OpenDialogs.back().Filter, "GIMP Palette (.GPL)|*.gpl");
+    EXPECT_TRUE(Platform.Boxes.empty());
+}
+
+TEST_F(ExchangeCommands, ImportRefusesAFileOfAnotherFormatWithoutAddingAPage)
+{
+    const std::string gpl = Dir.File("not a palette.gpl");
+    WriteFileBytes(gpl, "255 0 0 Red\n");
+    const std::string ase = Dir.File("not swatches.ase");
+    WriteFileBytes(ase, "GIMP Palette\n");
+    for (auto [command, path, words] : {std::tuple{TCommandId::acImportGPL, gpl, "GIMP Palette"},
+                                        std::tuple{TCommandId::acImportASE, ase, "Adobe Swatch Exchange"}}) {
+        const int pages = Form->Document().PageCount();
+        Platform.OpenAnswers.push_back(path);
+        Form->Execute(command);
+        EXPECT_EQ(Form->Document().PageCount(), pages);
+        ASSERT_FALSE(Platform.Boxes.empty());
+        EXPECT_NE(Platform.Boxes.back().Text.find(path), std::string::npos);
+        EXPECT_NE(Platform.Boxes.back().Text.find(words), std::string::npos);
+    }
+    Platform.OpenAnswers.push_back(Dir.File("missing.gpl"));
+    Form->Execute(TCommandId::acImportGPL);
+    EXPECT_EQ(Platform.Errors.size(), 1u);
+}
+
+TEST_F(ExchangeCommands, ImportASEMakesAPagePerGroup)
+{
+    std::vector<TSwatchGroup> groups = {{"", false, {{"loose", RGB(9, 9, 9)}}},
+                                        {"Reds", true, {{"red", clRed}, {"", RGB(128, 0, 0)}}},
+                                        {"Blues", true, {{"blue", clBlue}}}};
+    const std::string path = Dir.File("brand.ase");
+    WriteFileBytes(path, WriteSwatchExchange(groups));
+    const int pages = Form->Document().PageCount();
+    Platform.OpenAnswers.push_back(path);
+    Form->Execute(TCommandId::acImportASE);
+    // Written back, the loose colours became a group named "", read as a group of its own.
+    ASSERT_EQ(Form->Document().PageCount(), pages + 3);
+    EXPECT_EQ(Form->Document().ActivePageIndex(), pages);
+    EXPECT_EQ(Form->Document().Page(pages + 1).Caption(), "Reds");
+    EXPECT_EQ(Form->Document().Page(pages + 1).Item(1).Name, "#800000");
+    EXPECT_EQ(Form->Document().Page(pages + 2).Item(0).Color, clBlue);
+}
+
+TEST_F(ExchangeCommands, ExportsWriteWholeFilesOnly)
+{
+    AddNamed({{"Sky Blue", RGB(135, 206, 235)}, {"Navy", RGB(0, 0, 128)}});
+    Form->AddPalettePage("Second", clNone);
+    AddNamed({{"Orange", RGB(255, 128, 0)}});
+    Form->Document().SetActivePage(0);
+
+    const std::string gpl = Dir.File("out.gpl");
+    Platform.SaveAnswers.push_back(gpl);
+    Form->Execute(TCommandId::acExportGPL);
+    EXPECT_EQ(Platform.SaveDialogs.back().DefaultExt, "GPL");
+    EXPECT_EQ(Platform.SaveDialogs.back().FileName, "팔레트 1");
+    EXPECT_EQ(ReadFileBytes(gpl),
+              "GIMP Palette\nName: 팔레트 1\nColumns: 0\n#\n135 206 235\tSky Blue\n  0   0 128\tNavy\n");
+
+    const std::string css = Dir.File("out.css");
+    Platform.SaveAnswers.push_back(css);
+    Form->Execute(TCommandId::acExportCSS);
+    EXPECT_NE(ReadFileBytes(css).find("  --sky-blue: #87CEEB;\n  --navy: #000080;\n"), std::string::npos);
+
+    const std::string ase = Dir.File("out.ase");
+    Platform.SaveAnswers.push_back(ase);
+    Form->Execute(TCommandId::acExportASE);
+    const TSwatchExchangeResult back = ReadSwatchExchange(ReadFileBytes(ase));
+    ASSERT_EQ(back.Groups.size(), 2u);  // every palette of the document, one group each
+    EXPECT_EQ(back.Groups[1].Name, "Second");
+    EXPECT_EQ(back.Groups[1].Colors.at(0).Name, "Orange");
+    EXPECT_EQ(Platform.Status(), "Total 2 Colors");
+
+    // A write into a folder that is not there fails, is reported, and nothing is left behind.
+    const std::string old = ReadFileBytes(gpl);
+    Platform.SaveAnswers.push_back(Dir.File("no/such/folder/x.gpl"));
+    Form->Execute(TCommandId::acExportGPL);
+    EXPECT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(gpl), old);
+}
+
+TEST_F(ExchangeCommands, AnEmptyPaletteIsNotExported)
+{
+    for (TCommandId command : {TCommandId::acExportGPL, TCommandId::acExportCSS, TCommandId::acExportASE}) {
+        const std::string path = Dir.File("empty");
+        Platform.SaveAnswers.push_back(path);
+        Form->Execute(command);
+        ASSERT_FALSE(Platform.Boxes.empty());
+        EXPECT_EQ(Platform.Boxes.back().Text, "저장 할 색상 값이 하나도 없습니다!");
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+}  // namespace
+}  // namespace varnel::test
