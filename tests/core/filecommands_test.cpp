@@ -281,10 +281,19 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     EXPECT_FALSE(View.ProgressVisible);
     EXPECT_FALSE(Form->Reading());
 
+    // Something there that cannot be read: the system's reason, nothing bound.
+    Open(good);
+    Open(Dir.Path().string());
+    ASSERT_EQ(Platform.Errors.size(), 3u);
+    EXPECT_NE(Platform.Errors[2].find(Dir.Path().string() + ": "), std::string::npos) << Platform.Errors[2];
+    EXPECT_EQ(Form->Document().PageCount(), 0);
+    EXPECT_EQ(Form->Settings().LastFile, "");
+    EXPECT_EQ(View.Caption, "Varnel Palette");
+
     // A file without palettes leaves no page; the page commands then do nothing.
     Open(Write("empty.xml", "<Palette_Data/>"));
     EXPECT_EQ(Form->Document().PageCount(), 0);
-    EXPECT_EQ(Platform.Errors.size(), 2u);
+    EXPECT_EQ(Platform.Errors.size(), 3u);
     Form->acPaletteDelExecute();
     Form->AddColorItem("", clRed, true);
     EXPECT_EQ(Form->Document().PageCount(), 0);
