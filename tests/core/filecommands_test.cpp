@@ -352,16 +352,29 @@ TEST_F(FileStartup, MissingFileStartsFreshWithoutAMessage)
 
 TEST_F(FileStartup, DamagedFileIsReportedAndNotOverwritten)
 {
-    const std::string bytes = "<Palette_Data><Palete Name=\"x\"><Color Color=\"red\"/></Palete></Palette_Data>";
-    const std::string path = Write("damaged.xml", bytes);
-    StartWith(path, 0);
-    ASSERT_EQ(Platform.Errors.size(), 1u);
-    EXPECT_EQ(Platform.Errors[0], "'$red' is not a valid integer value");
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1"}));
-    EXPECT_EQ(Form->Settings().LastFile, "");
-    EXPECT_EQ(View.Caption, "Varnel Palette");
-    EXPECT_FALSE(Form->Document().Changed());
-    EXPECT_EQ(ReadFileBytes(path), bytes);
+    struct TCase {
+        const char* Bytes;
+        const char* Error;  // the start of the message
+    };
+    const TCase cases[] = {
+        {"<Palette_Data><Palete Name=\"x\"><Color Color=\"red\"/></Palete></Palette_Data>",
+         "'$red' is not a valid integer value"},
+        {"<Palette_Data>\n<Palete Name=\"x\">\n</Palette_Data>\n", ""},  // path: line 3, column ...
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        const std::string path = Write("damaged.xml", c.Bytes);
+        Platform.Errors.clear();
+        StartWith(path, 0);
+        ASSERT_EQ(Platform.Errors.size(), 1u);
+        const std::string expected = *c.Error ? std::string(c.Error) : path + ": line 3, column ";
+        EXPECT_EQ(Platform.Errors[0].rfind(expected, 0), 0u) << Platform.Errors[0];
+        EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1"}));
+        EXPECT_EQ(Form->Settings().LastFile, "");
+        EXPECT_EQ(View.Caption, "Varnel Palette");
+        EXPECT_FALSE(Form->Document().Changed());
+        EXPECT_EQ(ReadFileBytes(path), c.Bytes);
+    }
 }
 
 }  // namespace
