@@ -20,6 +20,8 @@ menubar() {
   xdotool mousemove 1270 790
   import -window "$win" "$shots/window-$1.png"
   convert "$shots/window-$1.png" -crop 600x18+0+0 +repage "$shots/menubar-$1.png"
+  # The colour picker's title, rows of shades, buttons and channel labels.
+  convert "$shots/window-$1.png" -crop 205x335+0+45 +repage "$shots/picker-$1.png"
 }
 differs() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]]; }
 # Waits until the menu bar is no longer the one in $1 (the switch has been applied).
@@ -66,6 +68,11 @@ wait_change english korean-again
 
 if differs "$shots/menubar-korean.png" "$shots/menubar-korean-again.png"; then
   echo "switching back to Korean did not restore the menu bar"; exit 1
+fi
+differs "$shots/picker-korean.png" "$shots/picker-english.png" ||
+  { echo "the colour picker was not translated to English"; exit 1; }
+if differs "$shots/picker-korean.png" "$shots/picker-korean-again.png"; then
+  echo "switching back to Korean did not restore the colour picker"; exit 1
 fi
 import -window root "$shots/screen.png"
 
