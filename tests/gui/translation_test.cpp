@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,6 +202,25 @@ private slots:
         }
         QVERIFY(!form.FindComponent("nothing"));
         QVERIFY(!form.FindComponent(""));
+
+        // A dock widget and a dialog inside the window are windows with sections of their own.
+        auto* dock = new QDockWidget(&w.Window);
+        auto* docked = new QPushButton("docked", dock);
+        docked->setObjectName("btnDocked");
+        auto* dialog = new QDialog(&w.Window);
+        auto* inDialog = new QPushButton("in dialog", dialog);
+        inDialog->setObjectName("btnInDialog");
+        QVERIFY(!form.FindComponent("btnDocked"));
+        QVERIFY(!form.FindComponent("btnInDialog"));
+        TQtTranslatableForm dockForm(dock);
+        QVERIFY(dockForm.FindComponent("btnDocked"));
+        // Sub-menus are windows to Qt, yet their entries belong to the window.
+        auto* sub = new QMenu("sub", w.File);
+        sub->setObjectName("mnSub");
+        auto* entry = new QAction("entry", sub);
+        entry->setObjectName("acEntry");
+        QVERIFY(form.FindComponent("mnSub"));
+        QVERIFY(form.FindComponent("acEntry"));
         form.FindComponent("acFileOpen")->SetText("X");
         QCOMPARE(w.Open->text(), QString("X"));
         QCOMPARE(rival->text(), QString("rival"));
