@@ -1,10 +1,9 @@
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFont>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/mainform.h"
 #include "app/programlinks.h"
@@ -13,6 +12,15 @@
 #include "platform/qtplatform.h"
 
 namespace {
+
+constexpr char kUsage[] =
+    "Usage: varnel-palette [OPTION]\n"
+    "Keep named colours in tabbed palettes; the last palette file opens at start.\n"
+    "\n"
+    "  -h, --help               show this help and exit\n"
+    "  -v, --version            show the version and exit\n"
+    "      --benchmark-startup  quit once the window with the last palette file has been\n"
+    "                           painted, printing the wall-clock time then (first-paint-ns)\n";
 
 // The windows ask for the Korean system font; where it is missing, one of the Hangul
 // fonts a Linux desktop has stands in, so the built-in texts never show as boxes.
@@ -27,21 +35,33 @@ void SubstituteHangulFont()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Answered before Qt starts, so that they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version" || arg == "-v") {
+            std::printf("varnel-palette %s\n", VARNEL_VERSION);
+            return 0;
+        }
+    }
+
+    QApplication app(argc, argv);  // takes Qt's own options (-platform, -style, ...) out of argv
     QApplication::setApplicationName(QStringLiteral("Varnel Palette"));
     QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("varnel-palette"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Colour-palette manager"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    // Measures start-up: quits once the window with the last palette file has been painted,
-    // printing the milliseconds since start on standard output.
-    const QCommandLineOption startupBench(QStringLiteral("benchmark-startup"),
-                                          QStringLiteral("Quit after the first paint with the last file open."));
-    parser.addOption(startupBench);
-    parser.process(app);
+    bool benchmarkStartup = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--benchmark-startup") {
+            benchmarkStartup = true;
+        } else {
+            std::fprintf(stderr, "varnel-palette: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
 
     SubstituteHangulFont();
 
@@ -51,7 +71,7 @@ int main(int argc, char** argv)
     platform.SetStatusSink([&window](const QString& text) { window.ShowStatusText(text); });
 
     window.Form().FormCreate();
-    if (parser.isSet(startupBench)) window.QuitAfterFirstPaint();
+    if (benchmarkStartup) window.QuitAfterFirstPaint();
     window.show();
     return app.exec();
 }

@@ -378,6 +378,15 @@ void TMainWindowTest::PlacementRoundTrips()
     QCOMPARE(p.Right - p.Left, 700);
     QCOMPARE(p.Bottom - p.Top, 600);
     QCOMPARE(p.ShowCmd, 1);
+    // A maximised window comes back maximised, keeping its normal rectangle for later.
+    TSettingsValues maximised = stored;
+    maximised.Placement.ShowCmd = 3;
+    TStartedWindow m(&maximised);
+    QTRY_VERIFY(m.Window->isMaximized());
+    const TWindowPlacement mp = m.Window->GetPlacement();
+    QCOMPARE(mp.ShowCmd, 3);
+    QCOMPARE(mp.Right - mp.Left, 700);
+
     // Closing saves the placement through the core.
     w.Window->close();
     QCOMPARE(w.Storage->Saves, 1);
