@@ -25,6 +25,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/headless.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "io/fileio.h"
@@ -38,70 +39,11 @@ namespace {
 // Colours per palette in the generated files: a few large palettes, as big files have.
 constexpr int kColorsPerPalette = 100000;
 
-class TQuietPlatform : public TPlatform {
-public:
-    TMsgResult MessageBox(const std::string&, TMsgIcon, TMsgButtons) override { return TMsgResult::No; }
-    void ShowError(const std::string& text) override { std::fprintf(stderr, "error: %s\n", text.c_str()); }
-    std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-    std::optional<TColor> ColorDialog(TColor) override { return std::nullopt; }
-    std::optional<std::string> InputQuery(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    void SetClipboardText(const std::string&) override {}
-    bool OpenDocument(const std::string&) override { return false; }
-    void SetBusyCursor(bool) override {}
-    void SetStatusText(const std::string&) override {}
-    void ProcessMessages() override {}
-    TColor SystemColor(TColor) override { return clWhite; }
-    std::optional<int> SystemLocaleId() override { return 1033; }
-    std::string ProgramFolder() override { return "/nonexistent"; }
-    std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
-    TPoint CursorPos() override { return {}; }
-    void SetCursorPos(TPoint) override {}
-    void Sleep(int) override {}
-};
-
-class TQuietView : public TMainFormView {
-public:
-    void SetCaption(const std::string&) override {}
-    bool IsVisible() override { return false; }
-    void SetVisible(bool) override {}
-    void Close() override {}
-    void ShowReadProgress(bool) override {}
-    void SetPageProgress(int, int, const std::string&) override {}
-    void SetColorProgress(int, int, const std::string&) override {}
-    void ScrollToItem(int) override {}
-    void FocusActiveList() override {}
-    void EditItemCaption(int) override {}
-    void SetToolbarVisible(bool) override {}
-    void SetStatusbarVisible(bool) override {}
-    TWindowPlacement GetPlacement() override { return {}; }
-    void SetPlacement(const TWindowPlacement&) override {}
-    bool HasColorPicker() override { return false; }
-    void ShowColorPicker() override {}
-    void DockColorPicker() override {}
-    void LoadPickerColor(TColor) override {}
-    void SampleMenuChanged() override {}
-    TTranslatableForm* MainFormTarget() override { return nullptr; }
-    TTranslatableForm* ColorPickerTarget() override { return nullptr; }
-    void RunDropper(int) override {}
-    bool RunOptionDialog(TOptionDialogState&) override { return false; }
-    void RunAboutBox(const TAboutBoxContent&) override {}
-};
-
-class TNoSettings : public TSettingsStorage {
-public:
-    void Restore(TSettingsValues&) override {}
-    bool Save(const TSettingsValues&, std::string&) override { return true; }
-};
-
 struct TApp {
-    TQuietPlatform Platform;
-    TQuietView View;
+    THeadlessPlatform Platform{THeadlessPlatform::TAnswer::Accept, "/nonexistent"};
+    THeadlessView View;
     TMainForm Form{Platform, View};
-    TApp() { Form.FormCreate(std::make_unique<TNoSettings>()); }
+    TApp() { Form.FormCreate(std::make_unique<TTransientSettings>()); }
 };
 
 // A file of `count` colours: names like "Colour 12345" (one in four left empty, so the

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/mainform.h"
-#include "cliplatform.h"
+#include "app/headless.h"
 #include "formattable.h"
 #include "io/fileio.h"
 #include "palette/color.h"
@@ -61,13 +61,13 @@ int Fail(const std::string& path, const std::string& what)
 // The program's logic without a window, with default settings and the default naming of
 // unnamed colours (the HTML RGB form).
 struct TSession {
-    TCliPlatform Platform;
-    TCliView View;
+    THeadlessPlatform Platform;
+    THeadlessView View;
     TMainForm Form{Platform, View};
 
     TSession()
     {
-        Form.FormCreate(std::make_unique<TCliSettings>());
+        Form.FormCreate(std::make_unique<TTransientSettings>());
         Form.Settings().OptionDefaultCaption = 0;
     }
 };

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "about/aboutform.h"
+#include "app/headless.h"
 #include "controls/colorcombobox.h"
 #include "controls/hotkeyedit.h"
 #include "controls/radiogroup.h"
@@ -29,34 +30,16 @@ using namespace varnel::gui;
 namespace {
 
 // Records the addresses opened; everything else is never asked in these windows.
-class TLinkPlatform : public TPlatform {
+class TLinkPlatform : public THeadlessPlatform {
 public:
     QStringList Opened;
-    TMsgResult MessageBox(const std::string&, TMsgIcon, TMsgButtons) override { return TMsgResult::OK; }
-    void ShowError(const std::string&) override {}
-    std::optional<std::string> OpenFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> SaveFileDialog(const TFileDialogOptions&) override { return std::nullopt; }
-    std::optional<TColor> ColorDialog(TColor) override { return std::nullopt; }
-    std::optional<std::string> InputQuery(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    void SetClipboardText(const std::string&) override {}
+    TLinkPlatform() : THeadlessPlatform(TAnswer::Accept, ".") {}
     bool OpenDocument(const std::string& url) override
     {
         Opened << QString::fromStdString(url);
         return true;
     }
-    void SetBusyCursor(bool) override {}
-    void SetStatusText(const std::string&) override {}
-    void ProcessMessages() override {}
-    TColor SystemColor(TColor) override { return clWhite; }
     std::optional<int> SystemLocaleId() override { return 1042; }
-    std::string ProgramFolder() override { return "."; }
-    std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
-    TPoint CursorPos() override { return {}; }
-    void SetCursorPos(TPoint) override {}
-    void Sleep(int) override {}
 };
 
 template <typename T>

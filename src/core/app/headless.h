@@ -8,14 +8,24 @@
 #include "platform/platform.h"
 #include "settings/settingsstorage.h"
 
-namespace varnel::cli {
+namespace varnel {
 
-// The platform of a program without windows: no box is ever answered with a choice that
-// changes anything, no dialog is confirmed, and what would be shown to the user is kept
-// for the command line to print.
-class TCliPlatform : public TPlatform {
+// The folder of the running executable, without a trailing separator.
+std::string ExecutableFolder();
+
+// The platform of the program's logic run without a display (the command-line tool, the
+// benchmarks): dialogs are never confirmed, questions get one fixed answer, and what would
+// be shown to the user is kept in `Messages`.
+class THeadlessPlatform : public TPlatform {
 public:
-    std::vector<std::string> Messages;  // error and message box texts, in order
+    enum class TAnswer {
+        Decline,  // No, or Cancel where there is one: nothing is done that was not asked for
+        Accept,   // Yes or OK
+    };
+
+    explicit THeadlessPlatform(TAnswer answer = TAnswer::Decline, std::string programFolder = ExecutableFolder());
+
+    std::vector<std::string> Messages;  // box and error texts, in order
 
     TMsgResult MessageBox(const std::string& text, TMsgIcon icon, TMsgButtons buttons) override;
     void ShowError(const std::string& text) override { Messages.push_back(text); }
@@ -34,15 +44,19 @@ public:
     // Without a desktop there is no interface colour to follow; white is the usual window colour.
     TColor SystemColor(TColor) override { return clWhite; }
     std::optional<int> SystemLocaleId() override { return std::nullopt; }
-    std::string ProgramFolder() override;
+    std::string ProgramFolder() override { return FProgramFolder; }
     std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
     TPoint CursorPos() override { return {}; }
     void SetCursorPos(TPoint) override {}
     void Sleep(int) override {}
+
+private:
+    TAnswer FAnswer;
+    std::string FProgramFolder;
 };
 
 // A main window that is never shown.
-class TCliView : public TMainFormView {
+class THeadlessView : public TMainFormView {
 public:
     void SetCaption(const std::string&) override {}
     bool IsVisible() override { return false; }
@@ -70,12 +84,12 @@ public:
     void RunAboutBox(const TAboutBoxContent&) override {}
 };
 
-// Settings that start from the defaults and are never written: the command line must not
-// read or change the desktop program's settings.
-class TCliSettings : public TSettingsStorage {
+// Settings that start from the defaults and are never written: a headless run must not read
+// or change the desktop program's settings.
+class TTransientSettings : public TSettingsStorage {
 public:
     void Restore(TSettingsValues&) override {}
     bool Save(const TSettingsValues&, std::string&) override { return true; }
 };
 
-}  // namespace varnel::cli
+}  // namespace varnel
