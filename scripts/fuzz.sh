@@ -4,10 +4,11 @@
 #
 #   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh aco 600 (source fuzz/aco_fuzz.cpp)
 #
-# The kept corpus of a target is fuzz/corpus/TARGET/ (seeds, inputs that add coverage and,
-# under regressions/, inputs that once failed; the core tests replay all of them). New inputs
-# collect in build-fuzz/corpus/TARGET/ while it runs and are merged back at the end; crash
-# inputs land in build-fuzz/artifacts/TARGET/.
+# The kept corpus of a target is fuzz/corpus/TARGET_fuzz/: named seeds, the smallest set of
+# inputs (named by their SHA-1) that reaches all that fuzzing reached, and under regressions/
+# inputs that once failed; the core tests replay all of them. New inputs collect in
+# build-fuzz/corpus/ while it runs and are merged back at the end; crash inputs land in
+# build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +39,16 @@ status=0
 build-fuzz/bin/"fuzz_$target" "$work" "$kept" \
   -max_total_time="$seconds" -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
 
-# Keep only what adds coverage to the kept corpus.
-build-fuzz/bin/"fuzz_$target" -merge=1 "$kept" "$work" >/dev/null 2>&1 || true
+# Keep the smallest set of inputs that reaches what the kept corpus and this run reached.
+# Named seeds and regressions/ stay as they are; inputs found by fuzzing carry their SHA-1.
+minimal=$(mktemp -d)
+trap 'rm -rf "$minimal"' EXIT
+if build-fuzz/bin/"fuzz_$target" -merge=1 "$minimal" "$kept" "$work" >/dev/null 2>&1; then
+  find "$kept" -maxdepth 1 -type f -regextype egrep -regex '.*/[0-9a-f]{40}' -delete
+  cp "$minimal"/* "$kept"/ 2>/dev/null || true
+  for seed in "$kept"/* "$kept"/regressions/*; do
+    [[ -f $seed && ! $(basename "$seed") =~ ^[0-9a-f]{40}$ ]] || continue
+    rm -f "$kept/$(sha1sum "$seed" | cut -c1-40)"
+  done
+fi
 exit $status
