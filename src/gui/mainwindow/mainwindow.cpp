@@ -543,6 +543,8 @@ void TMainWindow::showEvent(QShowEvent* event)
             activateWindow();
             FForm->FormActivate();
             FActivationDone = true;
+            // The keyboard starts in the palette, so arrows and F2 work at once.
+            if (TPaletteView* view = ActivePageView(); view && !QApplication::focusWidget()) view->FocusList();
             UpdateActions();
             if (FQuitAfterPaint) {
                 if (TPaletteView* view = ActivePageView()) view->ActiveView()->viewport()->update();
