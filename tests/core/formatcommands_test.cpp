@@ -219,10 +219,15 @@ TEST_F(FormatCommands, SwatchFileAsksBeforeLeavingColoursBeyond65535Out)
 TEST_F(FormatCommands, HtmlPageIsOfferedForViewingOnlyAfterACompleteWrite)
 {
     AddColors({clRed});
+    // The page keeps the system window colour; the table shows what it stands for now.
+    Platform.WindowColor = RGB(0x10, 0x20, 0x30);
     const std::string path = Dir.File("page.html");
     Platform.SaveAnswers.push_back(path);
     Platform.BoxAnswers.push_back(TMsgResult::Yes);
     Form->Execute(TCommandId::acExportHTML);
+    const std::string page = ReadFileBytes(path);
+    EXPECT_NE(page.find("<table bgcolor=#102030 border=0>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<font color=#EFDFCF size=2>"), std::string::npos);
     ASSERT_EQ(Platform.Boxes.size(), 1u);
     EXPECT_EQ(Platform.Boxes[0].Text, Form->Messages().msgSaveAndView);
     EXPECT_EQ(Platform.Boxes[0].Icon, TMsgIcon::Question);
