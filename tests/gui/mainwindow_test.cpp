@@ -255,14 +255,18 @@ void TMainWindowTest::ViewStylesSwitchTheView()
     w.AddColors({clRed});
     TPaletteView& view = w.ActiveView();
     QCOMPARE(view.ListView()->viewMode(), QListView::IconMode);
+    QVERIFY(view.ListView()->dragEnabled());  // a mode or movement change must not switch dragging off
     w.Form().Execute(C::acViewSmallIcon);
     QCOMPARE(view.ListView()->viewMode(), QListView::ListMode);
     QCOMPARE(view.ListView()->flow(), QListView::LeftToRight);
+    QVERIFY(view.ListView()->dragEnabled());
     w.Form().Execute(C::acViewList);
     QCOMPARE(view.ListView()->flow(), QListView::TopToBottom);
+    QVERIFY(view.ListView()->dragEnabled());
     w.Form().Execute(C::acViewReport);
     QTreeView* report = view.ReportView();
     QVERIFY(report && report->isVisible());
+    QVERIFY(report->dragEnabled());
     const QStringList titles{"Name", "HTML RGB", "Photoshop RGB", "Windows RGB"};
     const int widths[] = {130, 120, 120, 120};
     for (int c = 0; c < 4; ++c) {

@@ -177,6 +177,10 @@ void TPaletteView::ApplyViewStyle(TViewStyle style)
         FList->setResizeMode(QListView::Adjust);
         FList->setGridSize(TSwatchDelegate::CellSize(style));
         FList->setIconSize(style == TViewStyle::Icon ? QSize(32, 32) : QSize(16, 16));
+        // Setting the mode and the movement switches dragging off again; items must still
+        // be dragged onto the tabs.
+        FList->setDragEnabled(true);
+        FList->viewport()->setAcceptDrops(false);
         FStack->setCurrentWidget(FList);
     }
     if (hadFocus) ActiveView()->setFocus();
