@@ -68,6 +68,7 @@ void TReadProgressPanel::SetPageProgress(int position, int maximum, const QStrin
     FBar1->setRange(0, maximum);
     FBar1->setValue(position);
     FLabel1->setText(text);
+    FLabel1->repaint();
     FLastColorUpdate.invalidate();
 }
 
@@ -79,6 +80,8 @@ void TReadProgressPanel::SetColorProgress(int position, int maximum, const QStri
     FBar2->setRange(0, maximum);
     FBar2->setValue(position);
     FLabel2->setText(text);
+    // The bar repaints itself at once; the label must keep up with it.
+    FLabel2->repaint();
 }
 
 }  // namespace varnel::gui
