@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -225,13 +224,10 @@ void TQtPlatform::SetStatusText(const std::string& text)
 
 void TQtPlatform::ProcessMessages()
 {
-    // The file reader asks after every colour. Looking at the event queue that often would
-    // cost more than reading the colours, so pending events are served a few dozen times
-    // a second, often enough for the progress panel to repaint and the window to respond.
-    constexpr qint64 kIntervalMs = 30;
-    if (FProcessed.isValid() && FProcessed.elapsed() < kIntervalMs) return;
+    // Always served: callers rely on it, e.g. to take a hidden window off the screen before
+    // a snapshot. The file reader calls it once per thousand colours, and the progress panel
+    // limits its own repaints, so serving every call costs little.
     QCoreApplication::processEvents();
-    FProcessed.start();
 }
 
 TColor TQtPlatform::SystemColor(TColor systemColor)

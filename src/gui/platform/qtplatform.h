@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -50,7 +49,6 @@ private:
     QMainWindow* FMainWindow = nullptr;
     int FBusyDepth = 0;
     QString FLastSaveName;
-    QElapsedTimer FProcessed;
     std::function<void(const QString&)> FStatusSink;
 };
 
