@@ -83,6 +83,7 @@ private slots:
     void ViewStylesSwitchTheView();
     void SelectionIsMirroredBothWays();
     void RenameInPlaceGoesThroughTheCore();
+    void ShortcutsFromTheListRunCommands();
     void DroppingOnATabMovesTheSelection();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
@@ -326,6 +327,29 @@ void TMainWindowTest::RenameInPlaceGoesThroughTheCore()
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(w.Active().Count(), 0);
     QVERIFY(w.Form().Document().Changed());
+}
+
+void TMainWindowTest::ShortcutsFromTheListRunCommands()
+{
+    TStartedWindow w;
+    w.AddColors({clRed, clBlue});
+    QListView* list = w.ActiveView().ListView();
+    w.Window->activateWindow();
+    list->setFocus();
+    QTRY_VERIFY(QApplication::activeWindow() == w.Window.get());
+    // The list's own key handling must not swallow the commands' shortcuts.
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.Active().SelectedCount(), 2);
+    QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(w.Active().Item(0).Cut && w.Active().Item(1).Cut);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!w.Active().Item(0).Cut);  // a copy replaces the cut
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.ActiveView().Model()->rowCount(), 4);
+    // Save is disabled while nothing changed: Ctrl+S then does nothing.
+    w.Form().Document().SetChanged(false);
+    QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(w.Platform.SaveDialogs.empty());
 }
 
 void TMainWindowTest::DroppingOnATabMovesTheSelection()
