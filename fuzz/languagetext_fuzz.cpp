@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "language/textdecoding.h"
+#include "text/unicode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "language/textdecoding.h"
+#include "text/unicode.h"
 #include "support/appfixture.h"
 #include "support/fakeform.h"
 

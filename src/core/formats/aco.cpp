@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formats/colorspaces.h"
-#include "formats/unicodetext.h"
+#include "text/unicode.h"
 #include "io/fileio.h"
 #include "palette/coloritem.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "formats/textutil.h"
+#include "text/unicode.h"
 
 namespace varnel {
 

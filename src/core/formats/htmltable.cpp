@@ -1,6 +1,6 @@
 #include "formats/htmltable.h"
 
-#include "formats/unicodetext.h"
+#include "text/unicode.h"
 #include "palette/coloritem.h"
 
 namespace varnel {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "formats/colorspaces.h"
-#include "formats/textutil.h"
+#include "text/unicode.h"
 
 namespace varnel {
 

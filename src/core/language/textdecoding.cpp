@@ -3,14 +3,14 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "text/unicode.h"
+
 namespace varnel {
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Closes the conversion descriptor on every way out.
 class TIconv {
@@ -28,46 +28,6 @@ public:
 private:
     iconv_t FHandle;
 };
-
-// The length of the well-formed UTF-8 sequence at `i`, or 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i)
-{
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) return 1;
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((c & 0xE0) == 0xC0) { length = 2; cp = c & 0x1F; minimum = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { length = 3; cp = c & 0x0F; minimum = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { length = 4; cp = c & 0x07; minimum = 0x10000; }
-    else return 0;
-    if (bytes.size() - i < length) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto d = static_cast<unsigned char>(bytes[i + k]);
-        if (!IsContinuation(d)) return 0;
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
-}
-
-// UTF-8 with every byte that starts no well-formed sequence replaced by U+FFFD.
-std::string RepairUtf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0) {
-            out += kReplacement;
-            ++i;
-        } else {
-            out.append(bytes.substr(i, length));
-            i += length;
-        }
-    }
-    return out;
-}
 
 std::string FromCp949(std::string_view bytes)
 {
@@ -101,21 +61,11 @@ std::string FromCp949(std::string_view bytes)
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = Utf8SequenceLength(bytes, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string DecodeLanguageText(std::string_view bytes)
 {
     // A byte-order mark says UTF-8 outright: a damaged character there is not a sign of
     // another code page, and reading the whole file as one would garble every text.
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return RepairUtf8(bytes.substr(kUtf8Bom.size()));
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return SanitizeUtf8(bytes.substr(kUtf8Bom.size()));
     if (IsValidUtf8(bytes)) return std::string(bytes);
     return FromCp949(bytes);
 }

@@ -5,9 +5,6 @@
 
 namespace varnel {
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
-bool IsValidUtf8(std::string_view bytes);
-
 // The text of a language file as UTF-8: a file with a UTF-8 byte-order mark or of valid
 // UTF-8 as UTF-8 (the mark dropped); anything else as code page 949, the code page of the
 // Korean Windows program's files. A byte that cannot be decoded becomes U+FFFD.

@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include "language/textdecoding.h"
+#include "text/unicode.h"
 #include "palette/palettedocument.h"
 
 namespace varnel {

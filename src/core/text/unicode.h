@@ -9,6 +9,15 @@ namespace varnel {
 // The replacement character that stands for a unit or byte sequence that is not text.
 constexpr char32_t kReplacementChar = 0xFFFD;
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+// The text with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD.
+std::string SanitizeUtf8(std::string_view text);
+// UTF-16 code units to UTF-8; a pair stays one character, a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view units);
+// UTF-8 to UTF-16 code units; a byte that starts no well-formed sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
+
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
