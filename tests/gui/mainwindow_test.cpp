@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QLabel>
@@ -432,8 +433,17 @@ void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
     QTest::keyClick(list, Qt::Key_Delete);
     QTest::keyClick(w.Window.get(), Qt::Key_A, Qt::ControlModifier);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(w.ActiveView().Model()->index(0, 0)).center());
+    QTest::keyClick(w.Window->windowHandle(), Qt::Key_A, Qt::ControlModifier);  // as the window system delivers it
     QCOMPARE(w.Active().Count(), 1);
+    QCOMPARE(w.Active().SelectedCount(), 1);
     QVERIFY(w.Platform.ColorDialogs.empty());
+    // A box shown meanwhile is a window of its own and can be answered.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnel Palette"), QStringLiteral("bad colour"),
+                    QMessageBox::Ok, w.Window.get());
+    box.show();
+    QTRY_VERIFY(box.windowHandle() && box.windowHandle()->isExposed());
+    QTest::keyClick(box.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!box.isVisible());
     TReadProgressPanel* panel = w.Window->ProgressPanel();
     QVERIFY(panel->isVisible());
     const QSize outer = w.Window->frameGeometry().size();

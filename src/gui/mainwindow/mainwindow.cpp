@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <ctime>
@@ -496,11 +497,11 @@ bool TMainWindow::IsUserInput(const QEvent* event)
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (FBlockingInput && IsUserInput(event)) {
-        // A box the reader shows (an error) must still be answerable.
-        QWidget* modal = QApplication::activeModalWidget();
+        // A box the reader shows (an error) is a window of its own and stays answerable.
+        // Only what is meant for this window is held back: its native window and its widgets.
         auto* target = qobject_cast<QWidget*>(watched);
-        const bool inModal = modal && target && (target == modal || modal->isAncestorOf(target));
-        if (!inModal && (!target || target->window() == this)) return true;
+        const bool ours = target ? target->window() == this : watched == static_cast<QObject*>(windowHandle());
+        if (ours) return true;
     }
     if (FQuitAfterPaint && FActivationDone && event->type() == QEvent::Paint) {
         TPaletteView* view = ActivePageView();
