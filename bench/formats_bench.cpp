@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,6 +56,7 @@ const std::string& SwatchFile()
         const std::string p = (std::filesystem::temp_directory_path() / "varnel-formats-bench.aco").string();
         std::string error;
         if (!WriteFileAtomically(p, WriteACO(NamedColors()), error)) std::fprintf(stderr, "%s\n", error.c_str());
+        std::atexit([] { std::filesystem::remove(std::filesystem::temp_directory_path() / "varnel-formats-bench.aco"); });
         return p;
     }();
     return path;
