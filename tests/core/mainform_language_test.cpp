@@ -197,6 +197,11 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
             if (std::string(file) == "Korea.dat") {
                 EXPECT_EQ(text, korean);
             }
+            // The count of colours stands right before it, so the English text must keep
+            // its leading blank, which the file trims unless the value is quoted.
+            if (std::string(file) == "English.dat" && std::string(key) == "msgDeleteColors") {
+                EXPECT_EQ(text.substr(0, 1), " ");
+            }
         }
     }
 }
