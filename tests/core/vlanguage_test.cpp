@@ -201,6 +201,11 @@ TEST(TextDecoding, DamagedBytesBecomeReplacementCharacters)
 {
     // Valid code page 949 around a lead byte with no trail byte at the end.
     EXPECT_EQ(DecodeLanguageText("\xBB\xF6\xBB\xF3 \xC6"), "색상 \xEF\xBF\xBD");
+    // The converter reports this damage only after it has taken the last byte: reading must
+    // stop at the end of the text, not step past it (found by the fuzzer).
+    const std::string tail = DecodeLanguageText("\xA2\x5B\x4D\xA2\xE8");
+    EXPECT_TRUE(IsValidUtf8(tail));
+    EXPECT_LE(tail.size(), 16u);
     // A byte-order mark means UTF-8 even when a byte is damaged.
     EXPECT_EQ(DecodeLanguageText("\xEF\xBB\xBF" "a\xFF" "b"), "a\xEF\xBF\xBD" "b");
     // Overlong forms and encoded surrogates are not UTF-8.

@@ -52,6 +52,9 @@ std::string FromCp949(std::string_view bytes)
         // An invalid or cut-off sequence: mark one byte and go on, so one damaged
         // character does not cost the rest of the file.
         out += kReplacement;
+        // glibc's CP949 converter can report the damage after taking the last byte; stepping
+        // on from there would read past the end of the text.
+        if (inLeft == 0) break;
         ++in;
         --inLeft;
         iconv(cd.Handle(), nullptr, nullptr, nullptr, nullptr);
