@@ -2,6 +2,7 @@
 # Switches the running program from Korean to English and back through the Tools menu and
 # checks that the menu bar comes back exactly as it was built. Run by with-xvfb.sh.
 set -euo pipefail
+source "$(dirname "$0")/popups.sh"
 shots="${E2E_SHOTS:-$E2E_WORK/shots}"
 mkdir -p "$shots" "$XDG_CONFIG_HOME/VarnelPalette"
 # Korean chosen before: the window starts with its built-in texts, untranslated.
@@ -36,12 +37,13 @@ wait_change() {
 # Opens the Tools menu from the first menu (the Korean menus have no access keys) and
 # picks an entry of the Language submenu: Up twice from the end reaches "Language".
 pick_language() {
-  xdotool mousemove --window "$win" 20 9 click 1
-  sleep 0.3
+  local base
+  base=$(visible_windows)
+  click_for_popup mousemove --window "$win" 20 9 click 1
   xdotool key Right Right Right
   sleep 0.2
   xdotool key Up Up Right
-  sleep 0.2
+  wait_windows $((base + 2))   # the Tools menu and its Language submenu
   [[ "$1" == English ]] && xdotool key Down
   xdotool key Return
 }
@@ -59,10 +61,11 @@ pick_language English
 wait_change korean english
 
 # In English the menus have access keys: Tools, Language, Korea.
+base=$(visible_windows)
 xdotool key alt+t
-sleep 0.2
+wait_windows $((base + 1))
 xdotool key l
-sleep 0.2
+wait_windows $((base + 2))
 xdotool key k
 wait_change english korean-again
 
@@ -77,8 +80,7 @@ fi
 import -window root "$shots/screen.png"
 
 # Exit from the File menu (its last entry); the choice is written on the way out.
-xdotool mousemove --window "$win" 20 9 click 1
-sleep 0.3
+click_for_popup mousemove --window "$win" 20 9 click 1
 xdotool key Up Return
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then echo "program did not exit"; exit 1; fi

@@ -5,6 +5,7 @@
 # another palette's tab.
 # Runs under with-xvfb.sh (DISPLAY, E2E_BIN, E2E_WORK, HOME and XDG_CONFIG_HOME are set).
 set -euo pipefail
+source "$(dirname "$0")/popups.sh"
 
 images=$(cd "$(dirname "$0")/../../src/gui/resources/images" && pwd)
 file="$E2E_WORK/colours.xml"
@@ -96,8 +97,7 @@ add_colour() {  # add_colour '#rrggbb'
 }
 
 open_file_menu_last_entry() {  # the last entry of 파일 is 종료 (Exit)
-  xdotool mousemove --window "$main" 20 10 click 1
-  sleep 0.2
+  click_for_popup mousemove --window "$main" 20 10 click 1 || fail "the File menu did not open"
   xdotool key Up Return
 }
 
@@ -123,8 +123,8 @@ file_has '<Color Name="#00FF00" Color="00FF00"/>' || fail "green not saved"
 
 # A second palette from the tab row's pop-up menu (at its empty end, wherever the docked
 # picker puts the tabs); it becomes the active one.
-xdotool mousemove --window "$main" 590 58 click 3   # the empty end of the tab row
-sleep 0.2
+# the empty end of the tab row
+click_for_popup mousemove --window "$main" 590 58 click 3 || fail "the tab pop-up did not open"
 xdotool key Down Return
 add_colour '#0000ff'
 
@@ -152,8 +152,7 @@ grep -q 'Color="FFFF00"' <<<"$second_page" || fail "yellow did not land on the s
 # Dragging a colour onto another palette's tab moves it there. First the active palette
 # moves to the front (tab pop-up: the last entry that is enabled is 왼쪽으로 이동), so the
 # palette it goes to is the last tab, found at the right end of the tab row.
-xdotool mousemove --window "$main" 590 58 click 3
-sleep 0.2
+click_for_popup mousemove --window "$main" 590 58 click 3 || fail "the tab pop-up did not open"
 xdotool key Up Return
 shot="$E2E_WORK/window.png"
 import -window "$main" "$shot"
