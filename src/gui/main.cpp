@@ -51,7 +51,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);  // takes Qt's own options (-platform, -style, ...) out of argv
     QApplication::setApplicationName(QStringLiteral("Varnel Palette"));
     QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("varnel-palette"));
+    // Names the installed desktop entry, so Wayland desktops put the window under its icon;
+    // on X11 the window class instance "varnel-palette" matches the entry's StartupWMClass.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.varnel.Palette"));
 
     bool benchmarkStartup = false;
     for (int i = 1; i < argc; ++i) {
