@@ -1,11 +1,6 @@
 #include "controls/vurlimage.h"
 
-#include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
-
-#include "controls/linkkeys.h"
+#include "controls/linkcontrol.h"
 
 namespace varnel::gui {
 
@@ -17,8 +12,7 @@ TVURLImage::TVURLImage(QWidget* parent) : TVSpeedImage(parent)
 void TVURLImage::SetURL(std::string url)
 {
     FLink.SetURL(std::move(url));
-    if (FLink.HandCursor()) setCursor(Qt::PointingHandCursor);
-    else unsetCursor();
+    ApplyLinkCursor(*this, FLink);
 }
 
 void TVURLImage::Click()
@@ -39,11 +33,7 @@ void TVURLImage::keyPressEvent(QKeyEvent* event)
 void TVURLImage::paintEvent(QPaintEvent* event)
 {
     TVSpeedImage::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    PaintFocusFrame(*this);
 }
 
 }  // namespace varnel::gui

@@ -1,11 +1,6 @@
 #include "controls/vurllabel.h"
 
-#include <QKeyEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
-
-#include "controls/linkkeys.h"
+#include "controls/linkcontrol.h"
 
 namespace varnel::gui {
 
@@ -17,8 +12,7 @@ TVURLLabel::TVURLLabel(QWidget* parent) : TVSpeedLabel(parent)
 void TVURLLabel::SetURL(std::string url)
 {
     FLink.SetURL(std::move(url));
-    if (FLink.HandCursor()) setCursor(Qt::PointingHandCursor);
-    else unsetCursor();
+    ApplyLinkCursor(*this, FLink);
 }
 
 void TVURLLabel::Click()
@@ -39,11 +33,7 @@ void TVURLLabel::keyPressEvent(QKeyEvent* event)
 void TVURLLabel::paintEvent(QPaintEvent* event)
 {
     TVSpeedLabel::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    PaintFocusFrame(*this);
 }
 
 }  // namespace varnel::gui
