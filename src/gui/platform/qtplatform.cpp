@@ -23,6 +23,7 @@
 #include <cstdlib>
 
 #include "app/programlinks.h"
+#include "tools/screenimage.h"
 
 namespace varnel::gui {
 
@@ -250,17 +251,8 @@ std::optional<TScreenImage> TQtPlatform::GrabPrimaryScreen()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
-    const QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (image.isNull()) return std::nullopt;
-    TScreenImage out;
-    out.Width = image.width();
-    out.Height = image.height();
-    out.Pixels.resize(static_cast<std::size_t>(out.Width) * out.Height);
-    for (int y = 0; y < out.Height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        TColor* dst = out.Pixels.data() + static_cast<std::size_t>(y) * out.Width;
-        for (int x = 0; x < out.Width; ++x) dst[x] = RGB(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
-    }
+    TScreenImage out = ScreenImageOf(screen->grabWindow(0).toImage());
+    if (out.Pixels.empty()) return std::nullopt;
     return out;
 }
 
