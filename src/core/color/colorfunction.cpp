@@ -1,0 +1,255 @@
+#include "color/colorfunction.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "color/colorspace.h"
+
+namespace varnel {
+
+namespace {
+
+enum class TKind { Number, Percent, Angle, None, Comma, Slash };
+
+struct TToken {
+    TKind Kind;
+    double Value = 0;  // an angle in degrees
+    std::size_t Position = 0;
+};
+
+using TFail = TColorTextError;
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f'; }
+bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
+    return out;
+}
+
+// Degrees per unit of the CSS angle units.
+bool AngleUnit(std::string_view unit, double& degrees)
+{
+    const std::string u = Lower(unit);
+    if (u == "deg") degrees = 1;
+    else if (u == "grad") degrees = 0.9;
+    else if (u == "rad") degrees = 180 / std::numbers::pi;
+    else if (u == "turn") degrees = 360;
+    else return false;
+    return true;
+}
+
+// A CSS number: an optional sign, digits with an optional fraction (or a fraction alone),
+// an optional exponent. Returns its length, 0 for none.
+std::size_t NumberLength(std::string_view s, std::size_t i)
+{
+    const std::size_t start = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t digits = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    bool any = i > digits;
+    if (i + 1 < s.size() && s[i] == '.' && IsDigit(s[i + 1])) {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i;
+        any = true;
+    }
+    if (!any) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && IsDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i - start;
+}
+
+// The values between the parentheses, up to and including ')'.
+std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::size_t i, std::size_t& end)
+{
+    std::vector<TToken> tokens;
+    for (;;) {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+        if (i >= text.size()) return TFail{TColorTextFault::ExpectedClose, text.size()};
+        const char ch = text[i];
+        if (ch == ')') {
+            end = i + 1;
+            return tokens;
+        }
+        if (ch == ',' || ch == '/') {
+            tokens.push_back({ch == ',' ? TKind::Comma : TKind::Slash, 0, i});
+            ++i;
+            continue;
+        }
+        if (const std::size_t n = NumberLength(text, i); n > 0) {
+            TToken t{TKind::Number, 0, i};
+            const std::size_t from = text[i] == '+' ? i + 1 : i;
+            std::from_chars(text.data() + from, text.data() + i + n, t.Value);
+            i += n;
+            if (i < text.size() && text[i] == '%') {
+                t.Kind = TKind::Percent;
+                ++i;
+            } else if (i < text.size() && IsLetter(text[i])) {
+                const std::size_t unit = i;
+                while (i < text.size() && IsLetter(text[i])) ++i;
+                double degrees = 0;
+                if (!AngleUnit(text.substr(unit, i - unit), degrees)) return TFail{TColorTextFault::BadUnit, unit};
+                t.Kind = TKind::Angle;
+                t.Value *= degrees;
+            }
+            tokens.push_back(t);
+            continue;
+        }
+        if (IsLetter(ch)) {
+            std::size_t j = i;
+            while (j < text.size() && IsLetter(text[j])) ++j;
+            if (Lower(text.substr(i, j - i)) == "none") {
+                tokens.push_back({TKind::None, 0, i});
+                i = j;
+                continue;
+            }
+        }
+        return TFail{TColorTextFault::ExpectedValue, i};
+    }
+}
+
+// What a value of each place of a function may be, and what 100% stands for.
+enum class TSlot { Channel, Hue, Percentage, Number };
+
+struct TFunction {
+    std::string_view Name;
+    bool CommaForm;  // has the legacy form with commas
+    std::array<TSlot, 3> Slots;
+    std::array<double, 3> Percent;  // the value of 100% in each place
+};
+
+constexpr TFunction kFunctions[] = {
+    {"rgb", true, {TSlot::Channel, TSlot::Channel, TSlot::Channel}, {255, 255, 255}},
+    {"rgba", true, {TSlot::Channel, TSlot::Channel, TSlot::Channel}, {255, 255, 255}},
+    {"hsl", true, {TSlot::Hue, TSlot::Percentage, TSlot::Percentage}, {0, 100, 100}},
+    {"hsla", true, {TSlot::Hue, TSlot::Percentage, TSlot::Percentage}, {0, 100, 100}},
+    {"hwb", false, {TSlot::Hue, TSlot::Percentage, TSlot::Percentage}, {0, 100, 100}},
+    {"lab", false, {TSlot::Number, TSlot::Number, TSlot::Number}, {100, 125, 125}},
+    {"lch", false, {TSlot::Number, TSlot::Number, TSlot::Hue}, {100, 150, 0}},
+    {"oklab", false, {TSlot::Number, TSlot::Number, TSlot::Number}, {1, 0.4, 0.4}},
+    {"oklch", false, {TSlot::Number, TSlot::Number, TSlot::Hue}, {1, 0.4, 0}},
+};
+
+// The value of one token in a place: percentages scaled, 'none' as zero.
+std::variant<double, TFail> SlotValue(const TFunction& f, int place, const TToken& t)
+{
+    const TSlot slot = f.Slots[static_cast<std::size_t>(place)];
+    switch (t.Kind) {
+    case TKind::None: return 0.0;
+    case TKind::Number: return t.Value;
+    case TKind::Percent:
+        if (slot == TSlot::Hue) return TFail{TColorTextFault::BadUnit, t.Position};
+        return t.Value / 100 * f.Percent[static_cast<std::size_t>(place)];
+    case TKind::Angle:
+        if (slot != TSlot::Hue) return TFail{TColorTextFault::BadUnit, t.Position};
+        return t.Value;
+    default: return TFail{TColorTextFault::ExpectedValue, t.Position};
+    }
+}
+
+TColor ColorOf(std::string_view name, const std::array<double, 3>& v)
+{
+    if (name == "rgb" || name == "rgba")
+        return ToColor(TColorRgb{std::clamp(v[0] / 255, 0.0, 1.0), std::clamp(v[1] / 255, 0.0, 1.0),
+                                 std::clamp(v[2] / 255, 0.0, 1.0)});
+    if (name == "hsl" || name == "hsla") return ToColor(TColorHsl{v[0], v[1], v[2]});
+    if (name == "hwb") return ToColor(TColorHwb{v[0], v[1], v[2]});
+    if (name == "lab") return ToColor(TColorLab{std::clamp(v[0], 0.0, 100.0), v[1], v[2]});
+    if (name == "lch") return ToColor(TColorLch{std::clamp(v[0], 0.0, 100.0), v[1], v[2]});
+    if (name == "oklab") return ToColor(TColorOklab{std::clamp(v[0], 0.0, 1.0), v[1], v[2]});
+    return ToColor(TColorOklch{std::clamp(v[0], 0.0, 1.0), v[1], v[2]});
+}
+
+// The comma form: v, v, v[, alpha], no 'none'; rgb() takes all numbers or all percentages
+// and hsl() percentages for saturation and lightness.
+std::variant<std::array<double, 3>, TFail> CommaForm(const TFunction& f, const std::vector<TToken>& tokens,
+                                                     std::size_t close)
+{
+    std::vector<const TToken*> values;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const TToken& t = tokens[i];
+        const bool wantComma = i % 2 == 1;
+        if (t.Kind == TKind::None || t.Kind == TKind::Slash) return TFail{TColorTextFault::MixedSeparators, t.Position};
+        if (wantComma != (t.Kind == TKind::Comma))
+            return TFail{wantComma ? TColorTextFault::MixedSeparators : TColorTextFault::ExpectedValue, t.Position};
+        if (!wantComma) values.push_back(&t);
+    }
+    if (!tokens.empty() && tokens.back().Kind == TKind::Comma) return TFail{TColorTextFault::ExpectedValue, close};
+    if (values.size() < 3) return TFail{TColorTextFault::TooFewValues, close};
+    if (values.size() > 4) return TFail{TColorTextFault::TooManyValues, values[4]->Position};
+    std::array<double, 3> out{};
+    for (int place = 0; place < 3; ++place) {
+        const TToken& t = *values[static_cast<std::size_t>(place)];
+        const TSlot slot = f.Slots[static_cast<std::size_t>(place)];
+        if (slot == TSlot::Channel && t.Kind != values[0]->Kind) return TFail{TColorTextFault::MixedTypes, t.Position};
+        if (slot == TSlot::Percentage && t.Kind != TKind::Percent) return TFail{TColorTextFault::BadUnit, t.Position};
+        auto v = SlotValue(f, place, t);
+        if (auto* fail = std::get_if<TFail>(&v)) return *fail;
+        out[static_cast<std::size_t>(place)] = std::get<double>(v);
+    }
+    if (values.size() == 4 && values[3]->Kind == TKind::Angle) return TFail{TColorTextFault::BadUnit, values[3]->Position};
+    return out;
+}
+
+// The space form: v v v[ / alpha]; any place may be 'none'.
+std::variant<std::array<double, 3>, TFail> SpaceForm(const TFunction& f, const std::vector<TToken>& tokens,
+                                                     std::size_t close)
+{
+    std::array<double, 3> out{};
+    std::size_t i = 0;
+    for (int place = 0; place < 3; ++place, ++i) {
+        if (i >= tokens.size() || tokens[i].Kind == TKind::Slash)
+            return TFail{TColorTextFault::TooFewValues, i < tokens.size() ? tokens[i].Position : close};
+        auto v = SlotValue(f, place, tokens[i]);
+        if (auto* fail = std::get_if<TFail>(&v)) return *fail;
+        out[static_cast<std::size_t>(place)] = std::get<double>(v);
+    }
+    if (i == tokens.size()) return out;
+    if (tokens[i].Kind != TKind::Slash) return TFail{TColorTextFault::TooManyValues, tokens[i].Position};
+    if (++i >= tokens.size()) return TFail{TColorTextFault::ExpectedValue, close};
+    if (tokens[i].Kind == TKind::Angle || tokens[i].Kind == TKind::Slash)
+        return TFail{tokens[i].Kind == TKind::Angle ? TColorTextFault::BadUnit : TColorTextFault::ExpectedValue,
+                     tokens[i].Position};
+    if (i + 1 < tokens.size()) return TFail{TColorTextFault::TooManyValues, tokens[i + 1].Position};
+    return out;
+}
+
+}  // namespace
+
+std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start,
+                                                         std::size_t open, std::size_t& end)
+{
+    const std::string name = Lower(text.substr(start, open - start));
+    const TFunction* f = nullptr;
+    for (const TFunction& candidate : kFunctions)
+        if (candidate.Name == name) f = &candidate;
+    if (!f) return TFail{TColorTextFault::UnknownFunction, start};
+
+    auto tokenized = Tokenize(text, open + 1, end);
+    if (auto* fail = std::get_if<TFail>(&tokenized)) return *fail;
+    const auto& tokens = std::get<std::vector<TToken>>(tokenized);
+    const std::size_t close = end - 1;
+
+    const auto comma = std::find_if(tokens.begin(), tokens.end(), [](const TToken& t) { return t.Kind == TKind::Comma; });
+    if (comma != tokens.end() && !f->CommaForm) return TFail{TColorTextFault::MixedSeparators, comma->Position};
+    auto values = comma != tokens.end() ? CommaForm(*f, tokens, close) : SpaceForm(*f, tokens, close);
+    if (auto* fail = std::get_if<TFail>(&values)) return *fail;
+    return ColorOf(f->Name, std::get<std::array<double, 3>>(values));
+}
+
+}  // namespace varnel
