@@ -14,7 +14,7 @@
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "formats/aco.h"
-#include "formats/importexport.h"
+#include "app/importexport.h"
 #include "io/fileio.h"
 #include "platform/platform.h"
 #include "settings/settingsstorage.h"

@@ -10,7 +10,7 @@
 #include "formats/gimppalette.h"
 #include "formats/htmltable.h"
 #include "formats/swatchexchange.h"
-#include "formats/importexport.h"
+#include "app/importexport.h"
 #include "palette/palettexml.h"
 #include "platform/platform.h"
 

@@ -5,7 +5,7 @@
 
 #include "formats/aco.h"
 #include "formats/act.h"
-#include "formats/importexport.h"
+#include "app/importexport.h"
 #include "support/appfixture.h"
 
 namespace varnel::test {

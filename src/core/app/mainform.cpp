@@ -40,7 +40,7 @@ void TMainForm::FormActivate()
 
     StartupLanguage();                 // language, messages, the picker's texts
     BuildSampleMenu();
-    FHistory = std::make_unique<THistory>(*this);
+    FHistory = std::make_unique<THistory>(FDocument, static_cast<THistoryHost&>(*this));
     FView.DockColorPicker();
 
     if (!FSettings.LastFile.empty() && !LoadPaletteFile(FSettings.LastFile)) {
@@ -262,6 +262,16 @@ void TMainForm::SetItemColor(TPalettePage& page, int index, TColor color)
 void TMainForm::ShowColorCount(int count)
 {
     FPlatform.SetStatusText("Total " + std::to_string(count) + " Colors");
+}
+
+void TMainForm::FocusActiveList()
+{
+    FView.FocusActiveList();
+}
+
+void TMainForm::ScrollToItem(int itemIndex)
+{
+    FView.ScrollToItem(itemIndex);
 }
 
 void TMainForm::ListViewSelectItem(TPalettePage& page, int index)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "history/history.h"
 #include "language/messages.h"
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
@@ -15,7 +16,6 @@ namespace varnel {
 class TPlatform;
 class TMainFormView;
 class TSettingsStorage;
-class THistory;
 class TVLanguage;
 class TTranslatableForm;
 
@@ -27,10 +27,10 @@ struct TSampleEntry {
 
 // The logic of the main window: start-up and close, every command, the enable and check
 // rules, and the list events. The Qt window shows it and forwards its events here.
-class TMainForm {
+class TMainForm : private THistoryHost {
 public:
     TMainForm(TPlatform& platform, TMainFormView& view);
-    ~TMainForm();
+    ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
@@ -86,10 +86,10 @@ public:
     // drawn with the frame the options give now, the document becomes changed.
     void AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected = false);
     // A finished item for bulk appends (file reading, imports): name and frame settled.
-    TColorItem MakeNewItem(std::string name, TColor color) const;
+    TColorItem MakeNewItem(std::string name, TColor color) const override;
     void ApplyDefaultCaption(TPalettePage& page, int index, TColor color);
     void SetItemColor(TPalettePage& page, int index, TColor color);
-    void ShowColorCount(int count);
+    void ShowColorCount(int count) override;
     // The selection effect: clipboard text by OptionClipboard, the colour to the picker.
     void ListViewSelectItem(TPalettePage& page, int index);
     void ListViewDblClick();
@@ -171,6 +171,9 @@ public:
     bool Reading() const { return FReading; }
 
 private:
+    // The rest of what the history asks: the window's focus and scrolling.
+    void FocusActiveList() override;
+    void ScrollToItem(int itemIndex) override;
     void MarkChanged() { FDocument.SetChanged(true); }
     void StartupLanguage();
 

@@ -6,10 +6,10 @@
 
 #include "app/busycursor.h"
 #include "app/mainform.h"
+#include "app/importexport.h"
 #include "app/mainformview.h"
-#include "app/programfolders.h"
-#include "formats/importexport.h"
 #include "platform/platform.h"
+#include "platform/programfolders.h"
 
 namespace varnel {
 

@@ -1,7 +1,6 @@
 #include "history/history.h"
 
-#include "app/mainform.h"
-#include "app/mainformview.h"
+#include "palette/palettedocument.h"
 
 namespace varnel {
 
@@ -71,7 +70,10 @@ std::string TCopyCutItems::ItemName(int i) const
 
 // --- THistory ---------------------------------------------------------------------------
 
-THistory::THistory(TMainForm& form) : FForm(form), FCopyCutItems(form.Document()) {}
+THistory::THistory(TPaletteDocument& document, THistoryHost& host)
+    : FDocument(document), FHost(host), FCopyCutItems(document)
+{
+}
 
 void THistory::DeleteSelected(TPalettePage& list)
 {
@@ -95,20 +97,20 @@ void THistory::DeleteSelected(TPalettePage& list)
     list.RemoveWhere(remove);
     FDeleteItems.FActive = true;
 
-    FForm.ShowColorCount(list.Count());
-    FForm.Document().SetChanged(true);
+    FHost.ShowColorCount(list.Count());
+    FDocument.SetChanged(true);
 }
 
 bool THistory::CanUndo()
 {
-    if (FDeleteItems.FListView == kNoPage || !FForm.Document().FindPage(FDeleteItems.FListView))
+    if (FDeleteItems.FListView == kNoPage || !FDocument.FindPage(FDeleteItems.FListView))
         FDeleteItems.Clear();
     return FDeleteItems.FActive;
 }
 
 void THistory::Undo()
 {
-    TPaletteDocument& document = FForm.Document();
+    TPaletteDocument& document = FDocument;
     TPalettePage* list = FDeleteItems.FListView == kNoPage ? nullptr : document.FindPage(FDeleteItems.FListView);
     if (!list) {
         FDeleteItems.Clear();
@@ -122,7 +124,7 @@ void THistory::Undo()
     for (int i = 0; i < FDeleteItems.FCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         // The same naming path as every add: a placeholder name gets the default name.
-        TColorItem item = FForm.MakeNewItem(std::move(FDeleteItems.FNames[k]), FDeleteItems.FColors[k]);
+        TColorItem item = FHost.MakeNewItem(std::move(FDeleteItems.FNames[k]), FDeleteItems.FColors[k]);
         item.Selected = true;
         items.push_back(std::move(item));
     }
@@ -130,7 +132,7 @@ void THistory::Undo()
     if (FDeleteItems.FCount > 0) document.SetChanged(true);
 
     document.SetActivePage(document.IndexOf(list->Id()));
-    FForm.View().FocusActiveList();
+    FHost.FocusActiveList();
     FDeleteItems.Clear();
 }
 
@@ -180,23 +182,23 @@ void THistory::Paste(TPalettePage& target)
     items.reserve(static_cast<std::size_t>(FCopyCutItems.FCount));
     for (int k : FCopyCutItems.FIndexes) {
         const TColorItem& from = source->Item(k);
-        TColorItem item = FForm.MakeNewItem(from.Name, from.Color);
+        TColorItem item = FHost.MakeNewItem(from.Name, from.Color);
         item.Selected = true;
         items.push_back(std::move(item));
     }
     const int first = target.Count();
     target.AppendMany(std::move(items));
-    if (FCopyCutItems.FCount > 0) FForm.Document().SetChanged(true);
+    if (FCopyCutItems.FCount > 0) FDocument.SetChanged(true);
 
     if (mode == TCopyCutMode::Cut) {
         source->RemoveIndexes(FCopyCutItems.FIndexes);
-        FForm.ShowColorCount(source->Count());
+        FHost.ShowColorCount(source->Count());
         FCopyCutItems.Clear();
     }
     // A copy stays recorded: the same items can be pasted again, anywhere.
 
-    if (target.Count() > first) FForm.View().ScrollToItem(first);
-    FForm.View().FocusActiveList();
+    if (target.Count() > first) FHost.ScrollToItem(first);
+    FHost.FocusActiveList();
 }
 
 void THistory::Forget(TPalettePage::TId list)

@@ -8,7 +8,6 @@
 
 namespace varnel {
 
-class TMainForm;
 class TPaletteDocument;
 
 // Page identities start at 1, so 0 can stand for "no page".
@@ -75,11 +74,24 @@ private:
     std::uint64_t FGeneration = 0;  // the source's removal generation when recorded
 };
 
+// What the history needs from the window logic it edits for: the rule that finishes every
+// added item, and the window's colour count, focus and scrolling.
+class THistoryHost {
+public:
+    virtual ~THistoryHost() = default;
+
+    // A finished item: a placeholder name gets the default name, the swatch its frame.
+    virtual TColorItem MakeNewItem(std::string name, TColor color) const = 0;
+    virtual void ShowColorCount(int count) = 0;
+    virtual void FocusActiveList() = 0;
+    virtual void ScrollToItem(int itemIndex) = 0;
+};
+
 // The edit history of the main window: one level of undo for deletions, and the last copy
 // or cut. Records name pages by identity, so a record can never reach a page that is gone.
 class THistory {
 public:
-    explicit THistory(TMainForm& form);
+    THistory(TPaletteDocument& document, THistoryHost& host);
 
     // Records and deletes the selected items of the page; unselected items lose their cut mark.
     void DeleteSelected(TPalettePage& list);
@@ -102,7 +114,8 @@ public:
     const TCopyCutItems& CopyCutItems() const { return FCopyCutItems; }
 
 private:
-    TMainForm& FForm;
+    TPaletteDocument& FDocument;
+    THistoryHost& FHost;
     // Declared in this order so that the copy/cut record is destroyed first.
     TDeleteItems FDeleteItems;
     TCopyCutItems FCopyCutItems;

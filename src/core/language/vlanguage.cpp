@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/programfolders.h"
 #include "io/fileio.h"
 #include "language/textdecoding.h"
 #include "language/translatable.h"
+#include "platform/programfolders.h"
 #include "settings/inifile.h"
 
 namespace varnel {

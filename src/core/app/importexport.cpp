@@ -1,4 +1,4 @@
-#include "formats/importexport.h"
+#include "app/importexport.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/programfolders.h"
+#include "platform/programfolders.h"
 
 #include <filesystem>
 #include <system_error>
