@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/mainform.h"
 #include "support/appfixture.h"
+#include "support/asnobody.h"
 
 namespace varnel::test {
 namespace {
@@ -297,6 +302,128 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     Form->acPaletteDelExecute();
     Form->AddColorItem("", clRed, true);
     EXPECT_EQ(Form->Document().PageCount(), 0);
+}
+
+TEST_F(FileCommands, InputsThatNeverEndAreRefusedAtOnce)
+{
+    const std::string pipe = Dir.File("pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string zero = Dir.File("zero.xml");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    struct TCase {
+        std::string Path;
+        std::string Error;
+    };
+    for (const TCase& c : {TCase{pipe, pipe + ": a named pipe, not a regular file"},
+                           TCase{zero, zero + ": a character device, not a regular file"}}) {
+        SCOPED_TRACE(c.Path);
+        Platform.Errors.clear();
+        Open(c.Path);
+        EXPECT_EQ(Platform.Errors, std::vector<std::string>{c.Error});
+        EXPECT_EQ(Form->Document().PageCount(), 0);
+        EXPECT_EQ(Form->Settings().LastFile, "");
+        EXPECT_EQ(Platform.BusyDepth, 0);
+    }
+}
+
+TEST_F(FileCommands, AFileChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const std::string other = "<Palette_Data><Palete Name=\"theirs\"/></Palette_Data>";
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::string&)> Change;
+        bool Asks;
+    };
+    const TCase cases[] = {
+        {"untouched", [](const std::string&) {}, false},
+        {"written again", [&](const std::string& path) { WriteFileBytes(path, other); }, true},
+        {"replaced by another file",
+         [&](const std::string& path) {
+             // Same size, so only the file's identity tells.
+             WriteFileBytes(path + ".new", ReadFileBytes(path));
+             std::filesystem::rename(path + ".new", path);
+         },
+         true},
+        {"only its time",
+         [](const std::string& path) {
+             const timespec times[2] = {{0, UTIME_OMIT}, {12345, 0}};
+             ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         },
+         true},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, false},
+    };
+    for (const TCase& c : cases) {
+        for (const bool overwrite : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (overwrite ? ", overwrite" : ", cancel"));
+            const std::string path = Write("three.xml", kThreePalettes);
+            Open(path);
+            Form->AddColorItem("mine", clRed, false);
+            c.Change(path);
+            const std::string before = std::filesystem::exists(path) ? ReadFileBytes(path) : "";
+            Platform.Boxes.clear();
+            Platform.BoxAnswers.push_back(overwrite ? TMsgResult::Yes : TMsgResult::No);
+
+            const TMainForm::TSaveResult result = Form->SaveDocument();
+            if (!c.Asks) Platform.BoxAnswers.clear();
+            ASSERT_EQ(Platform.Boxes.size(), c.Asks ? 1u : 0u);
+            if (c.Asks) {
+                EXPECT_EQ(Platform.Boxes[0].Text, path + "\r\n" + Form->Messages().msgFileChanged);
+                EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::YesNo);
+            }
+            const bool saved = overwrite || !c.Asks;
+            EXPECT_EQ(result, saved ? TMainForm::TSaveResult::Saved : TMainForm::TSaveResult::Failed);
+            EXPECT_EQ(Form->Document().Changed(), !saved);
+            if (saved) {
+                EXPECT_NE(ReadFileBytes(path).find("mine"), std::string::npos);
+                // What we wrote ourselves is no change.
+                Form->AddColorItem("again", clRed, false);
+                EXPECT_EQ(Form->SaveDocument(), TMainForm::TSaveResult::Saved);
+                EXPECT_EQ(Platform.Boxes.size(), c.Asks ? 1u : 0u);
+            } else {
+                EXPECT_EQ(ReadFileBytes(path), before);
+            }
+            EXPECT_TRUE(Platform.Errors.empty());
+            Form->Document().SetChanged(false);
+        }
+    }
+}
+
+TEST_F(FileCommands, DecliningToOverwriteKeepsThePalettes)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    Open(path);
+    Form->AddColorItem("mine", clRed, false);
+    WriteFileBytes(path, "changed elsewhere");
+    // Save before New? Yes; overwrite the other change? No: nothing may be thrown away.
+    Platform.BoxAnswers = {TMsgResult::Yes, TMsgResult::No};
+    Form->acFileNewExecute();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
+    EXPECT_TRUE(Form->Document().Changed());
+    Platform.BoxAnswers = {TMsgResult::Yes, TMsgResult::No};
+    EXPECT_FALSE(Form->FormCloseQuery());
+    EXPECT_EQ(ReadFileBytes(path), "changed elsewhere");
+}
+
+TEST_F(FileCommands, AReadOnlyFileIsReportedAsSuch)
+{
+    const std::string path = Write("three.xml", kThreePalettes);
+    std::string why;
+    const std::optional<TNobody> nobody = FindNobody(why);
+    if (!nobody) GTEST_SKIP() << why;
+    ::chown(path.c_str(), nobody->Uid, nobody->Gid);
+    ::chmod(path.c_str(), 0444);
+    ::chown(Dir.Path().c_str(), nobody->Uid, nobody->Gid);
+    Open(path);
+    Form->AddColorItem("mine", clRed, false);
+    const std::optional<std::string> shown = RunAsNobody(
+        [&] {
+            const bool saved = Form->SaveDocument() == TMainForm::TSaveResult::Saved;
+            return std::string(saved ? "saved" : "") + (Platform.Errors.empty() ? "" : Platform.Errors[0]);
+        },
+        why);
+    if (!shown) GTEST_SKIP() << why;
+    EXPECT_EQ(*shown, path + ": Permission denied\r\n" + Form->Messages().msgReadOnly);
+    EXPECT_EQ(ReadFileBytes(path), kThreePalettes);
 }
 
 TEST_F(FileCommands, NamesFromTheFileFollowTheProgramsRules)

@@ -189,6 +189,7 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
             {"msgRenameTitle", defaults.msgRenameTitle}, {"msgNewName", defaults.msgNewName},
             {"msgDeleteColors", defaults.msgDeleteColors}, {"msgSaveSure", defaults.msgSaveSure},
             {"msgSaveAndView", defaults.msgSaveAndView}, {"msgWebColor", defaults.msgWebColor},
+            {"msgReadOnly", defaults.msgReadOnly},       {"msgFileChanged", defaults.msgFileChanged},
         };
         for (const auto& [key, korean] : messages) {
             SCOPED_TRACE(key);

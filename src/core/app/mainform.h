@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "history/history.h"
+#include "io/fileio.h"
 #include "language/messages.h"
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
@@ -104,6 +105,8 @@ public:
     bool LoadPaletteFile(const std::string& path);
     // LoadPaletteFile without telling the user: what was read and what stopped it.
     TPaletteReadResult ReadPaletteFile(const std::string& path);
+    // Writes the document to path; false when nothing was written (reported, or the user
+    // chose not to overwrite a file that changed on disk since it was read or saved).
     bool SavePaletteFile(const std::string& path);
     void ClosePalettes();
     // Save, or Save As when the document has no file yet.
@@ -175,6 +178,10 @@ private:
     void FocusActiveList() override;
     void ScrollToItem(int itemIndex) override;
     void MarkChanged() { FDocument.SetChanged(true); }
+    // Whether a save may go ahead over what is on disk now: asks when the bound file was
+    // written by someone else since it was read or saved.
+    bool MayOverwrite(const std::string& path);
+    void ShowFileError(const TFileError& error);
     void StartupLanguage();
 
     TPlatform& FPlatform;
@@ -193,6 +200,9 @@ private:
     TViewStyle FCheckedViewStyle = TViewStyle::Icon;
     TColor FLastDialogColor = clWhite;
     std::string FSaveDialogName;  // the save dialog starts with the name it held last
+    // The file as it was when read or saved last, and its path.
+    std::string FStampedFile;
+    TFileStamp FFileStamp;
 };
 
 }  // namespace varnel

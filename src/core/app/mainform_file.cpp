@@ -124,11 +124,12 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     TBusyCursor busy(FPlatform);
     FView.SetCaption(TitleWithPath(path));
 
-    std::string error;
-    std::optional<std::string> bytes = ReadWholeFile(path, error);
+    TFileError error;
+    TFileStamp stamp;
+    std::optional<std::string> bytes = ReadWholeFile(path, error, &stamp);
     if (!bytes) {
         result.Status = TPaletteReadStatus::CannotRead;
-        result.Message = error;
+        result.Message = error.Message;
         return result;
     }
     {
@@ -147,7 +148,11 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
     if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
     if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
-    if (result.Ok()) FSettings.LastFile = path;
+    if (result.Ok()) {
+        FSettings.LastFile = path;
+        FStampedFile = path;
+        FFileStamp = stamp;
+    }
     return result;
 }
 
@@ -164,18 +169,40 @@ bool TMainForm::LoadPaletteFile(const std::string& path)
     return false;
 }
 
+bool TMainForm::MayOverwrite(const std::string& path)
+{
+    if (path != FSettings.LastFile || path != FStampedFile) return true;
+    // A file deleted meanwhile loses nothing by being written again.
+    const std::optional<TFileStamp> now = FileStampOf(path);
+    if (!now || *now == FFileStamp) return true;
+    return FPlatform.MessageBox(path + "\r\n" + FMessages.msgFileChanged, TMsgIcon::Warning, TMsgButtons::YesNo) ==
+           TMsgResult::Yes;
+}
+
+void TMainForm::ShowFileError(const TFileError& error)
+{
+    if (error.Fault == TFileFault::ReadOnly)
+        FPlatform.ShowError(error.Message + "\r\n" + FMessages.msgReadOnly);
+    else
+        FPlatform.ShowError(error.Message);
+}
+
 bool TMainForm::SavePaletteFile(const std::string& path)
 {
+    if (!MayOverwrite(path)) return false;
     TBusyCursor busy(FPlatform);
     const std::string bytes = WritePaletteXml(FDocument, [this](TColor c) { return ColorToRGB(FPlatform, c); });
-    std::string error;
-    if (!WriteFileAtomically(path, bytes, error)) {
+    TFileError error;
+    TFileStamp stamp;
+    if (!WriteFileAtomically(path, bytes, error, &stamp)) {
         // The old file is whole; the document stays bound and marked as it was.
-        FPlatform.ShowError(error);
+        ShowFileError(error);
         return false;
     }
     FView.SetCaption(TitleWithPath(path));
     FSettings.LastFile = path;
+    FStampedFile = path;
+    FFileStamp = stamp;
     FDocument.SetChanged(false);
     return true;
 }

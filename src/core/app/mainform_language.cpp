@@ -22,7 +22,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 12> kMessageKeys{{
+constexpr std::array<TMessageKey, 14> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -35,6 +35,8 @@ constexpr std::array<TMessageKey, 12> kMessageKeys{{
     {"msgSaveSure", &TMessages::msgSaveSure},
     {"msgSaveAndView", &TMessages::msgSaveAndView},
     {"msgWebColor", &TMessages::msgWebColor},
+    {"msgReadOnly", &TMessages::msgReadOnly},
+    {"msgFileChanged", &TMessages::msgFileChanged},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

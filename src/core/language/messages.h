@@ -4,8 +4,8 @@
 
 namespace varnel {
 
-// The twelve message texts, named after their keys in the language file's "Message"
-// section, with the built-in Korean defaults.
+// The message texts, named after their keys in the language file's "Message" section, with
+// the built-in Korean defaults: the program's twelve, then those added since.
 struct TMessages {
     std::string msgPalette = "팔레트";
     std::string msgColor = "색상";
@@ -19,6 +19,10 @@ struct TMessages {
     std::string msgSaveSure = "현재 팔레트들이 저장되지 않았습니다!\r\n저장 하시겠습니까?";
     std::string msgSaveAndView = "저장이 완료 되었습니다.\r\n브라우져로 확인 하시겠습니까?";
     std::string msgWebColor = "현재 팔레트의 모든 색상을 웹 색상으로 변경 하시겠습니까?";
+    std::string msgReadOnly = "읽기 전용 파일이라 저장할 수 없습니다!\r\n다른 이름으로 저장하세요.";
+    std::string msgFileChanged =
+        "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
+        "그 내용을 지우고 덮어쓰시겠습니까?";
 };
 
 }  // namespace varnel

@@ -1,0 +1,98 @@
+// Reading whole files: regular files only, and none above the size limit.
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/fileio.h"
+#include "io/filesystem.h"
+
+namespace varnel {
+
+namespace {
+
+using fileio::NotRegularError;
+using fileio::StampOf;
+using fileio::SystemError;
+
+TFileError TooLargeError(const std::string& path)
+{
+    return {TFileFault::TooLarge,
+            path + ": larger than " + std::string(kMaxReadBytesText) + ", the largest file this program reads"};
+}
+
+// Reads to the end, but never more than the limit: a file may grow while it is read.
+bool ReadAll(int fd, const std::string& path, std::string& bytes, TFileError& error)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = SystemError(path, errno);
+            return false;
+        }
+        if (static_cast<std::int64_t>(bytes.size()) + n > kMaxReadBytes) {
+            error = TooLargeError(path);
+            return false;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+std::optional<TFileStamp> FileStampOf(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return StampOf(st);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, TFileError& error, TFileStamp* stamp)
+{
+    // Looked at before it is opened: opening a device may already do something.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = SystemError(path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = NotRegularError(path, st.st_mode);
+        return std::nullopt;
+    }
+    // Not blocking, should the name have become a named pipe since.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        error = SystemError(path, errno);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) != 0) {
+        error = SystemError(path, errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = NotRegularError(path, st.st_mode);
+    } else if (st.st_size > kMaxReadBytes) {
+        error = TooLargeError(path);
+    } else {
+        bytes.emplace();
+        bytes->reserve(static_cast<std::size_t>(st.st_size));
+        if (!ReadAll(fd, path, *bytes, error))
+            bytes.reset();
+        else if (stamp)
+            *stamp = StampOf(st);  // as before the read: a write during it makes a later save ask
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error)
+{
+    TFileError fault;
+    std::optional<std::string> bytes = ReadWholeFile(path, fault);
+    if (!bytes) error = std::move(fault.Message);
+    return bytes;
+}
+
+}  // namespace varnel

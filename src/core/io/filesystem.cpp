@@ -1,0 +1,55 @@
+#include "io/filesystem.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace varnel::fileio {
+
+namespace {
+
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
+}  // namespace
+
+TFileError SystemError(const std::string& path, int err, TFileFault fault)
+{
+    return {fault, path + ": " + std::strerror(err)};
+}
+
+TFileError NotRegularError(const std::string& path, mode_t mode)
+{
+    return {TFileFault::NotRegular, path + ": " + KindOf(mode) + ", not a regular file"};
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+TFileStamp StampOf(const struct stat& st)
+{
+    TFileStamp stamp;
+    stamp.Device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.Inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.Size = static_cast<std::int64_t>(st.st_size);
+    stamp.ModifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool IsPermissionError(int err)
+{
+    return err == EACCES || err == EPERM || err == EROFS;
+}
+
+}  // namespace varnel::fileio

@@ -1,0 +1,263 @@
+// Writing whole files: through links, keeping owner, group, permissions and hard links, and
+// never leaving a torn file or a temporary behind.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/fileio.h"
+#include "io/filesystem.h"
+#include "io/tempfile.h"
+
+namespace varnel {
+
+namespace {
+
+using namespace fileio;
+
+// As the system's own limit on a chain of links.
+constexpr int kMaxLinkHops = 40;
+
+// The file a save writes: the end of a chain of symbolic links, opened for writing when it
+// exists, which is how the system tells whether we may write it.
+struct TTarget {
+    std::string Path;
+    bool Exists = false;
+    struct stat Stat {};
+    int Fd = -1;
+
+    TTarget() = default;
+    TTarget(const TTarget&) = delete;
+    TTarget& operator=(const TTarget&) = delete;
+    ~TTarget()
+    {
+        if (Fd >= 0) ::close(Fd);
+    }
+};
+
+enum class TOutcome { Written, Failed, InPlace };
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, std::string_view bytes)
+{
+    off_t offset = 0;
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadLink(const std::string& path)
+{
+    std::string text(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+        if (n < 0) return std::nullopt;
+        if (static_cast<std::size_t>(n) < text.size()) {
+            text.resize(static_cast<std::size_t>(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+// Follows the links from `path` to the file they name, which need not exist.
+bool FindTarget(const std::string& path, TTarget& target, TFileError& error)
+{
+    std::string current = path;
+    for (int hops = 0;; ++hops) {
+        if (::lstat(current.c_str(), &target.Stat) != 0) {
+            if (errno != ENOENT) {
+                error = SystemError(path, errno);
+                return false;
+            }
+            target.Path = current;  // a new file, or where a dangling link points
+            return true;
+        }
+        if (!S_ISLNK(target.Stat.st_mode)) break;
+        const std::optional<std::string> link = hops < kMaxLinkHops ? ReadLink(current) : std::nullopt;
+        if (!link) {
+            error = SystemError(path, hops < kMaxLinkHops ? errno : ELOOP);
+            return false;
+        }
+        current = link->starts_with('/') ? *link : FolderOf(current) + "/" + *link;
+    }
+    target.Path = current;
+    target.Exists = true;
+    if (!S_ISREG(target.Stat.st_mode)) {
+        error = NotRegularError(path, target.Stat.st_mode);
+        return false;
+    }
+    // Not blocking, should the name have become a named pipe since it was looked at.
+    target.Fd = ::open(current.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (target.Fd < 0) {
+        const int err = errno;
+        error = SystemError(path, err, IsPermissionError(err) ? TFileFault::ReadOnly : TFileFault::System);
+        return false;
+    }
+    if (::fstat(target.Fd, &target.Stat) != 0) {
+        error = SystemError(path, errno);
+        return false;
+    }
+    if (!S_ISREG(target.Stat.st_mode)) {
+        error = NotRegularError(path, target.Stat.st_mode);
+        return false;
+    }
+    return true;
+}
+
+// A failed flush of the folder leaves the new name at risk in a crash, so it is reported;
+// file systems that cannot flush a folder say EINVAL and need none.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // a folder we may not read; the file itself is on disk
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return synced;
+}
+
+void TakeStamp(int fd, TFileStamp* stamp)
+{
+    struct stat st {};
+    if (stamp && ::fstat(fd, &st) == 0) *stamp = StampOf(st);
+}
+
+std::string TempFolder()
+{
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+// A whole copy of the new bytes on disk: beside the file where its folder allows, else in
+// the temporary folder. Private, since it may sit in a folder others read.
+bool MakeWholeCopy(const std::string& folder, std::string_view bytes, std::optional<TTempFile>& copy)
+{
+    int err = 0;
+    for (const std::string& place : {folder, TempFolder()}) {
+        copy.emplace();
+        if (copy->Create(place, 0600, TTempFile::TKind::Named) && WriteAll(copy->Fd(), bytes) &&
+            ::fsync(copy->Fd()) == 0)
+            return true;
+        err = errno;
+        copy.reset();
+    }
+    errno = err;
+    return false;
+}
+
+bool WriteInPlace(const TTarget& target, const std::string& path, std::string_view bytes, TFileError& error,
+                  TFileStamp* stamp)
+{
+    std::optional<TTempFile> copy;
+    if (!MakeWholeCopy(FolderOf(target.Path), bytes, copy)) {
+        error = SystemError(path, errno);
+        return false;
+    }
+    // Room for the new bytes first, so a full disk stops the save before the file is touched.
+    const off_t size = static_cast<off_t>(bytes.size());
+    if (size > 0 && ::fallocate(target.Fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP) {
+        error = SystemError(path, errno);
+        return false;
+    }
+    if (!WriteAllAt(target.Fd, bytes) || ::ftruncate(target.Fd, size) != 0 || ::fsync(target.Fd) != 0) {
+        const int err = errno;
+        const std::string kept = copy->Path();
+        copy->Release();
+        error = {TFileFault::System,
+                 path + ": " + std::strerror(err) + "; the content being saved is kept whole in " + kept};
+        return false;
+    }
+    TakeStamp(target.Fd, stamp);
+    return true;
+}
+
+// Carries the old file's owner, group and permissions over to its replacement; false where
+// the system does not let us give the file away (only root may).
+bool TakeOwnerAndMode(int fd, const struct stat& old)
+{
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A rename that the folder or the mount refuses; a writable file can still be written in place.
+bool RenameRefused(int err)
+{
+    return IsPermissionError(err) || err == EBUSY || err == EXDEV;
+}
+
+TOutcome Replace(const TTarget& target, const std::string& path, std::string_view bytes, TFileError& error,
+                 TFileStamp* stamp)
+{
+    const std::string folder = FolderOf(target.Path);
+    RemoveStaleTemporaries(folder);
+    TTempFile temp;
+    const auto fail = [&](int err) {
+        if (target.Exists && RenameRefused(err)) return TOutcome::InPlace;
+        error = SystemError(path, err);
+        return TOutcome::Failed;
+    };
+    if (!temp.Create(folder, 0666, TTempFile::TKind::Unnamed)) return fail(errno);
+    if (target.Exists && !TakeOwnerAndMode(temp.Fd(), target.Stat)) return TOutcome::InPlace;
+    if (!WriteAll(temp.Fd(), bytes) || ::fsync(temp.Fd()) != 0) {
+        error = SystemError(path, errno);
+        return TOutcome::Failed;
+    }
+    if (!temp.Name()) return fail(errno);
+    if (::rename(temp.Path().c_str(), target.Path.c_str()) != 0) return fail(errno);
+    temp.Release();
+    if (!SyncFolder(folder)) {
+        error = SystemError(path, errno);
+        return TOutcome::Failed;
+    }
+    TakeStamp(temp.Fd(), stamp);
+    return TOutcome::Written;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error, TFileStamp* stamp)
+{
+    TTarget target;
+    if (!FindTarget(path, target, error)) return false;
+    // A rename would split the file from its other names, which would keep the old content.
+    if (target.Exists && target.Stat.st_nlink > 1) return WriteInPlace(target, path, bytes, error, stamp);
+    switch (Replace(target, path, bytes, error, stamp)) {
+    case TOutcome::Written: return true;
+    case TOutcome::Failed: return false;
+    case TOutcome::InPlace: return WriteInPlace(target, path, bytes, error, stamp);
+    }
+    return false;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)
+{
+    TFileError fault;
+    if (WriteFileAtomically(path, bytes, fault)) return true;
+    error = std::move(fault.Message);
+    return false;
+}
+
+}  // namespace varnel

@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "io/fileio.h"
+#include "io/tempfile.h"
+#include "support/appfixture.h"
+#include "support/asnobody.h"
+
+namespace varnel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct stat StatOf(const std::string& path, bool follow = true)
+{
+    struct stat st {};
+    EXPECT_EQ(follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// "ok", or the fault's number and message: what a child process reports of one write.
+std::string Outcome(const std::string& path, const std::string& bytes)
+{
+    TFileError error;
+    if (WriteFileAtomically(path, bytes, error)) return "ok";
+    return std::to_string(static_cast<int>(error.Fault)) + " " + error.Message;
+}
+
+std::string FaultText(TFileFault fault, const std::string& message)
+{
+    return std::to_string(static_cast<int>(fault)) + " " + message;
+}
+
+class FileIo : public ::testing::Test {
+protected:
+    TTempDir Dir;
+
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        WriteFileBytes(Dir.File(name), bytes);
+        return Dir.File(name);
+    }
+    // A folder nobody may use as the test needs, with the permission bits given.
+    std::string Folder(const std::string& name, mode_t mode)
+    {
+        const std::string path = Dir.File(name);
+        fs::create_directory(path);
+        ::chmod(path.c_str(), mode);
+        return path;
+    }
+    void SetUp() override { ::chmod(Dir.Path().c_str(), 0755); }
+};
+
+TEST_F(FileIo, SavingThroughALinkWritesTheFileItNames)
+{
+    fs::create_directory(Dir.File("real"));
+    struct TCase {
+        const char* Name;
+        std::vector<std::pair<std::string, std::string>> Links;  // link -> what it holds
+        std::string Target;  // the file that must receive the bytes
+        bool TargetExists;
+    };
+    const TCase cases[] = {
+        {"relative", {{"rel.xml", "real/a.xml"}}, "real/a.xml", true},
+        {"absolute", {{"abs.xml", Dir.File("real/b.xml")}}, "real/b.xml", true},
+        {"chain", {{"chain1.xml", "chain2.xml"}, {"chain2.xml", "real/c.xml"}}, "real/c.xml", true},
+        {"dangling", {{"dangling.xml", "real/new.xml"}}, "real/new.xml", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.TargetExists) Write(c.Target, "old");
+        for (const auto& [link, to] : c.Links) fs::create_symlink(to, Dir.File(link));
+        const std::string saved = Dir.File(c.Links.front().first);
+
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(saved, "new", error)) << error;
+        EXPECT_EQ(ReadFileBytes(Dir.File(c.Target)), "new");
+        for (const auto& [link, to] : c.Links) {
+            EXPECT_TRUE(fs::is_symlink(Dir.File(link))) << link;
+            EXPECT_EQ(fs::read_symlink(Dir.File(link)).string(), to);
+        }
+    }
+    // Nothing was left beside the links or beside the files.
+    EXPECT_EQ(Names(Dir.Path()), (std::set<std::string>{"real", "rel.xml", "abs.xml", "chain1.xml", "chain2.xml",
+                                                         "dangling.xml"}));
+    EXPECT_EQ(Names(Dir.File("real")), (std::set<std::string>{"a.xml", "b.xml", "c.xml", "new.xml"}));
+
+    // A loop of links names no file.
+    fs::create_symlink("loop2", Dir.File("loop1"));
+    fs::create_symlink("loop1", Dir.File("loop2"));
+    TFileError error;
+    EXPECT_FALSE(WriteFileAtomically(Dir.File("loop1"), "x", error));
+    EXPECT_EQ(error.Message, Dir.File("loop1") + ": Too many levels of symbolic links");
+}
+
+TEST_F(FileIo, AReadOnlyFileIsRefusedInTheSystemsWords)
+{
+    const std::string path = Write("locked.xml", "old");
+    std::string why;
+    const std::optional<TNobody> nobody = FindNobody(why);
+    if (!nobody) GTEST_SKIP() << why;
+    ::chown(path.c_str(), nobody->Uid, nobody->Gid);
+    ::chmod(path.c_str(), 0444);
+    ::chown(Dir.Path().c_str(), nobody->Uid, nobody->Gid);  // the folder is the owner's to write in
+    const std::optional<std::string> outcome = RunAsNobody([&] { return Outcome(path, "new"); }, why);
+    if (!outcome) GTEST_SKIP() << why;
+
+    EXPECT_EQ(*outcome, FaultText(TFileFault::ReadOnly, path + ": Permission denied"));
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0444u);
+    EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"locked.xml"});
+}
+
+TEST_F(FileIo, OwnerGroupAndPermissionsAreKept)
+{
+    std::string why;
+    const std::optional<TNobody> nobody = FindNobody(why);
+    if (!nobody) GTEST_SKIP() << why;
+
+    // Root saving a user's file leaves it the user's.
+    const std::string users = Write("users.xml", "old");
+    ::chown(users.c_str(), nobody->Uid, nobody->Gid);
+    ::chmod(users.c_str(), 0640);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(users, "new", error)) << error;
+    EXPECT_EQ(ReadFileBytes(users), "new");
+    EXPECT_EQ(StatOf(users).st_uid, nobody->Uid);
+    EXPECT_EQ(StatOf(users).st_gid, nobody->Gid);
+    EXPECT_EQ(StatOf(users).st_mode & 07777, 0640u);
+
+    // A member of the group of a shared file, in a shared folder, leaves it to owner and group.
+    const gid_t shared = 4242;
+    const std::string folder = Folder("shared", 0775);
+    ::chown(folder.c_str(), 0, shared);
+    const std::string path = folder + "/team.xml";
+    WriteFileBytes(path, "old");
+    ::chown(path.c_str(), 0, shared);
+    ::chmod(path.c_str(), 0664);
+    const std::optional<std::string> outcome = RunAsNobody([&] { return Outcome(path, "new"); }, why, shared);
+    if (!outcome) GTEST_SKIP() << why;
+    EXPECT_EQ(*outcome, "ok");
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(StatOf(path).st_uid, 0u);
+    EXPECT_EQ(StatOf(path).st_gid, shared);
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0664u);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"team.xml"});
+}
+
+TEST_F(FileIo, AFileWithOtherNamesKeepsThem)
+{
+    const std::string path = Write("a.xml", "the old content, longer than the new");
+    fs::create_directory(Dir.File("other"));
+    fs::create_hard_link(path, Dir.File("other/b.xml"));
+    const ino_t inode = StatOf(path).st_ino;
+
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", error)) << error;
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(ReadFileBytes(Dir.File("other/b.xml")), "new");
+    EXPECT_EQ(StatOf(path).st_ino, inode);
+    EXPECT_EQ(StatOf(path).st_nlink, 2u);
+    EXPECT_EQ(Names(Dir.Path()), (std::set<std::string>{"a.xml", "other"}));  // the whole copy is gone
+}
+
+TEST_F(FileIo, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
+{
+    std::string why;
+    if (!FindNobody(why)) GTEST_SKIP() << why;
+    // Nobody's temporary folder, for the whole copy made before writing in place.
+    const std::string temp = Folder("temp", 0777);
+    struct TCase {
+        const char* Name;
+        mode_t FolderMode;
+    };
+    for (const TCase& c : {TCase{"folder not writable", 0555}, TCase{"root's file in a sticky folder", 01777}}) {
+        SCOPED_TRACE(c.Name);
+        const std::string folder = Folder(c.Name, c.FolderMode);
+        const std::string path = folder + "/shared.xml";
+        WriteFileBytes(path, "the old content");
+        ::chmod(path.c_str(), 0666);
+        const ino_t inode = StatOf(path).st_ino;
+
+        const std::optional<std::string> outcome = RunAsNobody(
+            [&] {
+                ::setenv("TMPDIR", temp.c_str(), 1);
+                return Outcome(path, "new");
+            },
+            why);
+        if (!outcome) GTEST_SKIP() << why;
+        EXPECT_EQ(*outcome, "ok");
+        EXPECT_EQ(ReadFileBytes(path), "new");
+        EXPECT_EQ(StatOf(path).st_ino, inode);
+        EXPECT_EQ(StatOf(path).st_uid, 0u);
+        EXPECT_EQ(Names(folder), std::set<std::string>{"shared.xml"});
+        EXPECT_TRUE(fs::is_empty(temp));
+    }
+
+    // A new file cannot be made there: the system's reason.
+    const std::string missing = Dir.File("folder not writable") + "/new.xml";
+    const std::optional<std::string> outcome = RunAsNobody([&] { return Outcome(missing, "new"); }, why);
+    ASSERT_TRUE(outcome) << why;
+    EXPECT_EQ(*outcome, FaultText(TFileFault::System, missing + ": Permission denied"));
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(FileIo, ABindMountedFileIsWrittenInPlace)
+{
+    const std::string path = Write("mounted.xml", "the old content");
+    const std::string source = Write("source.xml", "the source");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Its own mount table, so the bind mount dies with the child.
+        std::string outcome = "skip";
+        if (::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0)
+            outcome = Outcome(path, "new");
+        (void)!::write(fds[1], outcome.data(), outcome.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char buffer[512];
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    ::close(fds[0]);
+    ::waitpid(pid, nullptr, 0);
+    const std::string outcome(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (outcome == "skip") GTEST_SKIP() << "bind mounts need root and a mount namespace";
+    EXPECT_EQ(outcome, "ok");
+    // The write went through the mount to the file mounted there.
+    EXPECT_EQ(ReadFileBytes(source), "new");
+    EXPECT_EQ(ReadFileBytes(path), "the old content");
+    EXPECT_EQ(Names(Dir.Path()), (std::set<std::string>{"mounted.xml", "source.xml"}));
+}
+
+// Special files of each kind the test may make here.
+std::vector<std::pair<std::string, std::string>> MakeSpecialFiles(const TTempDir& dir)
+{
+    std::vector<std::pair<std::string, std::string>> made;  // path, kind in the message
+    if (::mkfifo(dir.File("pipe.xml").c_str(), 0666) == 0) made.emplace_back(dir.File("pipe.xml"), "a named pipe");
+    if (::mknod(dir.File("null.xml").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        made.emplace_back(dir.File("null.xml"), "a character device");
+    fs::create_directory(dir.File("folder.xml"));
+    made.emplace_back(dir.File("folder.xml"), "a folder");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.File("socket.xml");
+    if (socketPath.size() < sizeof address.sun_path) {
+        std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+        if (::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            made.emplace_back(socketPath, "a socket");
+    }
+    ::close(sock);
+    // And a link to the endless device, as a palette would be named.
+    fs::create_symlink("/dev/zero", dir.File("zero.xml"));
+    made.emplace_back(dir.File("zero.xml"), "a character device");
+    return made;
+}
+
+TEST_F(FileIo, SpecialFilesAreNeitherReplacedNorRead)
+{
+    for (const auto& [path, kind] : MakeSpecialFiles(Dir)) {
+        SCOPED_TRACE(path);
+        const auto type = fs::symlink_status(path).type();
+        TFileError error;
+        EXPECT_FALSE(WriteFileAtomically(path, "new", error));
+        EXPECT_EQ(error.Fault, TFileFault::NotRegular);
+        EXPECT_EQ(error.Message, path + ": " + kind + ", not a regular file");
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+
+        // Reading one neither blocks (a pipe without a writer) nor runs on for ever.
+        error = {};
+        EXPECT_FALSE(ReadWholeFile(path, error));
+        EXPECT_EQ(error.Fault, TFileFault::NotRegular);
+        EXPECT_EQ(error.Message, path + ": " + kind + ", not a regular file");
+    }
+    EXPECT_EQ(fs::read_symlink(Dir.File("zero.xml")), "/dev/zero");
+}
+
+TEST_F(FileIo, FilesAboveTheLimitAreNotRead)
+{
+    struct TCase {
+        std::int64_t Size;
+        bool Read;
+    };
+    for (const TCase& c : {TCase{0, true}, TCase{kMaxReadBytes + 1, false}}) {
+        SCOPED_TRACE(c.Size);
+        const std::string path = Write("sparse.xml", "");
+        ASSERT_EQ(::truncate(path.c_str(), c.Size), 0);  // sparse: costs no disk
+        TFileError error;
+        EXPECT_EQ(ReadWholeFile(path, error).has_value(), c.Read);
+        if (!c.Read) {
+            EXPECT_EQ(error.Fault, TFileFault::TooLarge);
+            EXPECT_EQ(error.Message, path + ": larger than 256 MB, the largest file this program reads");
+        }
+    }
+}
+
+TEST_F(FileIo, TheStampTellsAnotherWriteApart)
+{
+    const std::string path = Write("a.xml", "one");
+    TFileError error;
+    TFileStamp read;
+    ASSERT_TRUE(ReadWholeFile(path, error, &read));
+    EXPECT_EQ(FileStampOf(path), read);
+
+    TFileStamp written;
+    ASSERT_TRUE(WriteFileAtomically(path, "two!", error, &written));
+    EXPECT_EQ(FileStampOf(path), written);
+    EXPECT_NE(written, read);
+    EXPECT_EQ(written.Size, 4);
+    EXPECT_FALSE(FileStampOf(Dir.File("missing.xml")));
+}
+
+TEST_F(FileIo, AKilledSaveLeavesTheOldFileWholeAndNothingElse)
+{
+    // Each save writes 8 MB of one letter; the child says when a save is done and is killed
+    // in the middle of the next.
+    const std::string path = Dir.File("big.xml");
+    constexpr std::size_t kSize = 8u << 20;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Made before, so that the next save begins the moment the last one is told.
+            const std::string contents[] = {std::string(kSize, 'a'), std::string(kSize, 'b')};
+            for (int i = 0;; i = 1 - i) {
+                std::string error;
+                if (!WriteFileAtomically(path, contents[i], error)) ::_exit(1);
+                (void)!::write(fds[1], "s", 1);
+            }
+        }
+        ::close(fds[1]);
+        char done = 0;
+        ASSERT_EQ(::read(fds[0], &done, 1), 1);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(fds[0]);
+
+        const std::string bytes = ReadFileBytes(path);
+        ASSERT_EQ(bytes.size(), kSize);
+        EXPECT_EQ(bytes.find_first_not_of(bytes[0]), std::string::npos);
+        EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"big.xml"});
+    }
+}
+
+TEST_F(FileIo, OnlyOurOwnStaleTemporariesAreRemoved)
+{
+    std::string why;
+    const std::optional<TNobody> nobody = FindNobody(why);
+    const timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    struct TCase {
+        const char* Name;
+        bool Removed;
+        bool Old = true;  // last written an hour ago
+        bool Locked = false;
+        bool Nobodys = false;
+        bool Linked = false;
+    };
+    const TCase cases[] = {
+        {".varnel-aB3xyZ", true},
+        {".varnel-locked", false, true, true},
+        {".varnel-young1", false, false},
+        {".varnel-linked", false, true, false, false, true},
+        {".varnel-nobody", false, true, false, true},
+        {".varnel-short", false},
+        {".varnel-toolong", false},
+        {"varnel-abcdef", false},
+        {".varnel-ab-def", false},
+    };
+    std::vector<int> locks;
+    for (const TCase& c : cases) {
+        if (c.Nobodys && !nobody) continue;
+        const std::string path = Write(c.Name, "left");
+        if (c.Old) ::utimensat(AT_FDCWD, path.c_str(), old, 0);
+        if (c.Nobodys) ::chown(path.c_str(), nobody->Uid, nobody->Gid);
+        if (c.Linked) fs::create_hard_link(path, Dir.File("second-name"));
+        if (c.Locked) {
+            locks.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            ::flock(locks.back(), LOCK_EX);
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(Dir.File("palette.xml"), "new", error)) << error;
+    const std::set<std::string> names = Names(Dir.Path());
+    for (const TCase& c : cases) {
+        if (c.Nobodys && !nobody) continue;
+        EXPECT_EQ(!names.contains(c.Name), c.Removed) << c.Name;
+    }
+    for (int fd : locks) ::close(fd);
+}
+
+TEST_F(FileIo, TemporaryFilesOfBothKinds)
+{
+    struct TCase {
+        fileio::TTempFile::TKind Kind;
+        bool NamedAtOnce;
+    };
+    for (const TCase& c : {TCase{fileio::TTempFile::TKind::Unnamed, false}, TCase{fileio::TTempFile::TKind::Named, true}}) {
+        SCOPED_TRACE(c.NamedAtOnce);
+        std::string path;
+        {
+            fileio::TTempFile temp;
+            ASSERT_TRUE(temp.Create(Dir.Path().string(), 0644, c.Kind));
+            EXPECT_EQ(fs::is_empty(Dir.Path()), !c.NamedAtOnce);
+            ASSERT_TRUE(temp.Name());
+            path = temp.Path();
+            EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{fs::path(path).filename().string()});
+            EXPECT_TRUE(fs::path(path).filename().string().starts_with(".varnel-"));
+            // Locked while it lives, so no other save takes it for a leftover.
+            const int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+            ::close(other);
+        }
+        EXPECT_TRUE(fs::is_empty(Dir.Path()));
+    }
+}
+
+}  // namespace
+}  // namespace varnel::test
