@@ -115,6 +115,34 @@ TEST_F(FileIo, SavingThroughALinkWritesTheFileItNames)
     EXPECT_EQ(error.Message, Dir.File("loop1") + ": Too many levels of symbolic links");
 }
 
+TEST_F(FileIo, InASharedStickyFolderOnlyTrustedLinksAreFollowed)
+{
+    std::string why;
+    const std::optional<TNobody> nobody = FindNobody(why);
+    if (!nobody) GTEST_SKIP() << why;
+    const std::string shared = Folder("shared", 01777);
+    const std::string mine = Write("mine.xml", "mine");
+    struct TCase {
+        const char* Link;
+        uid_t Owner;
+        bool Followed;
+    };
+    for (const TCase& c : {TCase{"planted.xml", nobody->Uid, false}, TCase{"own.xml", 0, true}}) {
+        SCOPED_TRACE(c.Link);
+        WriteFileBytes(mine, "mine");
+        const std::string link = shared + "/" + c.Link;
+        fs::create_symlink(mine, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.Owner, c.Owner), 0);
+        TFileError error;
+        EXPECT_EQ(WriteFileAtomically(link, "new", error), c.Followed);
+        EXPECT_EQ(ReadFileBytes(mine), c.Followed ? "new" : "mine");
+        if (!c.Followed) {
+            EXPECT_EQ(error.Message, link + ": Permission denied");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
 TEST_F(FileIo, AReadOnlyFileIsRefusedInTheSystemsWords)
 {
     const std::string path = Write("locked.xml", "old");

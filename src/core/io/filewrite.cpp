@@ -82,6 +82,17 @@ std::optional<std::string> ReadLink(const std::string& path)
     }
 }
 
+// The system's rule for links in shared sticky folders such as /tmp, which it applies to
+// links it follows itself: only a link of our own or of the folder's owner is followed, so
+// that nobody else can point a save at a file of their choosing.
+bool MayFollow(const std::string& link, const struct stat& linkStat)
+{
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+}
+
 // Follows the links from `path` to the file they name, which need not exist.
 bool FindTarget(const std::string& path, TTarget& target, TFileError& error)
 {
@@ -96,6 +107,10 @@ bool FindTarget(const std::string& path, TTarget& target, TFileError& error)
             return true;
         }
         if (!S_ISLNK(target.Stat.st_mode)) break;
+        if (!MayFollow(current, target.Stat)) {
+            error = SystemError(path, EACCES);
+            return false;
+        }
         const std::optional<std::string> link = hops < kMaxLinkHops ? ReadLink(current) : std::nullopt;
         if (!link) {
             error = SystemError(path, hops < kMaxLinkHops ? errno : ELOOP);
