@@ -413,17 +413,27 @@ TEST_F(FileCommands, AReadOnlyFileIsReportedAsSuch)
     ::chown(path.c_str(), nobody->Uid, nobody->Gid);
     ::chmod(path.c_str(), 0444);
     ::chown(Dir.Path().c_str(), nobody->Uid, nobody->Gid);
+    const std::string swatches = Write("three.aco", "old");
+    ::chown(swatches.c_str(), nobody->Uid, nobody->Gid);
+    ::chmod(swatches.c_str(), 0444);
     Open(path);
     Form->AddColorItem("mine", clRed, false);
     const std::optional<std::string> shown = RunAsNobody(
         [&] {
+            // The palette file, then an export over a read-only swatch file.
             const bool saved = Form->SaveDocument() == TMainForm::TSaveResult::Saved;
-            return std::string(saved ? "saved" : "") + (Platform.Errors.empty() ? "" : Platform.Errors[0]);
+            Platform.SaveAnswers.push_back(swatches);
+            Form->Execute(TCommandId::acExportACO);
+            std::string shown = saved ? "saved" : "";
+            for (const std::string& error : Platform.Errors) shown += error + "|";
+            return shown;
         },
         why);
     if (!shown) GTEST_SKIP() << why;
-    EXPECT_EQ(*shown, path + ": Permission denied\r\n" + Form->Messages().msgReadOnly);
+    const std::string readOnly = ": Permission denied\r\n" + Form->Messages().msgReadOnly + "|";
+    EXPECT_EQ(*shown, path + readOnly + swatches + readOnly);
     EXPECT_EQ(ReadFileBytes(path), kThreePalettes);
+    EXPECT_EQ(ReadFileBytes(swatches), "old");
 }
 
 TEST_F(FileCommands, NamesFromTheFileFollowTheProgramsRules)

@@ -60,9 +60,12 @@ bool MayExport(TMainForm& form, const TPalettePage& page, std::size_t limit, std
     return true;
 }
 
-TExportResult Write(const std::string& fileName, const std::string& bytes, std::string& error)
+TExportResult Write(const TMainForm& form, const std::string& fileName, const std::string& bytes, std::string& error)
 {
-    return WriteFileAtomically(fileName, bytes, error) ? TExportResult::Written : TExportResult::Failed;
+    TFileError fault;
+    if (WriteFileAtomically(fileName, bytes, fault)) return TExportResult::Written;
+    error = form.FileErrorText(fault);
+    return TExportResult::Failed;
 }
 
 }  // namespace
@@ -97,20 +100,20 @@ bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& p
 TExportResult ExportACOFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
 {
     if (!MayExport(form, page, kAcoMaxColors, kAcoLimitQuestion)) return TExportResult::NotWritten;
-    return Write(fileName, WriteACO(page.Items()), error);
+    return Write(form, fileName, WriteACO(page.Items()), error);
 }
 
 TExportResult ExportACTFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
 {
     if (!MayExport(form, page, kActColors, kActLimitQuestion)) return TExportResult::NotWritten;
-    return Write(fileName, WriteACT(page.Items()), error);
+    return Write(form, fileName, WriteACT(page.Items()), error);
 }
 
 TExportResult ExportHTMLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
 {
     if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
     const TColor background = ColorToRGB(form.Platform(), page.Background());
-    return Write(fileName, WriteHTMLTable(page.Caption(), background, page.Items()), error);
+    return Write(form, fileName, WriteHTMLTable(page.Caption(), background, page.Items()), error);
 }
 
 std::vector<TColorItem> NamedColors(const TPalettePage& page)
@@ -168,7 +171,7 @@ TExportResult ExportGPLFile(TMainForm& form, const std::string& fileName, const 
     TGimpPalette palette;
     palette.Name = page.Caption();
     palette.Colors = NamedColors(page);
-    return Write(fileName, WriteGimpPalette(palette), error);
+    return Write(form, fileName, WriteGimpPalette(palette), error);
 }
 
 TExportResult ExportASEFile(TMainForm& form, const std::string& fileName, const TPaletteDocument& document, std::string& error)
@@ -184,13 +187,13 @@ TExportResult ExportASEFile(TMainForm& form, const std::string& fileName, const 
         form.Platform().MessageBox(std::string(kNothingToSave), TMsgIcon::Information, TMsgButtons::OK);
         return TExportResult::NotWritten;
     }
-    return Write(fileName, WriteSwatchExchange(groups), error);
+    return Write(form, fileName, WriteSwatchExchange(groups), error);
 }
 
 TExportResult ExportCSSFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
 {
     if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
-    return Write(fileName, WriteCssStylesheet(page.Caption(), NamedColors(page)), error);
+    return Write(form, fileName, WriteCssStylesheet(page.Caption(), NamedColors(page)), error);
 }
 
 }  // namespace varnel

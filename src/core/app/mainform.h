@@ -108,6 +108,8 @@ public:
     // Writes the document to path; false when nothing was written (reported, or the user
     // chose not to overwrite a file that changed on disk since it was read or saved).
     bool SavePaletteFile(const std::string& path);
+    // What the user is told of a file that could not be read or written.
+    std::string FileErrorText(const TFileError& error) const;
     void ClosePalettes();
     // Save, or Save As when the document has no file yet.
     enum class TSaveResult { Saved, Cancelled, Failed };
@@ -181,7 +183,6 @@ private:
     // Whether a save may go ahead over what is on disk now: asks when the bound file was
     // written by someone else since it was read or saved.
     bool MayOverwrite(const std::string& path);
-    void ShowFileError(const TFileError& error);
     void StartupLanguage();
 
     TPlatform& FPlatform;

@@ -179,12 +179,11 @@ bool TMainForm::MayOverwrite(const std::string& path)
            TMsgResult::Yes;
 }
 
-void TMainForm::ShowFileError(const TFileError& error)
+std::string TMainForm::FileErrorText(const TFileError& error) const
 {
-    if (error.Fault == TFileFault::ReadOnly)
-        FPlatform.ShowError(error.Message + "\r\n" + FMessages.msgReadOnly);
-    else
-        FPlatform.ShowError(error.Message);
+    // The system's words, and for a read-only file what it means for the user.
+    if (error.Fault == TFileFault::ReadOnly) return error.Message + "\r\n" + FMessages.msgReadOnly;
+    return error.Message;
 }
 
 bool TMainForm::SavePaletteFile(const std::string& path)
@@ -196,7 +195,7 @@ bool TMainForm::SavePaletteFile(const std::string& path)
     TFileStamp stamp;
     if (!WriteFileAtomically(path, bytes, error, &stamp)) {
         // The old file is whole; the document stays bound and marked as it was.
-        ShowFileError(error);
+        FPlatform.ShowError(FileErrorText(error));
         return false;
     }
     FView.SetCaption(TitleWithPath(path));
