@@ -27,14 +27,17 @@ using namespace varnel::gui;
 namespace {
 
 // Runs `act` on the modal dialog once it is up; the call that shows it then returns.
+// Each poll schedules the next with its own copy of `act`, so nothing refers to itself and
+// nothing outlives the dialog.
+void PollForModal(std::function<void(QWidget&)> act)
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) act(*modal);
+    else QTimer::singleShot(10, [act] { PollForModal(act); });
+}
+
 void WhenModal(std::function<void(QWidget&)> act)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (QWidget* modal = QApplication::activeModalWidget()) act(*modal);
-        else QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [act] { PollForModal(act); });
 }
 
 }  // namespace
