@@ -2,17 +2,21 @@
 // through the same code as the program.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/mainform.h"
 #include "app/headless.h"
+#include "app/imagepalettepage.h"
+#include "app/mainform.h"
 #include "formattable.h"
 #include "io/fileio.h"
 #include "palette/color.h"
+#include "paletteimage.h"
+#include "quantize/imagepalette.h"
 
 namespace {
 
@@ -28,10 +32,15 @@ std::string UsageText()
 {
     std::string text = "usage: varnel-palette-cli list [--pages] FILE\n"
                        "       varnel-palette-cli convert IN OUT\n"
+                       "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
+                       "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n"
                        "\n"
                        "list           one line per colour: page index, colour index, RRGGBB, name\n"
                        "list --pages   one line per page: index, RRGGBB background, colour count, name\n"
                        "convert        writes IN as OUT; OUT is replaced only when written whole\n"
+                       "extract        writes the N colours (2..64, default 8) that best stand for the picture\n"
+                       "               as OUT, the largest share first: k-means in OKLab (the default), median\n"
+                       "               cut, or the most frequent exact colours (pixel art, screenshots)\n"
                        "\n"
                        "Fields are separated by tabs; indexes count from 0. Formats by extension:";
     for (const TFileFormat& format : FileFormats()) {
@@ -125,25 +134,102 @@ int List(const std::string& path, bool pages)
     return kExitOk;
 }
 
-int Convert(const std::string& in, const std::string& out)
+// Writes the session's document as `out`, by the format of its extension (checked before).
+int WriteDocument(TSession& session, const TFileFormat& to, const std::string& out)
 {
-    std::string problem;
-    const TFileFormat* from = ReadableFormat(in, problem);
-    if (!from) return Usage(problem);
-    const TFileFormat* to = FindFileFormat(out);
-    if (!to || !to->Write) return Usage(out + ": no format to write files of this kind");
-
-    TSession session;
-    std::string error;
-    if (!from->Read(session.Form, in, error)) return Fail(in, error);
     std::string bytes;
-    if (!to->Write(session.Form, bytes, error)) return Fail(out, error);
+    std::string error;
+    if (!to.Write(session.Form, bytes, error)) return Fail(out, error);
     // The error names the target already.
     if (!WriteFileAtomically(out, bytes, error)) {
         std::fprintf(stderr, "%s: %s\n", kProgram.data(), error.c_str());
         return kExitBadInput;
     }
     return kExitOk;
+}
+
+const TFileFormat* WritableFormat(const std::string& path)
+{
+    const TFileFormat* format = FindFileFormat(path);
+    return format && format->Write ? format : nullptr;
+}
+
+int Convert(const std::string& in, const std::string& out)
+{
+    std::string problem;
+    const TFileFormat* from = ReadableFormat(in, problem);
+    if (!from) return Usage(problem);
+    const TFileFormat* to = WritableFormat(out);
+    if (!to) return Usage(out + ": no format to write files of this kind");
+
+    TSession session;
+    std::string error;
+    if (!from->Read(session.Form, in, error)) return Fail(in, error);
+    return WriteDocument(session, *to, out);
+}
+
+struct TExtractArgs {
+    TPaletteRequest Request;
+    std::string Image;
+    std::string Out;
+};
+
+// Options first or between the files, in any order; a problem names what is wrong.
+bool ParseExtract(const std::vector<std::string>& args, TExtractArgs& parsed, std::string& problem)
+{
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-n") {
+            if (!hasValue) return problem = "-n needs a number of colours", false;
+            const std::string& value = args[++i];
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || errno || n < kMinPaletteColors || n > kMaxPaletteColors)
+                return problem = "-n takes a number of colours from 2 to 64, not '" + value + "'", false;
+            parsed.Request.Count = static_cast<int>(n);
+        } else if (arg == "--method") {
+            if (!hasValue) return problem = "--method needs kmeans, median-cut or frequent", false;
+            if (!PaletteMethodByName(args[++i], parsed.Request.Method))
+                return problem = "unknown method '" + args[i] + "' (kmeans, median-cut or frequent)", false;
+        } else if (arg == "--ignore-white") {
+            parsed.Request.Filter.IgnoreNearWhite = true;
+        } else if (arg == "--ignore-black") {
+            parsed.Request.Filter.IgnoreNearBlack = true;
+        } else if (arg == "--keep-transparent") {
+            parsed.Request.Filter.IgnoreTransparent = false;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return problem = "unknown option '" + arg + "'", false;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 2) return problem = "extract takes one picture and one output file", false;
+    parsed.Image = files[0];
+    parsed.Out = files[1];
+    return true;
+}
+
+int Extract(const std::vector<std::string>& args)
+{
+    TExtractArgs parsed;
+    std::string problem;
+    if (!ParseExtract(args, parsed, problem)) return Usage(problem);
+    const TFileFormat* to = WritableFormat(parsed.Out);
+    if (!to) return Usage(parsed.Out + ": no format to write files of this kind");
+
+    const TPaletteImage image = ReadPaletteImage(QString::fromStdString(parsed.Image));
+    if (image.Image.isNull()) return Fail(parsed.Image, image.Error.toStdString());
+    const TImagePalette palette = ImagePalette(ImageViewOf(image.Image), parsed.Request);
+    if (palette.Colors.empty()) return Fail(parsed.Image, "no colours are left once the ignored pixels are taken out");
+
+    TSession session;
+    const std::size_t slash = parsed.Image.rfind('/');
+    AddImagePalettePage(session.Form, slash == std::string::npos ? parsed.Image : parsed.Image.substr(slash + 1),
+                        palette);
+    return WriteDocument(session, *to, parsed.Out);
 }
 
 }  // namespace
@@ -165,5 +251,6 @@ int main(int argc, char** argv)
         if (args.size() == 3) return Convert(args[1], args[2]);
         return Usage("convert takes two files");
     }
+    if (args[0] == "extract") return Extract(args);
     return Usage("unknown command '" + args[0] + "'");
 }

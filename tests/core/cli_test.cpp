@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,100 @@ TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
     EXPECT_FALSE(std::filesystem::exists(Dir.File("bad.xml")));
 }
 
+// A 24-bit BMP (rows bottom up, each padded to four bytes): the simplest picture file every
+// Qt build reads. `rows` holds 0xRRGGBB values, top row first.
+std::string BmpFile(const std::vector<std::vector<std::uint32_t>>& rows)
+{
+    const int height = static_cast<int>(rows.size());
+    const int width = static_cast<int>(rows[0].size());
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const auto le = [](std::string& out, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    std::string out = "BM";
+    le(out, static_cast<std::uint32_t>(54 + stride * height), 4);
+    le(out, 0, 4);
+    le(out, 54, 4);
+    le(out, 40, 4);
+    le(out, static_cast<std::uint32_t>(width), 4);
+    le(out, static_cast<std::uint32_t>(height), 4);
+    le(out, 1, 2);
+    le(out, 24, 2);
+    le(out, 0, 4);
+    le(out, static_cast<std::uint32_t>(stride * height), 4);
+    le(out, 2835, 4);
+    le(out, 2835, 4);
+    le(out, 0, 4);
+    le(out, 0, 4);
+    for (int y = height - 1; y >= 0; --y) {
+        for (std::uint32_t rgb : rows[static_cast<std::size_t>(y)]) le(out, rgb, 3);  // B, G, R
+        out.append(static_cast<std::size_t>(stride - width * 3), '\0');
+    }
+    return out;
+}
+
+// Four flat colours over 5 x 4 pixels: 8, 7, 4 and 1 of them.
+std::string FourColourPicture()
+{
+    const std::uint32_t a = 0x336699, b = 0xFFCC00, c = 0x20B2AA, d = 0xFFFFFF;
+    return BmpFile({{a, a, b, b, c}, {a, a, b, b, c}, {a, a, b, b, c}, {a, a, b, c, d}});
+}
+
+TEST_F(Cli, ExtractWritesThePicturesColoursByShare)
+{
+    const std::string picture = Write("four.bmp", FourColourPicture());
+    struct TCase {
+        std::vector<std::string> Options;
+        std::string Expected;  // list output
+    };
+    const std::vector<TCase> cases = {
+        {{}, "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n0\t2\t20B2AA\t#20B2AA\n0\t3\tFFFFFF\t#FFFFFF\n"},
+        {{"--method", "median-cut"},
+         "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n0\t2\t20B2AA\t#20B2AA\n0\t3\tFFFFFF\t#FFFFFF\n"},
+        {{"-n", "2", "--method", "frequent"}, "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n"},
+        {{"--ignore-white", "-n", "64"},
+         "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n0\t2\t20B2AA\t#20B2AA\n"},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = {"extract"};
+        args.insert(args.end(), c.Options.begin(), c.Options.end());
+        args.push_back(picture);
+        args.push_back(Dir.File("out.xml"));
+        SCOPED_TRACE(args.size());
+        const TRun run = RunCli(Dir, args);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(RunCli(Dir, {"list", Dir.File("out.xml")}).Out, c.Expected);
+        EXPECT_NE(RunCli(Dir, {"list", "--pages", Dir.File("out.xml")}).Out.find("\tfour.bmp\n"), std::string::npos);
+    }
+    // The page is named after the picture, and any writable format will do.
+    TRun run = RunCli(Dir, {"extract", "-n", "2", "--method", "frequent", picture, Dir.File("four.GPL")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadFileBytes(Dir.File("four.GPL")),
+              "GIMP Palette\nName: four.bmp\nColumns: 0\n#\n 51 102 153\t#336699\n255 204   0\t#FFCC00\n");
+}
+
+TEST_F(Cli, ExtractNamesAPictureItCannotUse)
+{
+    const std::string white = Write("white.bmp", BmpFile({{0xFFFFFF, 0xFAFAFA}}));
+    const std::string broken = Write("broken.png", "\x89PNG\r\n\x1a\nnot really");
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Says;
+    };
+    const std::vector<TCase> cases = {
+        {{"extract", "--ignore-white", white, Dir.File("out.gpl")}, "no colours are left"},
+        {{"extract", broken, Dir.File("out.gpl")}, "broken.png"},
+        {{"extract", Dir.File("missing.png"), Dir.File("out.gpl")}, "missing.png"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Says);
+        const TRun run = RunCli(Dir, c.Args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(Dir.File("out.gpl")));
+    }
+}
+
 TEST_F(Cli, UsageErrorsExitWithTwo)
 {
     const std::string in = Write("p.xml", kPalettes);
@@ -222,6 +317,14 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         {"convert", in},
         {"convert", in, Dir.File("out.txt")},
         {"list", Dir.File("palette.unknown")},
+        {"extract", in},
+        {"extract", "-n", "1", in, Dir.File("out.gpl")},
+        {"extract", "-n", "65", in, Dir.File("out.gpl")},
+        {"extract", "-n", "8x", in, Dir.File("out.gpl")},
+        {"extract", "--method", "octree", in, Dir.File("out.gpl")},
+        {"extract", "--colours", in, Dir.File("out.gpl")},
+        {"extract", in, Dir.File("out.txt")},
+        {"extract", in, Dir.File("out.gpl"), "-n"},
     };
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.empty() ? std::string("(none)") : args[0] + " ... " + std::to_string(args.size()));
@@ -231,6 +334,7 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         EXPECT_EQ(run.Out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(Dir.File("out.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("out.gpl")));
     const TRun help = RunCli(Dir, {"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_NE(help.Out.find(".xml"), std::string::npos);

@@ -37,7 +37,7 @@ std::vector<TWeightedLab> FiveGroups()
     return points;
 }
 
-bool Near(const TLabPoint& x, const TLabPoint& y) { return std::sqrt(LabDistanceSquared(x, y)) < 1e-4f; }
+bool Near(const TLabPoint& x, const TLabPoint& y) { return std::sqrt(DeltaEOKSquared(x, y)) < 1e-4f; }
 
 TEST(Clustering, FindsWellSeparatedGroupsAtTheirMeans)
 {
@@ -146,7 +146,7 @@ TEST(Clustering, IsRepeatableAndStopsWhenToldTo)
         const TClustering second = method.Run(points, 8, {});
         ASSERT_EQ(first.Clusters.size(), second.Clusters.size());
         for (std::size_t c = 0; c < first.Clusters.size(); ++c) {
-            EXPECT_EQ(LabDistanceSquared(first.Clusters[c].Centre, second.Clusters[c].Centre), 0.0f);
+            EXPECT_EQ(DeltaEOKSquared(first.Clusters[c].Centre, second.Clusters[c].Centre), 0.0f);
             EXPECT_EQ(first.Clusters[c].Weight, second.Clusters[c].Weight);
         }
 

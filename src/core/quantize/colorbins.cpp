@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "color/colorspace.h"
 #include "quantize/labconversion.h"
 #include "quantize/pixelsample.h"
 
@@ -32,8 +33,7 @@ struct TLevelTable {
     TLevelTable()
     {
         for (int byte = 0; byte < 256; ++byte) {
-            const double v = byte / 255.0;
-            const double linear = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            const double linear = SrgbToLinear(byte / 255.0);
             Level[static_cast<std::size_t>(byte)] =
                 static_cast<std::uint16_t>(std::min(kLevels - 1, static_cast<int>(std::cbrt(linear) * kLevels)));
         }

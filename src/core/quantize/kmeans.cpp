@@ -25,7 +25,7 @@ TNearest NearestCentre(const TLabPoint& p, std::span<const TLabPoint> centres)
 {
     TNearest best{0, std::numeric_limits<float>::max()};
     for (std::size_t c = 0; c < centres.size(); ++c) {
-        const float d = LabDistanceSquared(p, centres[c]);
+        const float d = DeltaEOKSquared(p, centres[c]);
         if (d < best.Distance) best = {static_cast<int>(c), d};
     }
     return best;
@@ -58,7 +58,7 @@ std::vector<TLabPoint> SeedCentres(std::span<const TWeightedLab> points, int k, 
     std::vector<TLabPoint> centres;
     centres.push_back(points[PickByMass(mass, random.NextUnit() * total)].Lab);
     std::vector<float> nearest(n);
-    for (std::size_t i = 0; i < n; ++i) nearest[i] = LabDistanceSquared(points[i].Lab, centres[0]);
+    for (std::size_t i = 0; i < n; ++i) nearest[i] = DeltaEOKSquared(points[i].Lab, centres[0]);
 
     const int candidates = 2 + static_cast<int>(std::log(static_cast<double>(k)));
     std::vector<float> trial(n);
@@ -74,7 +74,7 @@ std::vector<TLabPoint> SeedCentres(std::span<const TWeightedLab> points, int k, 
             const std::size_t candidate = PickByMass(mass, random.NextUnit() * potential);
             double after = 0;
             for (std::size_t i = 0; i < n; ++i) {
-                trial[i] = std::min(nearest[i], LabDistanceSquared(points[i].Lab, points[candidate].Lab));
+                trial[i] = std::min(nearest[i], DeltaEOKSquared(points[i].Lab, points[candidate].Lab));
                 after += points[i].Weight * trial[i];
             }
             if (after < bestPotential) {
@@ -107,7 +107,7 @@ bool ReseedEmpty(std::span<const TWeightedLab> points, std::span<const int> assi
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (taken[i]) continue;
             const double cost =
-                points[i].Weight * LabDistanceSquared(points[i].Lab, centres[static_cast<std::size_t>(assignment[i])]);
+                points[i].Weight * DeltaEOKSquared(points[i].Lab, centres[static_cast<std::size_t>(assignment[i])]);
             if (cost > worst) {
                 worst = cost;
                 at = i;

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "color/oklabfast.h"
+
 namespace varnel {
 
-// A colour as OKLab coordinates, the space the quantisers measure distances in: equal steps
-// there look about equally different, which is what a palette's spread should follow.
-struct TLabPoint {
-    float L = 0;
-    float A = 0;
-    float B = 0;
-};
-
-constexpr float LabDistanceSquared(const TLabPoint& x, const TLabPoint& y)
-{
-    const float dL = x.L - y.L;
-    const float da = x.A - y.A;
-    const float db = x.B - y.B;
-    return dL * dL + da * da + db * db;
-}
+// The quantisers measure in OKLab: equal steps there look about equally different, which is
+// what the spread of a palette should follow.
+using TLabPoint = TOklabF;
 
 // A colour of the image and how many of the sampled pixels it stands for.
 struct TWeightedLab {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "quantize/imageview.h"
+
+namespace varnel {
+
+// Decoding more pixels than this buys a palette nothing: the quantisers sample about two
+// million. A format that can decode at a reduced size (JPEG) is asked to stay above it.
+constexpr qint64 kPaletteImagePixels = 8'000'000;
+
+struct TPaletteImage {
+    QImage Image;  // ARGB32, upright; null when the file could not be read
+    QSize FileSize;  // the picture's own size, upright
+    QString Error;   // why it could not be read
+};
+
+// Reads a picture once with Qt's image readers, turned upright by its EXIF orientation,
+// reduced at decode time where the format allows it, in the one pixel layout core reads.
+TPaletteImage ReadPaletteImage(const QString& path);
+// The same for a picture already in memory (pasted or dropped).
+TPaletteImage PaletteImageFrom(const QImage& image);
+
+// Core's view of an ARGB32 image; the image must outlive the view.
+TImageView ImageViewOf(const QImage& image);
+
+// The file name filters of every format Qt can read here ("*.png *.jpg ...").
+QString ReadableImagePatterns();
+// Whether a file looks like a picture Qt can read, by its name.
+bool IsReadableImageName(const QString& path);
+
+}  // namespace varnel
