@@ -27,6 +27,25 @@ struct TTestImage {
     TImageView View() const { return {Pixels.data(), Width, Height, Width}; }
 };
 
+struct TStripe {
+    int Columns;
+    std::uint32_t Argb;
+};
+
+// Vertical stripes, left to right, `height` rows high.
+TTestImage Stripes(int height, const std::vector<TStripe>& stripes)
+{
+    int width = 0;
+    for (const TStripe& s : stripes) width += s.Columns;
+    TTestImage image(width, height);
+    int x = 0;
+    for (const TStripe& s : stripes) {
+        image.FillColumns(x, x + s.Columns, s.Argb);
+        x += s.Columns;
+    }
+    return image;
+}
+
 constexpr TPaletteMethod kAllMethods[] = {TPaletteMethod::KMeans, TPaletteMethod::MedianCut, TPaletteMethod::Frequent};
 
 std::string Name(TPaletteMethod m) { return std::string(PaletteMethodName(m)); }
@@ -34,13 +53,11 @@ std::string Name(TPaletteMethod m) { return std::string(PaletteMethodName(m)); }
 // 100 columns: 40, 25, 15, 12 and 8 of five colours, so the shares are known exactly.
 TTestImage FiveFlatColours()
 {
-    TTestImage image(100, 30);
-    image.FillColumns(0, 40, Opaque(0x1E90FF));
-    image.FillColumns(40, 65, Opaque(0xFFD700));
-    image.FillColumns(65, 80, Opaque(0x2E8B57));
-    image.FillColumns(80, 92, Opaque(0x8B0000));
-    image.FillColumns(92, 100, Opaque(0xF5F5DC));
-    return image;
+    return Stripes(30, {{40, Opaque(0x1E90FF)},
+                        {25, Opaque(0xFFD700)},
+                        {15, Opaque(0x2E8B57)},
+                        {12, Opaque(0x8B0000)},
+                        {8, Opaque(0xF5F5DC)}});
 }
 
 TEST(ImagePalette, FlatColoursComeBackExactlyByShare)
@@ -115,19 +132,18 @@ struct TFilterCase {
     std::vector<std::uint32_t> Expected;  // RRGGBB, largest share first
 };
 
-// 10 columns each: white paper, a light grey, pale yellow, red, deep navy, a dark grey,
-// black, and a transparent green whose colour only counts when transparency does.
+// White paper, a light grey, pale yellow, red, deep navy, a dark grey, black, and a
+// transparent green whose colour only counts when transparency does.
 TEST(ImagePalette, IgnoresNearWhiteNearBlackAndTransparentPixels)
 {
-    TTestImage image(90, 3);
-    image.FillColumns(0, 20, Opaque(0xFFFFFF));
-    image.FillColumns(20, 30, Opaque(0xF4F4F4));
-    image.FillColumns(30, 38, Opaque(0xFFF8C0));
-    image.FillColumns(38, 54, Opaque(0xCC2020));
-    image.FillColumns(54, 60, Opaque(0x000040));
-    image.FillColumns(60, 64, Opaque(0x141414));
-    image.FillColumns(64, 76, Opaque(0x000000));
-    image.FillColumns(76, 90, 0x4000C000);  // alpha 64
+    const TTestImage image = Stripes(3, {{20, Opaque(0xFFFFFF)},
+                                         {10, Opaque(0xF4F4F4)},
+                                         {8, Opaque(0xFFF8C0)},
+                                         {16, Opaque(0xCC2020)},
+                                         {6, Opaque(0x000040)},
+                                         {4, Opaque(0x141414)},
+                                         {12, Opaque(0x000000)},
+                                         {14, 0x4000C000}});  // alpha 64
 
     const std::vector<TFilterCase> cases = {
         {"nothing ignored", {false, false, false},
