@@ -8,11 +8,23 @@ namespace varnel {
 
 namespace {
 
-const std::array<float, 256>& ByteToLinearTable()
+// The linear value of every byte, computed once: the same figures as the curve gives, so
+// the exact conversions use it too.
+const std::array<double, 256>& ByteToLinearTable()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = SrgbToLinear(i / 255.0);
+        return t;
+    }();
+    return table;
+}
+
+const std::array<float, 256>& ByteToLinearFloatTable()
 {
     static const std::array<float, 256> table = [] {
         std::array<float, 256> t{};
-        for (int i = 0; i < 256; ++i) t[i] = static_cast<float>(SrgbToLinear(i / 255.0));
+        for (std::size_t i = 0; i < 256; ++i) t[i] = static_cast<float>(ByteToLinearTable()[i]);
         return t;
     }();
     return table;
@@ -36,14 +48,15 @@ double LinearToSrgb(double v)
     return std::copysign(encoded, v);
 }
 
-float ByteToLinear(int byte) { return ByteToLinearTable()[static_cast<std::size_t>(byte & 0xFF)]; }
+float ByteToLinear(int byte) { return ByteToLinearFloatTable()[static_cast<std::size_t>(byte & 0xFF)]; }
 
 TColorRgb ToRgb(TColor c) { return {GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0}; }
 
 TLinearRgb ToLinearRgb(TColor c)
 {
-    // Exact, not from the float table: this path gives the figures the user reads.
-    return ToLinear(ToRgb(c));
+    const auto& t = ByteToLinearTable();
+    return {t[static_cast<std::size_t>(GetRValue(c))], t[static_cast<std::size_t>(GetGValue(c))],
+            t[static_cast<std::size_t>(GetBValue(c))]};
 }
 
 TLinearRgb ToLinear(const TColorRgb& rgb) { return {SrgbToLinear(rgb.R), SrgbToLinear(rgb.G), SrgbToLinear(rgb.B)}; }
