@@ -12,6 +12,9 @@
 #include "app/headless.h"
 #include "app/imagepalettepage.h"
 #include "app/mainform.h"
+#include "color/colortext.h"
+#include "color/copytemplate.h"
+#include "colorinfo.h"
 #include "formattable.h"
 #include "io/fileio.h"
 #include "palette/color.h"
@@ -30,13 +33,17 @@ constexpr std::string_view kProgram = "varnel-palette-cli";
 
 std::string UsageText()
 {
-    std::string text = "usage: varnel-palette-cli list [--pages] FILE\n"
+    std::string text = "usage: varnel-palette-cli list [--pages | --template TEMPLATE] FILE\n"
+                       "       varnel-palette-cli info [--json] COLOUR...\n"
                        "       varnel-palette-cli convert IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
                        "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n"
                        "\n"
                        "list           one line per colour: page index, colour index, RRGGBB, name\n"
                        "list --pages   one line per page: index, RRGGBB background, colour count, name\n"
+                       "list --template  one line per colour through a copy template, e.g. 'rgb({r} {g} {b})'\n"
+                       "info           one line per colour (any colour text: #hex, rgb(), hsl(), oklch(), names...)\n"
+                       "               in every colour space, with its nearest colour name; --json: one object a line\n"
                        "convert        writes IN as OUT; OUT is replaced only when written whole\n"
                        "extract        writes the N colours (2..64, default 8) that best stand for the picture\n"
                        "               as OUT, the largest share first: k-means in OKLab (the default), median\n"
@@ -103,7 +110,7 @@ bool Print(const std::string& text)
     return std::fflush(stdout) == 0;
 }
 
-int List(const std::string& path, bool pages)
+int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
 {
     std::string problem;
     const TFileFormat* format = ReadableFormat(path, problem);
@@ -125,11 +132,42 @@ int List(const std::string& path, bool pages)
         }
         for (int i = 0; i < page.Count(); ++i) {
             const TColorItem& item = page.Item(i);
+            if (lineTemplate) {
+                std::string name;
+                AppendField(name, item.Name);
+                out += lineTemplate->Render(item.Color, name) + '\n';
+                continue;
+            }
             out += std::to_string(p) + '\t' + std::to_string(i) + '\t' + ColorToHex(item.Color) + '\t';
             AppendField(out, item.Name);
             out += '\n';
         }
     }
+    if (!Print(out)) return Fail("standard output", std::strerror(errno));
+    return kExitOk;
+}
+
+int ListThroughTemplate(const std::string& templateText, const std::string& path)
+{
+    const auto parsed = TCopyTemplate::Parse(templateText);
+    if (const auto* e = std::get_if<TTemplateError>(&parsed)) return Usage("template: " + TemplateErrorMessage(*e));
+    return List(path, false, &std::get<TCopyTemplate>(parsed));
+}
+
+// Every colour is read before anything is printed, so a mistyped one leaves no half output.
+int Info(const std::vector<std::string>& args)
+{
+    const bool json = args.size() > 1 && args[1] == "--json";
+    const std::size_t first = json ? 2 : 1;
+    if (args.size() <= first) return Usage("info takes [--json] and one or more colours");
+    std::vector<TColor> colors;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        const auto parsed = ParseColorText(args[i]);
+        if (const auto* e = std::get_if<TColorTextError>(&parsed)) return Fail("'" + args[i] + "'", ColorTextErrorMessage(*e));
+        colors.push_back(std::get<TColor>(parsed));
+    }
+    std::string out;
+    for (TColor c : colors) out += (json ? ColorInfoJson(c) : ColorInfoLine(c)) + '\n';
     if (!Print(out)) return Fail("standard output", std::strerror(errno));
     return kExitOk;
 }
@@ -243,14 +281,16 @@ int main(int argc, char** argv)
         return kExitOk;
     }
     if (args[0] == "list") {
-        if (args.size() == 2 && args[1] != "--pages") return List(args[1], false);
-        if (args.size() == 3 && args[1] == "--pages") return List(args[2], true);
-        return Usage("list takes [--pages] and one file");
+        if (args.size() == 2 && args[1] != "--pages" && args[1] != "--template") return List(args[1], false, nullptr);
+        if (args.size() == 3 && args[1] == "--pages") return List(args[2], true, nullptr);
+        if (args.size() == 4 && args[1] == "--template") return ListThroughTemplate(args[2], args[3]);
+        return Usage("list takes [--pages | --template TEMPLATE] and one file");
     }
     if (args[0] == "convert") {
         if (args.size() == 3) return Convert(args[1], args[2]);
         return Usage("convert takes two files");
     }
     if (args[0] == "extract") return Extract(args);
+    if (args[0] == "info") return Info(args);
     return Usage("unknown command '" + args[0] + "'");
 }

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,87 @@ TEST_F(Cli, ListsColoursAndPagesAsTheProgramNamesThem)
               "0\tFFEEDD\t2\t팔레트 1\n"
               "1\t000000\t0\t팔레트\n"
               "2\t123456\t1\tA & B\n");
+}
+
+TEST_F(Cli, ListsColoursThroughACopyTemplate)
+{
+    const std::string path = Write("p.xml", kPalettes);
+    const TRun run = RunCli(Dir, {"list", "--template", "{name}: rgb({r} {g} {b})", path});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+              "하늘색: rgb(135 206 235)\n"
+              "#FF8000: rgb(255 128 0)\n"
+              "x y: rgb(0 0 1)\n");
+
+    const TRun bad = RunCli(Dir, {"list", "--template", "rgb({r} {q} {b})", path});
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_NE(bad.Err.find("Unknown field 'q' at character 9"), std::string::npos) << bad.Err;
+    EXPECT_EQ(bad.Out, "");
+}
+
+// The numbers of a JSON array after "key":[ in one line of output.
+std::vector<double> JsonNumbers(const std::string& line, const std::string& key)
+{
+    std::vector<double> out;
+    std::size_t at = line.find("\"" + key + "\":[");
+    if (at == std::string::npos) return out;
+    const char* p = line.c_str() + at + key.size() + 4;
+    while (*p && *p != ']') {
+        char* end = nullptr;
+        out.push_back(std::strtod(p, &end));
+        p = *end == ',' ? end + 1 : end;
+    }
+    return out;
+}
+
+TEST_F(Cli, InfoShowsAColourInEverySpaceWithItsNearestName)
+{
+    const TRun plain = RunCli(Dir, {"info", "rebeccapurple", "#FF0000"});
+    EXPECT_EQ(plain.Status, 0) << plain.Err;
+    const std::size_t lineEnd = plain.Out.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    const std::string first = plain.Out.substr(0, lineEnd + 1);
+    for (const char* part : {"#663399\t", "\trgb(102 51 153)\t", "\thsl(270 50% 40%)\t", "\thwb(270 20% 40%)\t",
+                             "\toklch(0.4403 0.1603 303.37)\t", "\trebeccapurple\n"})
+        EXPECT_NE(first.find(part), std::string::npos) << part << " in " << first;
+    EXPECT_EQ(std::count(plain.Out.begin(), plain.Out.end(), '\n'), 2);
+
+    // Red, as CSS quotes it: lab(54.29 80.80 69.89) and oklch(0.62796 0.25768 29.2339).
+    const TRun json = RunCli(Dir, {"info", "--json", "rgb(255 0 0)"});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    struct TKey {
+        const char* Key;
+        std::vector<double> Want;
+        double Tolerance;
+    };
+    const TKey keys[] = {
+        {"rgb", {255, 0, 0}, 0},
+        {"hsl", {0, 100, 50}, 1e-9},
+        {"hsv", {0, 100, 100}, 1e-9},
+        {"hwb", {0, 0, 0}, 1e-9},
+        {"cmyk", {0, 100, 100, 0}, 1e-9},
+        {"xyz", {0.41239, 0.21264, 0.01933}, 1e-5},
+        {"lab", {54.29, 80.80, 69.89}, 0.01},
+        {"lch", {54.29, 106.84, 40.86}, 0.01},
+        {"oklab", {0.62796, 0.22486, 0.12585}, 1e-5},
+        {"oklch", {0.62796, 0.25768, 29.2339}, 1e-4},
+    };
+    for (const TKey& k : keys) {
+        const std::vector<double> got = JsonNumbers(json.Out, k.Key);
+        ASSERT_EQ(got.size(), k.Want.size()) << k.Key << " in " << json.Out;
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], k.Want[i], k.Tolerance) << k.Key << i;
+    }
+    for (const char* part : {"{\"hex\":\"#FF0000\",", "\"name\":\"red\"", "\"name_hex\":\"#FF0000\"",
+                             "\"name_distance\":0}\n"})
+        EXPECT_NE(json.Out.find(part), std::string::npos) << part << " in " << json.Out;
+}
+
+TEST_F(Cli, InfoNamesAMalformedColourAndPrintsNothing)
+{
+    const TRun run = RunCli(Dir, {"info", "red", "rgb(1 2", "blue"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find("'rgb(1 2': Expected ')' at character 8"), std::string::npos) << run.Err;
 }
 
 TEST_F(Cli, ConvertWritesTheProgramsLayout)
@@ -314,6 +397,9 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         {"list"},
         {"list", "--pages"},
         {"list", in, in},
+        {"list", "--template", in},
+        {"info"},
+        {"info", "--json"},
         {"convert", in},
         {"convert", in, Dir.File("out.txt")},
         {"list", Dir.File("palette.unknown")},
