@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accesscommands.h"
 #include "app/headless.h"
 #include "app/imagepalettepage.h"
 #include "app/mainform.h"
@@ -37,7 +38,8 @@ std::string UsageText()
                        "       varnel-palette-cli info [--json] COLOUR...\n"
                        "       varnel-palette-cli convert IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
-                       "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n"
+                       "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n" +
+                       std::string(kAccessUsage) +
                        "\n"
                        "list           one line per colour: page index, colour index, RRGGBB, name\n"
                        "list --pages   one line per page: index, RRGGBB background, colour count, name\n"
@@ -48,6 +50,9 @@ std::string UsageText()
                        "extract        writes the N colours (2..64, default 8) that best stand for the picture\n"
                        "               as OUT, the largest share first: k-means in OKLab (the default), median\n"
                        "               cut, or the most frequent exact colours (pixel art, screenshots)\n"
+                       "contrast       WCAG 2 ratio, the levels it passes and APCA Lc of text over a background\n"
+                       "simulate       each colour as seen with a colour-vision deficiency, one #RRGGBB a line\n"
+                       "Colours are any colour text: #rgb, #rrggbb, rrggbb, r,g,b, CSS functions and names.\n"
                        "\n"
                        "Fields are separated by tabs; indexes count from 0. Formats by extension:";
     for (const TFileFormat& format : FileFormats()) {
@@ -292,5 +297,11 @@ int main(int argc, char** argv)
     }
     if (args[0] == "extract") return Extract(args);
     if (args[0] == "info") return Info(args);
+    if (args[0] == "contrast" || args[0] == "simulate") {
+        const std::vector<std::string> words(args.begin() + 1, args.end());
+        std::string problem;
+        const int status = args[0] == "contrast" ? ContrastCommand(words, problem) : SimulateCommand(words, problem);
+        return problem.empty() ? status : Usage(problem);
+    }
     return Usage("unknown command '" + args[0] + "'");
 }

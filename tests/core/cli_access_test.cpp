@@ -1,0 +1,56 @@
+// The command line's contrast and simulate commands: what they print, and how they fail.
+#include <gtest/gtest.h>
+
+#include "support/clirun.h"
+
+namespace varnel::test {
+namespace {
+
+TEST(CliContrast, PlainAndJson)
+{
+    TTempDir dir;
+    const TRun plain = RunCli(dir, {"contrast", "#777", "white"});
+    EXPECT_EQ(plain.Status, 0) << plain.Err;
+    EXPECT_EQ(plain.Out, "WCAG 4.48:1  AA fail  AA large pass  AAA fail  AAA large fail  UI pass\n"
+                         "APCA Lc 71.11 (content text)\n");
+    const TRun json = RunCli(dir, {"contrast", "--json", "rgb(255 255 255)", "#000"});
+    EXPECT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(json.Out, "{\"wcag\": 21.00, \"apca\": -107.88, \"aa\": true, \"aa_large\": true, \"aaa\": true, "
+                        "\"aaa_large\": true, \"ui\": true}\n");
+}
+
+TEST(CliSimulate, OneColourPerLine)
+{
+    TTempDir dir;
+    const TRun run = RunCli(dir, {"simulate", "--cvd", "deutan", "#ff0000", "rgb(0 0 255)"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "#A39000\n#003DFB\n");
+    const TRun half = RunCli(dir, {"simulate", "--severity", "0.5", "--cvd", "protan", "red"});
+    EXPECT_EQ(half.Out, "#B45600\n");
+}
+
+TEST(CliAccess, MistakesAndBadColours)
+{
+    TTempDir dir;
+    struct TCase {
+        std::vector<std::string> Args;
+        int Status;
+        const char* ErrorPart;
+    };
+    const TCase cases[] = {
+        {{"contrast", "#12345", "#fff"}, 1, "'#12345' is not a colour"},
+        {{"contrast", "#fff"}, 2, "contrast takes"},
+        {{"simulate", "--cvd", "red", "#fff"}, 2, "--cvd takes"},
+        {{"simulate", "--cvd", "tritan", "--severity", "2", "#fff"}, 2, "--severity takes"},
+        {{"simulate", "--cvd", "tritan"}, 2, "at least one colour"},
+        {{"simulate", "--cvd", "tritan", "#fff", "nocolour"}, 1, "'nocolour' is not a colour"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunCli(dir, c.Args);
+        EXPECT_EQ(run.Status, c.Status) << c.Args[1];
+        EXPECT_NE(run.Err.find(c.ErrorPart), std::string::npos) << run.Err;
+    }
+}
+
+}  // namespace
+}  // namespace varnel::test
