@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exchangeformats.h"
 #include "app/headless.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
@@ -111,7 +112,7 @@ void BM_ExportFile(benchmark::State& state)
     const std::string target = (std::filesystem::temp_directory_path() / "varnel-formats-bench-out.aco").string();
     std::string error;
     for (auto _ : state) {
-        const TExportResult result = ExportACOFile(app.Form, target, *app.Form.ActiveListView(), error);
+        const TExportResult result = ExportFile(app.Form, *FindExchangeFormat(target), target, *app.Form.ActiveListView(), error);
         if (result != TExportResult::Written) state.SkipWithError(error.c_str());
     }
     state.SetBytesProcessed(state.iterations() * FileSize());

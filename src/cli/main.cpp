@@ -11,12 +11,13 @@
 
 #include "accesscommands.h"
 #include "app/headless.h"
+#include "app/exchangeformats.h"
 #include "app/imagepalettepage.h"
 #include "app/mainform.h"
 #include "color/colortext.h"
 #include "color/copytemplate.h"
 #include "colorinfo.h"
-#include "formattable.h"
+#include "formatrules.h"
 #include "io/fileio.h"
 #include "palette/color.h"
 #include "paletteimage.h"
@@ -55,12 +56,12 @@ std::string UsageText()
                        "Colours are any colour text: #rgb, #rrggbb, rrggbb, r,g,b, CSS functions and names.\n"
                        "\n"
                        "Fields are separated by tabs; indexes count from 0. Formats by extension:";
-    for (const TFileFormat& format : FileFormats()) {
+    for (const TExchangeFormat& format : ExchangeFormats()) {
         text += "\n  ";
         text += format.Extension;
         text += "  ";
-        text += format.Description;
-        if (!format.Read) text += " (write only)";
+        text += FormatDescription(format);
+        if (!format.Import) text += " (write only)";
         if (!format.Write) text += " (read only)";
     }
     return text + "\n";
@@ -99,10 +100,10 @@ void AppendField(std::string& out, std::string_view text)
     for (char ch : text) out.push_back(static_cast<unsigned char>(ch) < 0x20 ? ' ' : ch);
 }
 
-const TFileFormat* ReadableFormat(const std::string& path, std::string& problem)
+const TExchangeFormat* ReadableFormat(const std::string& path, std::string& problem)
 {
-    const TFileFormat* format = FindFileFormat(path);
-    if (!format || !format->Read) {
+    const TExchangeFormat* format = FindExchangeFormat(path);
+    if (!format || !format->Import) {
         problem = path + ": no format to read files of this kind";
         return nullptr;
     }
@@ -118,11 +119,11 @@ bool Print(const std::string& text)
 int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
 {
     std::string problem;
-    const TFileFormat* format = ReadableFormat(path, problem);
+    const TExchangeFormat* format = ReadableFormat(path, problem);
     if (!format) return Usage(problem);
     TSession session;
     std::string error;
-    if (!format->Read(session.Form, path, error)) return Fail(path, error);
+    if (!ReadFormat(*format, session.Form, path, error)) return Fail(path, error);
 
     const TPaletteDocument& document = session.Form.Document();
     std::string out;
@@ -178,11 +179,11 @@ int Info(const std::vector<std::string>& args)
 }
 
 // Writes the session's document as `out`, by the format of its extension (checked before).
-int WriteDocument(TSession& session, const TFileFormat& to, const std::string& out)
+int WriteDocument(TSession& session, const TExchangeFormat& to, const std::string& out)
 {
     std::string bytes;
     std::string error;
-    if (!to.Write(session.Form, bytes, error)) return Fail(out, error);
+    if (!WriteFormat(to, session.Form, bytes, error)) return Fail(out, error);
     // The error names the target already.
     if (!WriteFileAtomically(out, bytes, error)) {
         std::fprintf(stderr, "%s: %s\n", kProgram.data(), error.c_str());
@@ -191,23 +192,23 @@ int WriteDocument(TSession& session, const TFileFormat& to, const std::string& o
     return kExitOk;
 }
 
-const TFileFormat* WritableFormat(const std::string& path)
+const TExchangeFormat* WritableFormat(const std::string& path)
 {
-    const TFileFormat* format = FindFileFormat(path);
+    const TExchangeFormat* format = FindExchangeFormat(path);
     return format && format->Write ? format : nullptr;
 }
 
 int Convert(const std::string& in, const std::string& out)
 {
     std::string problem;
-    const TFileFormat* from = ReadableFormat(in, problem);
+    const TExchangeFormat* from = ReadableFormat(in, problem);
     if (!from) return Usage(problem);
-    const TFileFormat* to = WritableFormat(out);
+    const TExchangeFormat* to = WritableFormat(out);
     if (!to) return Usage(out + ": no format to write files of this kind");
 
     TSession session;
     std::string error;
-    if (!from->Read(session.Form, in, error)) return Fail(in, error);
+    if (!ReadFormat(*from, session.Form, in, error)) return Fail(in, error);
     return WriteDocument(session, *to, out);
 }
 
@@ -260,7 +261,7 @@ int Extract(const std::vector<std::string>& args)
     TExtractArgs parsed;
     std::string problem;
     if (!ParseExtract(args, parsed, problem)) return Usage(problem);
-    const TFileFormat* to = WritableFormat(parsed.Out);
+    const TExchangeFormat* to = WritableFormat(parsed.Out);
     if (!to) return Usage(parsed.Out + ": no format to write files of this kind");
 
     const TPaletteImage image = ReadPaletteImage(QString::fromStdString(parsed.Image));

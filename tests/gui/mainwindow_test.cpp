@@ -76,6 +76,7 @@ private slots:
     void FirstStartShowsOnePage();
     void ComponentsCarryTheirNames();
     void ActionsFollowTheCommandTable();
+    void ImportAndExportMenusListTheFormats();
     void ActionsReachTheirCommands_data();
     void ActionsReachTheirCommands();
     void EnableRulesReachTheActions();
@@ -117,6 +118,20 @@ void TMainWindowTest::ComponentsCarryTheirNames()
     for (QAction* a : w.Window->findChild<QMenu*>(QStringLiteral("PopupMenu3"))->actions())
         QVERIFY2(a->icon().isNull(), qPrintable(a->objectName()));
     QCOMPARE(w.Window->findChild<TReadProgressPanel*>()->size(), QSize(185, 121));
+}
+
+void TMainWindowTest::ImportAndExportMenusListTheFormats()
+{
+    TStartedWindow w;
+    auto entries = [&w](const char* menu) {
+        QStringList names;
+        for (QAction* a : w.Window->findChild<QMenu*>(QString::fromLatin1(menu))->actions())
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return names.join(' ');
+    };
+    QCOMPARE(entries("mnImport"), QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE"));
+    QCOMPARE(entries("mnExport"),
+             QStringLiteral("acExportACO acExportACT - acExportHTML - acExportGPL acExportASE acExportCSS"));
 }
 
 void TMainWindowTest::ActionsFollowTheCommandTable()

@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include "app/exchangeformats.h"
+
 namespace varnel {
 
 namespace {
@@ -8,8 +10,9 @@ using C = TCommandId;
 constexpr int Ctrl = kShortcutCtrl;
 constexpr int Shift = kShortcutShift;
 
-// Captions double as hints unless a hint is given; the format commands carry no hint.
-constexpr std::array<TCommandInfo, kCommandCount> kCommands{{
+// Captions double as hints unless a hint is given. The import and export commands come
+// from the format table.
+constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acFileNew, "acFileNew", "파일", "새로 만들기", "새로 만들기", 0, Ctrl | 'N', false, 0},
     {C::acFileOpen, "acFileOpen", "파일", "열기", "열기", 1, Ctrl | 'O', false, 0},
     {C::acFileSave, "acFileSave", "파일", "저장", "저장", 2, Ctrl | 'S', false, 0},
@@ -39,29 +42,50 @@ constexpr std::array<TCommandInfo, kCommandCount> kCommands{{
     {C::acToolAddColor, "acToolAddColor", "도구", "색상 추가", "색상 추가", 22, 0, false, 0},
     {C::acToolWebColor, "acToolWebColor", "도구", "웹 색상으로 변경", "웹 색상으로 변경", 29, 0, false, 0},
     {C::acHelp, "acHelp", "도움말", "도움말", "도움말", 25, 0, false, 0},
-    {C::acExportACO, "acExportACO", "Export", "Photoshop Swatch (.ACO)", "", -1, 0, false, 0},
-    {C::acExportACT, "acExportACT", "Export", "Photoshop Color Table (.ACT)", "", -1, 0, false, 0},
-    {C::acImportACO, "acImportACO", "Import", "Photoshop Swatch (.ACO)", "", -1, 0, false, 0},
-    {C::acImportACT, "acImportACT", "Import", "Photoshop Color Table (.ACT)", "", -1, 0, false, 0},
-    {C::acExportHTML, "acExportHTML", "Export", "HTML Color Table (.HTML)", "", -1, 0, false, 0},
     {C::acQnA, "acQnA", "도움말", "Q&&A 게시판", "Q&&A 게시판", 30, 0, false, 0},
     {C::acDonate, "acDonate", "도움말", "Donate", "", 34, 0, false, 0},
     {C::acAbout, "acAbout", "도움말", "등록 정보", "등록 정보", 26, 0, false, 0},
     {C::acToolKorea, "acToolKorea", "도구", "Korea", "Korea", 32, 0, false, 0},
     {C::acToolEnglish, "acToolEnglish", "도구", "English", "English", 33, 0, false, 0},
     {C::acToolOption, "acToolOption", "도구", "환경 설정", "환경 설정", 24, 0, false, 0},
-    {C::acImportGPL, "acImportGPL", "Import", "GIMP Palette (.GPL)", "", -1, 0, false, 0},
-    {C::acImportASE, "acImportASE", "Import", "Adobe Swatch Exchange (.ASE)", "", -1, 0, false, 0},
-    {C::acExportGPL, "acExportGPL", "Export", "GIMP Palette (.GPL)", "", -1, 0, false, 0},
-    {C::acExportASE, "acExportASE", "Export", "Adobe Swatch Exchange (.ASE)", "", -1, 0, false, 0},
-    {C::acExportCSS, "acExportCSS", "Export", "CSS Custom Properties (.CSS)", "", -1, 0, false, 0},
-}};
+});
 
+// A format's command carries the format's caption and no hint.
+constexpr TCommandInfo FormatCommandInfo(const TFormatCommand& command, std::string_view category,
+                                         std::string_view caption)
+{
+    return {command.Id, command.Name, category, caption, "", -1, 0, false, 0};
+}
+
+constexpr std::array<TCommandInfo, kCommandCount> BuildCommands()
+{
+    std::array<TCommandInfo, kCommandCount> commands{};
+    for (TCommandInfo& info : commands) info.Id = TCommandId::Count;  // not yet placed
+    auto place = [&commands](const TCommandInfo& info) { commands[static_cast<std::size_t>(info.Id)] = info; };
+    for (const TCommandInfo& info : kFixedCommands) place(info);
+    for (const TExchangeFormat& format : formatrows::kExchangeFormats) {
+        if (format.ImportCommand) place(FormatCommandInfo(*format.ImportCommand, "Import", format.Caption));
+        if (format.ExportCommand) place(FormatCommandInfo(*format.ExportCommand, "Export", format.Caption));
+    }
+    return commands;
+}
+
+constexpr std::array<TCommandInfo, kCommandCount> kCommands = BuildCommands();
+
+constexpr std::size_t FormatCommandCount()
+{
+    std::size_t count = 0;
+    for (const TExchangeFormat& format : formatrows::kExchangeFormats)
+        count += (format.ImportCommand ? 1 : 0) + (format.ExportCommand ? 1 : 0);
+    return count;
+}
+
+// Every command placed at the index of its id, and none twice (as many rows as ids).
 constexpr bool TableInOrder()
 {
     for (int i = 0; i < kCommandCount; ++i)
         if (static_cast<int>(kCommands[static_cast<std::size_t>(i)].Id) != i) return false;
-    return true;
+    return kFixedCommands.size() + FormatCommandCount() == static_cast<std::size_t>(kCommandCount);
 }
 static_assert(TableInOrder(), "command table must follow TCommandId");
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "formats/aco.h"
@@ -12,6 +13,7 @@
 #include "formats/htmltable.h"
 #include "formats/swatchexchange.h"
 #include "io/fileio.h"
+#include "palette/palettexml.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -19,14 +21,6 @@ namespace varnel {
 namespace {
 
 constexpr std::string_view kNothingToSave = "저장 할 색상 값이 하나도 없습니다!";
-constexpr std::string_view kActLimitQuestion =
-    "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
-    "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
-    "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
-constexpr std::string_view kAcoLimitQuestion =
-    "ACO 포멧은 최대 65535개의 색을 저장 할 수 있습니다.\r\n"
-    "보다 많은 칼라를 저장 하시려면 일반 저장을 사용하세요\r\n"
-    "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
 
 // The bulk form of AddImportedColor: one append and one notification for the whole file.
 // The items hold a name and a colour; they are settled in place, as every add path settles them.
@@ -46,26 +40,35 @@ void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorIt
     form.Document().SetChanged(true);
 }
 
+bool DocumentHasColors(const TPaletteDocument& document)
+{
+    for (int i = 0; i < document.PageCount(); ++i)
+        if (!document.Page(i).Empty()) return true;
+    return false;
+}
+
 // The questions every export asks before it writes; false when nothing is to be written.
-bool MayExport(TMainForm& form, const TPalettePage& page, std::size_t limit, std::string_view limitQuestion)
+bool MayExport(TMainForm& form, const TExchangeFormat& format, const TPalettePage& page)
 {
     TPlatform& platform = form.Platform();
-    if (page.Empty()) {
+    const bool empty = format.Holds == TFormatHolds::EveryPalette ? !DocumentHasColors(form.Document()) : page.Empty();
+    if (empty) {
         platform.MessageBox(std::string(kNothingToSave), TMsgIcon::Information, TMsgButtons::OK);
         return false;
     }
-    if (static_cast<std::size_t>(page.Count()) > limit &&
-        platform.MessageBox(std::string(limitQuestion), TMsgIcon::Information, TMsgButtons::OKCancel) != TMsgResult::OK)
+    if (format.Holds == TFormatHolds::OnePalette && static_cast<std::size_t>(page.Count()) > format.ColorLimit &&
+        platform.MessageBox(std::string(format.LimitQuestion), TMsgIcon::Information, TMsgButtons::OKCancel) !=
+            TMsgResult::OK)
         return false;
     return true;
 }
 
-TExportResult Write(const TMainForm& form, const std::string& fileName, const std::string& bytes, std::string& error)
+TImportResult ReadIntoNewPage(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                              std::string& error,
+                              bool (*import)(TMainForm&, const std::string&, TPalettePage&, std::string&))
 {
-    TFileError fault;
-    if (WriteFileAtomically(fileName, bytes, fault)) return TExportResult::Written;
-    error = form.FileErrorText(fault);
-    return TExportResult::Failed;
+    form.AddPalettePage(pageName, clNone);
+    return import(form, fileName, *form.ActiveListView(), error) ? TImportResult::Read : TImportResult::Failed;
 }
 
 }  // namespace
@@ -97,31 +100,14 @@ bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& p
     return true;
 }
 
-TExportResult ExportACOFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
 {
-    if (!MayExport(form, page, kAcoMaxColors, kAcoLimitQuestion)) return TExportResult::NotWritten;
-    return Write(form, fileName, WriteACO(page.Items()), error);
+    return ReadIntoNewPage(form, fileName, pageName, error, &ImportACOFile);
 }
 
-TExportResult ExportACTFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+TImportResult ImportACTPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
 {
-    if (!MayExport(form, page, kActColors, kActLimitQuestion)) return TExportResult::NotWritten;
-    return Write(form, fileName, WriteACT(page.Items()), error);
-}
-
-TExportResult ExportHTMLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
-{
-    if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
-    const TColor background = ColorToRGB(form.Platform(), page.Background());
-    return Write(form, fileName, WriteHTMLTable(page.Caption(), background, page.Items()), error);
-}
-
-std::vector<TColorItem> NamedColors(const TPalettePage& page)
-{
-    std::vector<TColorItem> colors;
-    colors.reserve(static_cast<std::size_t>(page.Count()));
-    for (const TColorItem& item : page.Items()) colors.push_back({item.Name, item.Color});
-    return colors;
+    return ReadIntoNewPage(form, fileName, pageName, error, &ImportACTFile);
 }
 
 TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
@@ -165,35 +151,72 @@ TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const 
     return TImportResult::Read;
 }
 
-TExportResult ExportGPLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+TImportResult ImportPaletteFile(TMainForm& form, const std::string& fileName, const std::string&, std::string& error)
 {
-    if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
-    TGimpPalette palette;
-    palette.Name = page.Caption();
-    palette.Colors = NamedColors(page);
-    return Write(form, fileName, WriteGimpPalette(palette), error);
+    const TPaletteReadResult result = form.ReadPaletteFile(fileName);
+    switch (result.Status) {
+    case TPaletteReadStatus::Ok: return TImportResult::Read;
+    case TPaletteReadStatus::NoFile: error = "No such file or directory"; break;
+    case TPaletteReadStatus::CannotRead: error = result.Message; break;
+    case TPaletteReadStatus::Malformed:
+    case TPaletteReadStatus::BadColor:
+        error = "line " + std::to_string(result.Line) + ", column " + std::to_string(result.Column) + ": " +
+                result.Message;
+        break;
+    }
+    return TImportResult::Failed;
 }
 
-TExportResult ExportASEFile(TMainForm& form, const std::string& fileName, const TPaletteDocument& document, std::string& error)
+std::string WriteACOBytes(TMainForm&, const TPalettePage* page) { return WriteACO(page->Items()); }
+
+std::string WriteACTBytes(TMainForm&, const TPalettePage* page) { return WriteACT(page->Items()); }
+
+std::string WriteHTMLBytes(TMainForm& form, const TPalettePage* page)
+{
+    return WriteHTMLTable(page->Caption(), ColorToRGB(form.Platform(), page->Background()), page->Items());
+}
+
+std::string WriteGPLBytes(TMainForm&, const TPalettePage* page)
+{
+    return WriteGimpPalette({page->Caption(), 0, NamedColors(*page)});
+}
+
+std::string WriteASEBytes(TMainForm& form, const TPalettePage*)
 {
     std::vector<TSwatchGroup> groups;
-    std::size_t colors = 0;
-    for (int i = 0; i < document.PageCount(); ++i) {
-        const TPalettePage& page = document.Page(i);
-        groups.push_back({page.Caption(), true, NamedColors(page)});
-        colors += groups.back().Colors.size();
-    }
-    if (colors == 0) {
-        form.Platform().MessageBox(std::string(kNothingToSave), TMsgIcon::Information, TMsgButtons::OK);
-        return TExportResult::NotWritten;
-    }
-    return Write(form, fileName, WriteSwatchExchange(groups), error);
+    const TPaletteDocument& document = form.Document();
+    for (int i = 0; i < document.PageCount(); ++i)
+        groups.push_back({document.Page(i).Caption(), true, NamedColors(document.Page(i))});
+    return WriteSwatchExchange(groups);
 }
 
-TExportResult ExportCSSFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error)
+std::string WriteCSSBytes(TMainForm&, const TPalettePage* page)
 {
-    if (!MayExport(form, page, static_cast<std::size_t>(page.Count()), {})) return TExportResult::NotWritten;
-    return Write(form, fileName, WriteCssStylesheet(page.Caption(), NamedColors(page)), error);
+    return WriteCssStylesheet(page->Caption(), NamedColors(*page));
+}
+
+std::string WritePaletteFileBytes(TMainForm& form, const TPalettePage*)
+{
+    TPlatform& platform = form.Platform();
+    return WritePaletteXml(form.Document(), [&platform](TColor c) { return ColorToRGB(platform, c); });
+}
+
+TExportResult ExportFile(TMainForm& form, const TExchangeFormat& format, const std::string& fileName,
+                         const TPalettePage& page, std::string& error)
+{
+    if (!MayExport(form, format, page)) return TExportResult::NotWritten;
+    TFileError fault;
+    if (WriteFileAtomically(fileName, format.Write(form, &page), fault)) return TExportResult::Written;
+    error = form.FileErrorText(fault);
+    return TExportResult::Failed;
+}
+
+std::vector<TColorItem> NamedColors(const TPalettePage& page)
+{
+    std::vector<TColorItem> colors;
+    colors.reserve(static_cast<std::size_t>(page.Count()));
+    for (const TColorItem& item : page.Items()) colors.push_back({item.Name, item.Color});
+    return colors;
 }
 
 }  // namespace varnel

@@ -10,6 +10,26 @@ namespace varnel {
 class TMainForm;
 class TPalettePage;
 class TPaletteDocument;
+struct TExchangeFormat;
+
+enum class TImportResult {
+    Read,     // the colours were added (a damaged file adds what was read)
+    Refused,  // the file is not of this format; nothing was added (the reason in `error`)
+    Failed,   // the file could not be read (the reason in `error`)
+};
+
+enum class TExportResult {
+    Written,     // the whole file was written
+    NotWritten,  // nothing to write, or the user declined; the user has been told
+    Failed,      // the file could not be written (the reason in `error`); an old file stays whole
+};
+
+// How a format's file is read: into new pages of the form's document, the first named
+// `pageName` (the file's name), in file order.
+using TFormatImport = TImportResult (*)(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                                        std::string& error);
+// A format's bytes: of `page` for a format that holds one palette, else of the whole document.
+using TFormatWrite = std::string (*)(TMainForm& form, const TPalettePage* page);
 
 // Appends one colour (the low 8 bits of each channel) as every add path does: an empty
 // name gets the default name, the swatch its frame, and the document becomes changed.
@@ -21,38 +41,36 @@ bool ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& p
 // Reads a colour table and appends its 256 colours; false when the file could not be read.
 bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error);
 
-enum class TExportResult {
-    Written,     // the whole file was written
-    NotWritten,  // nothing to write, or the user declined; the user has been told
-    Failed,      // the file could not be written (the reason in `error`); an old file stays whole
-};
-
-// The page's colours as a swatch file; asks before leaving out colours beyond 65,535.
-TExportResult ExportACOFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error);
-// The page's first 256 colours as a colour table; asks first when the page holds more.
-TExportResult ExportACTFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error);
-// The page as an HTML colour table.
-TExportResult ExportHTMLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error);
-
-// The page's colours and names as an exchange file holds them.
-std::vector<TColorItem> NamedColors(const TPalettePage& page);
-
-enum class TImportResult {
-    Read,     // the colours were added (a damaged file adds what was read)
-    Refused,  // the file is not of this format; nothing was added (the reason in `error`)
-    Failed,   // the file could not be read (the reason in `error`)
-};
-
+// The readers of the format table. A swatch file or colour table gets its page before it is
+// read, so a file that cannot be read leaves an empty page, as the import commands always have.
+TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
+TImportResult ImportACTPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
 // Reads a GIMP palette into a new page named `pageName`.
 TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
 // Reads an Adobe Swatch Exchange file: the colours outside any group into a new page named
 // `pageName`, each group into a page of its own named after the group.
 TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
-// The page as a GIMP palette.
-TExportResult ExportGPLFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error);
-// Every palette of the document as a group of an Adobe Swatch Exchange file.
-TExportResult ExportASEFile(TMainForm& form, const std::string& fileName, const TPaletteDocument& document, std::string& error);
-// The page as a stylesheet of CSS custom properties.
-TExportResult ExportCSSFile(TMainForm& form, const std::string& fileName, const TPalettePage& page, std::string& error);
+// Reads a palette file of the program's own into new pages (their names are in the file);
+// a damaged file fails with the place of the damage.
+TImportResult ImportPaletteFile(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                                std::string& error);
+
+// The writers of the format table.
+std::string WriteACOBytes(TMainForm& form, const TPalettePage* page);
+std::string WriteACTBytes(TMainForm& form, const TPalettePage* page);
+std::string WriteHTMLBytes(TMainForm& form, const TPalettePage* page);
+std::string WriteGPLBytes(TMainForm& form, const TPalettePage* page);
+// Every palette of the document as a group.
+std::string WriteASEBytes(TMainForm& form, const TPalettePage* page);
+std::string WriteCSSBytes(TMainForm& form, const TPalettePage* page);
+std::string WritePaletteFileBytes(TMainForm& form, const TPalettePage* page);
+
+// Writes `page` (or, for a format that holds every palette, the document) as `format` after
+// the questions every export asks: nothing to save, or more colours than the format holds.
+TExportResult ExportFile(TMainForm& form, const TExchangeFormat& format, const std::string& fileName,
+                         const TPalettePage& page, std::string& error);
+
+// The page's colours and names as an exchange file holds them.
+std::vector<TColorItem> NamedColors(const TPalettePage& page);
 
 }  // namespace varnel

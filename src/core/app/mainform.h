@@ -19,6 +19,7 @@ class TMainFormView;
 class TSettingsStorage;
 class TVLanguage;
 class TTranslatableForm;
+struct TExchangeFormat;
 
 // One entry of the sample-palette submenu.
 struct TSampleEntry {
@@ -146,16 +147,9 @@ public:
     bool StatusbarVisible() const { return FStatusbarVisible; }
 
     // --- formats ---------------------------------------------------------------------
-    void acImportACOExecute();
-    void acImportACTExecute();
-    void acExportACOExecute();
-    void acExportACTExecute();
-    void acExportHTMLExecute();
-    void acImportGPLExecute();
-    void acImportASEExecute();
-    void acExportGPLExecute();
-    void acExportASEExecute();
-    void acExportCSSExecute();
+    // The import and export commands of every row of the format table.
+    void ImportFormat(const TExchangeFormat& format);
+    void ExportFormat(const TExchangeFormat& format);
     void BuildSampleMenu();
     void SampleMenuClick(int entryIndex);
     const std::vector<TSampleEntry>& SampleEntries() const { return FSampleEntries; }

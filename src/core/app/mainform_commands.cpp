@@ -1,5 +1,6 @@
 // The command dispatcher, the enable and check rules, and the commands that have no
 // other home: view styles, the bars, Exit and the web pages.
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
@@ -50,6 +51,11 @@ bool TMainForm::Execute(TCommandId id)
 {
     using C = TCommandId;
     if (!IsEnabled(id)) return false;
+    if (const TExchangeFormat* format = FormatOfCommand(id)) {
+        if (format->ImportCommand && format->ImportCommand->Id == id) ImportFormat(*format);
+        else ExportFormat(*format);
+        return true;
+    }
     switch (id) {
     case C::acFileNew: acFileNewExecute(); break;
     case C::acFileOpen: acFileOpenExecute(); break;
@@ -80,23 +86,14 @@ bool TMainForm::Execute(TCommandId id)
     case C::acToolAddColor: acToolAddColorExecute(); break;
     case C::acToolWebColor: acToolWebColorExecute(); break;
     case C::acHelp: acHelpExecute(); break;
-    case C::acExportACO: acExportACOExecute(); break;
-    case C::acExportACT: acExportACTExecute(); break;
-    case C::acImportACO: acImportACOExecute(); break;
-    case C::acImportACT: acImportACTExecute(); break;
-    case C::acExportHTML: acExportHTMLExecute(); break;
     case C::acQnA: acQnAExecute(); break;
     case C::acDonate: acDonateExecute(); break;
     case C::acAbout: acAboutExecute(); break;
     case C::acToolKorea:
     case C::acToolEnglish: acToolLanguageExecute(id); break;
     case C::acToolOption: acToolOptionExecute(); break;
-    case C::acImportGPL: acImportGPLExecute(); break;
-    case C::acImportASE: acImportASEExecute(); break;
-    case C::acExportGPL: acExportGPLExecute(); break;
-    case C::acExportASE: acExportASEExecute(); break;
-    case C::acExportCSS: acExportCSSExecute(); break;
     case C::Count: return false;
+    default: break;  // the format commands, run above
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "app/busycursor.h"
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
@@ -14,8 +15,6 @@ namespace varnel {
 
 namespace {
 
-constexpr std::string_view kPaletteFileExt = "xml";
-constexpr std::string_view kPaletteFileFilter = "Varnel Palette XML File (.xml)|*.xml";
 
 std::string TitleWithPath(const std::string& path)
 {
@@ -214,11 +213,7 @@ TMainForm::TSaveResult TMainForm::SaveDocument()
 
 TMainForm::TSaveResult TMainForm::SaveDocumentAs()
 {
-    TFileDialogOptions options;
-    options.DefaultExt = std::string(kPaletteFileExt);
-    options.Filter = std::string(kPaletteFileFilter);
-    options.FileName = FSaveDialogName;
-    const std::optional<std::string> path = FPlatform.SaveFileDialog(options);
+    const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(PaletteFileFormat(), FSaveDialogName));
     if (!path) return TSaveResult::Cancelled;
     FSaveDialogName = *path;
     return SavePaletteFile(*path) ? TSaveResult::Saved : TSaveResult::Failed;
@@ -257,10 +252,7 @@ void TMainForm::acFileNewExecute()
 
 void TMainForm::acFileOpenExecute()
 {
-    TFileDialogOptions options;
-    options.DefaultExt = std::string(kPaletteFileExt);
-    options.Filter = std::string(kPaletteFileFilter);
-    const std::optional<std::string> path = FPlatform.OpenFileDialog(options);
+    const std::optional<std::string> path = FPlatform.OpenFileDialog(FormatDialog(PaletteFileFormat(), ""));
     if (!path) return;
     ClosePalettes();
     if (FDocument.PageCount() > 0) return;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/busycursor.h"
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "app/importexport.h"
 #include "app/mainformview.h"
@@ -15,12 +16,6 @@ namespace varnel {
 
 namespace {
 
-constexpr std::string_view kAcoFilter = "Photoshop Swatch (.ACO)|*.aco";
-constexpr std::string_view kActFilter = "Photoshop Color Table (.ACT)|*.act";
-constexpr std::string_view kHtmlFilter = "HTML Color Table (.HTML)|*.html";
-constexpr std::string_view kGplFilter = "GIMP Palette (.GPL)|*.gpl";
-constexpr std::string_view kAseFilter = "Adobe Swatch Exchange (.ASE)|*.ase";
-constexpr std::string_view kCssFilter = "CSS Custom Properties (.CSS)|*.css";
 constexpr std::string_view kSampleExtension = ".aco";
 // A sample's caption is its file name without the extension's four characters.
 constexpr std::size_t kSampleExtensionLength = kSampleExtension.size();
@@ -54,151 +49,35 @@ bool LessIgnoringCase(const std::string& a, const std::string& b)
 
 }  // namespace
 
-void TMainForm::acImportACOExecute()
+void TMainForm::ImportFormat(const TExchangeFormat& format)
 {
-    const std::optional<std::string> path =
-        FPlatform.OpenFileDialog({"ACO", std::string(kAcoFilter), ""});
+    const std::optional<std::string> path = FPlatform.OpenFileDialog(FormatDialog(format, ""));
     if (!path) return;
     TBusyCursor busy(FPlatform);
-    AddPalettePage(FileNameOf(*path), clNone);
-    FPlatform.SetStatusText("Reading ACO file...");
+    FPlatform.SetStatusText("Reading " + std::string(format.Name) + " file...");
     std::string error;
-    const bool read = ImportACOFile(*this, *path, *ActiveListView(), error);
-    ShowColorCount(ActiveListView()->Count());
-    if (!read) FPlatform.ShowError(error);
+    const TImportResult result = format.Import(*this, *path, FileNameOf(*path), error);
+    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (result == TImportResult::Refused)
+        FPlatform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK);
+    else if (result == TImportResult::Failed)
+        FPlatform.ShowError(error);
 }
 
-void TMainForm::acImportACTExecute()
-{
-    const std::optional<std::string> path =
-        FPlatform.OpenFileDialog({"ACT", std::string(kActFilter), ""});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    AddPalettePage(FileNameOf(*path), clNone);
-    FPlatform.SetStatusText("Reading ACT file...");
-    std::string error;
-    const bool read = ImportACTFile(*this, *path, *ActiveListView(), error);
-    ShowColorCount(ActiveListView()->Count());
-    if (!read) FPlatform.ShowError(error);
-}
-
-void TMainForm::acExportACOExecute()
+void TMainForm::ExportFormat(const TExchangeFormat& format)
 {
     TPalettePage* page = ActiveListView();
     if (!page) return;
-    const std::optional<std::string> path =
-        FPlatform.SaveFileDialog({"ACO", std::string(kAcoFilter), page->Caption()});
+    const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(format, page->Caption()));
     if (!path) return;
     TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Saving ACO file...");
+    FPlatform.SetStatusText("Saving " + std::string(format.Name) + " file...");
     std::string error;
-    const TExportResult result = ExportACOFile(*this, *path, *page, error);
-    ShowColorCount(page->Count());
-    if (result == TExportResult::Failed) FPlatform.ShowError(error);
-}
-
-void TMainForm::acExportACTExecute()
-{
-    TPalettePage* page = ActiveListView();
-    if (!page) return;
-    const std::optional<std::string> path =
-        FPlatform.SaveFileDialog({"ACT", std::string(kActFilter), page->Caption()});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Saving ACT file...");
-    std::string error;
-    const TExportResult result = ExportACTFile(*this, *path, *page, error);
-    ShowColorCount(page->Count());
-    if (result == TExportResult::Failed) FPlatform.ShowError(error);
-}
-
-void TMainForm::acExportHTMLExecute()
-{
-    TPalettePage* page = ActiveListView();
-    if (!page) return;
-    const std::optional<std::string> path =
-        FPlatform.SaveFileDialog({"HTML", std::string(kHtmlFilter), page->Caption()});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Saving HTML file...");
-    std::string error;
-    const TExportResult result = ExportHTMLFile(*this, *path, *page, error);
-    // The page is offered for viewing only once it is complete.
-    if (result == TExportResult::Written &&
+    const TExportResult result = ExportFile(*this, format, *path, *page, error);
+    // The file is offered for viewing only once it is complete.
+    if (format.OfferToOpen && result == TExportResult::Written &&
         FPlatform.MessageBox(FMessages.msgSaveAndView, TMsgIcon::Question, TMsgButtons::YesNo) == TMsgResult::Yes)
         FPlatform.OpenDocument(*path);
-    ShowColorCount(page->Count());
-    if (result == TExportResult::Failed) FPlatform.ShowError(error);
-}
-
-void TMainForm::acImportGPLExecute()
-{
-    const std::optional<std::string> path = FPlatform.OpenFileDialog({"GPL", std::string(kGplFilter), ""});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Reading GPL file...");
-    std::string error;
-    const TImportResult result = ImportGPLFile(*this, *path, FileNameOf(*path), error);
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
-    if (result == TImportResult::Refused)
-        FPlatform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK);
-    else if (result == TImportResult::Failed)
-        FPlatform.ShowError(error);
-}
-
-void TMainForm::acImportASEExecute()
-{
-    const std::optional<std::string> path = FPlatform.OpenFileDialog({"ASE", std::string(kAseFilter), ""});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Reading ASE file...");
-    std::string error;
-    const TImportResult result = ImportASEFile(*this, *path, FileNameOf(*path), error);
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
-    if (result == TImportResult::Refused)
-        FPlatform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK);
-    else if (result == TImportResult::Failed)
-        FPlatform.ShowError(error);
-}
-
-void TMainForm::acExportGPLExecute()
-{
-    TPalettePage* page = ActiveListView();
-    if (!page) return;
-    const std::optional<std::string> path = FPlatform.SaveFileDialog({"GPL", std::string(kGplFilter), page->Caption()});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Saving GPL file...");
-    std::string error;
-    const TExportResult result = ExportGPLFile(*this, *path, *page, error);
-    ShowColorCount(page->Count());
-    if (result == TExportResult::Failed) FPlatform.ShowError(error);
-}
-
-void TMainForm::acExportASEExecute()
-{
-    TPalettePage* page = ActiveListView();
-    if (!page) return;
-    const std::optional<std::string> path = FPlatform.SaveFileDialog({"ASE", std::string(kAseFilter), page->Caption()});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Saving ASE file...");
-    std::string error;
-    const TExportResult result = ExportASEFile(*this, *path, FDocument, error);
-    ShowColorCount(page->Count());
-    if (result == TExportResult::Failed) FPlatform.ShowError(error);
-}
-
-void TMainForm::acExportCSSExecute()
-{
-    TPalettePage* page = ActiveListView();
-    if (!page) return;
-    const std::optional<std::string> path = FPlatform.SaveFileDialog({"CSS", std::string(kCssFilter), page->Caption()});
-    if (!path) return;
-    TBusyCursor busy(FPlatform);
-    FPlatform.SetStatusText("Saving CSS file...");
-    std::string error;
-    const TExportResult result = ExportCSSFile(*this, *path, *page, error);
     ShowColorCount(page->Count());
     if (result == TExportResult::Failed) FPlatform.ShowError(error);
 }

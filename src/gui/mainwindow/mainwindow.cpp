@@ -22,6 +22,7 @@
 #include <ctime>
 
 #include "about/aboutform.h"
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "images/commandimages.h"
 #include "language/qttranslatableform.h"
@@ -192,6 +193,16 @@ void TMainWindow::CreateMenus()
     auto add = [this](QMenu* m, std::initializer_list<C> ids) {
         for (C id : ids) m->addAction(Action(id));
     };
+    // The format table's commands in its order, a separator between its menu groups.
+    auto addFormats = [this](QMenu* m, std::optional<TFormatCommand> TExchangeFormat::*command) {
+        int group = -1;
+        for (const TExchangeFormat& format : ExchangeFormats()) {
+            if (!(format.*command)) continue;
+            if (group != -1 && format.MenuGroup != group) m->addSeparator();
+            group = format.MenuGroup;
+            m->addAction(Action((format.*command)->Id));
+        }
+    };
 
     QMenu* file = menu(bar, "mnFile", QStringLiteral("파일"));
     add(file, {C::acFileNew});
@@ -200,17 +211,11 @@ void TMainWindow::CreateMenus()
     file->addSeparator();
     QMenu* import = menu(file, "mnImport", QStringLiteral("가져오기..."));
     import->menuAction()->setStatusTip(import->title());
-    add(import, {C::acImportACO, C::acImportACT});
-    import->addSeparator();
-    add(import, {C::acImportGPL, C::acImportASE});
+    addFormats(import, &TExchangeFormat::ImportCommand);
     file->addMenu(import);
     QMenu* exportMenu = menu(file, "mnExport", QStringLiteral("내보내기..."));
     exportMenu->menuAction()->setStatusTip(exportMenu->title());
-    add(exportMenu, {C::acExportACO, C::acExportACT});
-    exportMenu->addSeparator();
-    add(exportMenu, {C::acExportHTML});
-    exportMenu->addSeparator();
-    add(exportMenu, {C::acExportGPL, C::acExportASE, C::acExportCSS});
+    addFormats(exportMenu, &TExchangeFormat::ExportCommand);
     file->addMenu(exportMenu);
     file->addSeparator();
     add(file, {C::acExit});
