@@ -2,16 +2,11 @@
 
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
+#include "io/pathname.h"
 
 namespace varnel::cli {
 
 namespace {
-
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A format that holds one palette gets the document's only page. Nobody can be asked here,
 // so a document it cannot hold whole is refused rather than written in part.

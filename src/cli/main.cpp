@@ -19,6 +19,7 @@
 #include "colorinfo.h"
 #include "formatrules.h"
 #include "io/fileio.h"
+#include "io/pathname.h"
 #include "palette/color.h"
 #include "paletteimage.h"
 #include "quantize/imagepalette.h"
@@ -270,9 +271,7 @@ int Extract(const std::vector<std::string>& args)
     if (palette.Colors.empty()) return Fail(parsed.Image, "no colours are left once the ignored pixels are taken out");
 
     TSession session;
-    const std::size_t slash = parsed.Image.rfind('/');
-    AddImagePalettePage(session.Form, slash == std::string::npos ? parsed.Image : parsed.Image.substr(slash + 1),
-                        palette);
+    AddImagePalettePage(session.Form, FileNameOf(parsed.Image), palette);
     return WriteDocument(session, *to, parsed.Out);
 }
 

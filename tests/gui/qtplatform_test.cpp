@@ -18,6 +18,7 @@
 
 #include "app/commands.h"
 #include "common/colormime.h"
+#include "common/qtcolor.h"
 #include "images/commandimages.h"
 #include "platform/qtplatform.h"
 

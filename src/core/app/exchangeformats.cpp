@@ -1,20 +1,8 @@
 #include "app/exchangeformats.h"
 
-#include <algorithm>
+#include "text/ascii.h"
 
 namespace varnel {
-
-namespace {
-
-char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-}  // namespace
 
 const TExchangeFormat& PaletteFileFormat() { return formatrows::kExchangeFormats.front(); }
 
@@ -24,7 +12,7 @@ const TExchangeFormat* FindExchangeFormat(std::string_view path)
     const std::size_t dot = path.rfind('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return nullptr;
     for (const TExchangeFormat& format : ExchangeFormats())
-        if (SameIgnoringCase(format.Extension, path.substr(dot))) return &format;
+        if (EqualsIgnoringAsciiCase(format.Extension, path.substr(dot))) return &format;
     return nullptr;
 }
 

@@ -6,11 +6,13 @@
 
 #include "app/busycursor.h"
 #include "app/exchangeformats.h"
-#include "app/mainform.h"
 #include "app/importexport.h"
+#include "app/mainform.h"
 #include "app/mainformview.h"
+#include "io/pathname.h"
 #include "platform/platform.h"
 #include "platform/programfolders.h"
+#include "text/ascii.h"
 
 namespace varnel {
 
@@ -19,33 +21,6 @@ namespace {
 constexpr std::string_view kSampleExtension = ".aco";
 // A sample's caption is its file name without the extension's four characters.
 constexpr std::size_t kSampleExtensionLength = kSampleExtension.size();
-
-std::string FileNameOf(const std::string& path)
-{
-    return std::filesystem::path(path).filename().string();
-}
-
-char AsciiLower(char ch)
-{
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
-{
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b)
-{
-    const bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                                   [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
-    const bool greater = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                                      [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
-    // Names that differ only in case keep one order from run to run.
-    return less || (!greater && a < b);
-}
 
 }  // namespace
 
@@ -92,11 +67,11 @@ void TMainForm::BuildSampleMenu()
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeEc;
-        if (!EndsWithIgnoringCase(name, kSampleExtension) || it->is_directory(typeEc)) continue;
+        if (!EndsWithIgnoringAsciiCase(name, kSampleExtension) || it->is_directory(typeEc)) continue;
         names.push_back(name);
     }
     // Directory order means nothing on this system; a menu is read by name.
-    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    std::sort(names.begin(), names.end(), LessIgnoringAsciiCase);
     for (const std::string& name : names)
         FSampleEntries.push_back({name.substr(0, name.size() - kSampleExtensionLength), (folder / name).string()});
     FView.SampleMenuChanged();

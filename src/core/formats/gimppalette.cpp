@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "text/ascii.h"
 #include "text/unicode.h"
 
 namespace varnel {
@@ -13,13 +14,6 @@ namespace {
 constexpr std::string_view kHeader = "GIMP Palette";
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // Reads one decimal number after optional blanks; false when there is none.
 bool ReadNumber(std::string_view& s, long& value)
@@ -65,7 +59,7 @@ TGimpReadResult ReadGimpPalette(std::string_view bytes)
         std::string_view line = bytes.substr(0, eol);
         bytes.remove_prefix(eol == std::string_view::npos ? bytes.size() : eol + 1);
         ++lineNumber;
-        line = Trim(line);
+        line = TrimAsciiSpace(line);
 
         if (!headerSeen) {
             if (line != kHeader) {
@@ -77,7 +71,7 @@ TGimpReadResult ReadGimpPalette(std::string_view bytes)
         }
         if (line.empty() || line.front() == '#') continue;
         if (StartsWith(line, "Name:")) {
-            result.Palette.Name = SanitizeUtf8(Trim(line.substr(5)));
+            result.Palette.Name = SanitizeUtf8(TrimAsciiSpace(line.substr(5)));
             continue;
         }
         if (StartsWith(line, "Columns:")) {
@@ -94,7 +88,7 @@ TGimpReadResult ReadGimpPalette(std::string_view bytes)
             if (result.SkippedLines++ == 0) result.FirstSkippedLine = lineNumber;
             continue;
         }
-        result.Palette.Colors.push_back({SanitizeUtf8(Trim(rest)), RGB(Clamp(r), Clamp(g), Clamp(b))});
+        result.Palette.Colors.push_back({SanitizeUtf8(TrimAsciiSpace(rest)), RGB(Clamp(r), Clamp(g), Clamp(b))});
     }
     if (!headerSeen) result.Status = TGimpReadResult::TStatus::NoHeader;
     return result;

@@ -1,9 +1,8 @@
 #include "options/optiondialogstate.h"
 
-#include <cctype>
-
 #include "options/shortcut.h"
 #include "settings/settingsvalues.h"
+#include "text/ascii.h"
 
 namespace varnel {
 
@@ -14,8 +13,7 @@ std::string ZoomCaption(int index)
 
 std::optional<int> ZoomIndexFromText(std::string_view text)
 {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    text = TrimAsciiSpace(text);
     if (!text.empty() && (text.front() == 'x' || text.front() == 'X')) text.remove_prefix(1);
     if (text.empty() || text.size() > 2) return std::nullopt;
     int factor = 0;

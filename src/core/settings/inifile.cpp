@@ -1,5 +1,7 @@
 #include "settings/inifile.h"
 
+#include "text/ascii.h"
+
 namespace varnel {
 
 namespace {
@@ -8,28 +10,14 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Only ASCII letters fold: the profile functions compare names that way, and folding
-// bytes of UTF-8 sequences would make different names equal.
-std::string Fold(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+// The profile functions compare names with ASCII letters folded.
+std::string Fold(std::string_view s) { return AsciiLowerCopy(s); }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 bool IsWritableName(std::string_view name)
 {
-    const std::string_view trimmed = Trim(name);
+    const std::string_view trimmed = TrimBlanks(name);
     return !trimmed.empty() && trimmed.size() == name.size() && !HasLineBreak(name) &&
            name.find_first_of("=]") == std::string_view::npos && name.front() != '[' && name.front() != ';';
 }
@@ -79,13 +67,13 @@ void TIniFile::Parse(std::string_view text)
         }
         line.Raw = std::string(raw);
 
-        const std::string_view content = Trim(raw);
+        const std::string_view content = TrimBlanks(raw);
         if (!content.empty() && content.front() == '[') {
             const std::size_t close = content.rfind(']');
             if (close != std::string_view::npos) {
                 TSection section;
                 section.HasHeader = true;
-                section.Name = std::string(Trim(content.substr(1, close - 1)));
+                section.Name = std::string(TrimBlanks(content.substr(1, close - 1)));
                 section.Lines.push_back(std::move(line));
                 FSectionIndex.try_emplace(Fold(section.Name), FSections.size());
                 FSections.push_back(std::move(section));
@@ -95,11 +83,11 @@ void TIniFile::Parse(std::string_view text)
         if (!content.empty() && content.front() != ';') {
             const std::size_t eq = content.find('=');
             if (eq != std::string_view::npos) {
-                const std::string_view key = Trim(content.substr(0, eq));
+                const std::string_view key = TrimBlanks(content.substr(0, eq));
                 if (!key.empty()) {
                     line.Kind = TLineKind::Key;
                     line.Key = std::string(key);
-                    line.Value = std::string(Trim(content.substr(eq + 1)));
+                    line.Value = std::string(TrimBlanks(content.substr(eq + 1)));
                 }
             }
         }
@@ -131,13 +119,13 @@ std::string TIniFile::NewLineBreak() const { return FCrLf ? "\r\n" : "\n"; }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const
 {
-    const auto it = FSectionIndex.find(Fold(Trim(section)));
+    const auto it = FSectionIndex.find(Fold(TrimBlanks(section)));
     return it == FSectionIndex.end() ? nullptr : &FSections[it->second];
 }
 
 TIniFile::TSection* TIniFile::FindSection(std::string_view section)
 {
-    const auto it = FSectionIndex.find(Fold(Trim(section)));
+    const auto it = FSectionIndex.find(Fold(TrimBlanks(section)));
     return it == FSectionIndex.end() ? nullptr : &FSections[it->second];
 }
 
@@ -170,7 +158,7 @@ std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::st
 {
     const TSection* found = FindSection(section);
     if (!found) return std::nullopt;
-    const auto it = found->KeyIndex.find(Fold(Trim(key)));
+    const auto it = found->KeyIndex.find(Fold(TrimBlanks(key)));
     if (it == found->KeyIndex.end()) return std::nullopt;
     std::string_view value = found->Lines[it->second].Value;
     if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
@@ -221,7 +209,7 @@ bool TIniFile::WriteValue(std::string_view section, std::string_view key, std::s
     if (last) {
         TLine& lastLine = last->Lines.back();
         if (lastLine.Break.empty()) lastLine.Break = NewLineBreak();
-        if (!Trim(lastLine.Raw).empty()) last->Lines.push_back(TLine{"", NewLineBreak(), TLineKind::Other, {}, {}});
+        if (!TrimBlanks(lastLine.Raw).empty()) last->Lines.push_back(TLine{"", NewLineBreak(), TLineKind::Other, {}, {}});
     }
     TSection added;
     added.HasHeader = true;

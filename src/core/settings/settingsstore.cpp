@@ -13,6 +13,7 @@
 
 #include "io/fileio.h"
 #include "settings/inifile.h"
+#include "text/ascii.h"
 
 namespace varnel {
 
@@ -26,25 +27,6 @@ constexpr std::string_view kMinMaxPosKey = "MinMaxPos";
 constexpr std::string_view kNormPosKey = "NormPos";
 // The per-user configuration folder is private, as the XDG rules ask of folders they create.
 constexpr mode_t kConfigFolderMode = 0700;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // "%d,%d,%d,%d" as the placement is written; none unless all four read.
 std::optional<std::array<int, 4>> ReadFourIntegers(std::string_view text)
@@ -130,9 +112,9 @@ std::optional<int> ReadStoredInteger(std::string_view text)
 std::optional<bool> ReadStoredBoolean(std::string_view text)
 {
     for (std::string_view yes : {"TRUE", "YES", "Y"})
-        if (EqualsIgnoringCase(text, yes)) return true;
+        if (EqualsIgnoringAsciiCase(text, yes)) return true;
     for (std::string_view no : {"FALSE", "NO", "N"})
-        if (EqualsIgnoringCase(text, no)) return false;
+        if (EqualsIgnoringAsciiCase(text, no)) return false;
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@
 #include <qdrawutil.h>
 
 #include "controls/dialogfont.h"
-#include "controls/qtcolor.h"
+#include "common/qtcolor.h"
 #include "controls/vimage.h"
 #include "controls/vurlimage.h"
 #include "controls/vurllabel.h"

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMimeData>
 
+#include "common/qtcolor.h"
 #include "platform/qtplatform.h"
 
 namespace varnel::gui {

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "controls/qtcolor.h"
+#include "common/qtcolor.h"
 
 namespace varnel::gui {
 
@@ -15,7 +15,7 @@ constexpr int kSwatchHeight = 11;
 QIcon SwatchIcon(TColor color)
 {
     QPixmap pixmap(kSwatchWidth, kSwatchHeight);
-    pixmap.fill(QColorFromTColor(color));
+    pixmap.fill(ToQColor(color));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, kSwatchWidth - 1, kSwatchHeight - 1);

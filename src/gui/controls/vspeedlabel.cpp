@@ -1,23 +1,23 @@
 #include "controls/vspeedlabel.h"
 
 #include "controls/pointertracking.h"
-#include "controls/qtcolor.h"
+#include "common/qtcolor.h"
 
 namespace varnel::gui {
 
 TVSpeedLabel::TVSpeedLabel(QWidget* parent)
-    : TVLabel(parent), FState(TColorFromQColor(palette().color(QPalette::WindowText)))
+    : TVLabel(parent), FState(FromQColor(palette().color(QPalette::WindowText)))
 {
 }
 
 void TVSpeedLabel::ShowColor(TColor color)
 {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColorFromTColor(color));
+    p.setColor(QPalette::WindowText, ToQColor(color));
     setPalette(p);
 }
 
-TColor TVSpeedLabel::FontColor() const { return TColorFromQColor(palette().color(QPalette::WindowText)); }
+TColor TVSpeedLabel::FontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
 
 void TVSpeedLabel::SetNormalColor(TColor color)
 {

@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "app/mainform.h"
+#include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "mainwindow/swatchdelegate.h"
 #include "platform/platform.h"

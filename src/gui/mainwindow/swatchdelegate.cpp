@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QTextOption>
 
+#include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "platform/qtplatform.h"
 

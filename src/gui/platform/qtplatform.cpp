@@ -23,6 +23,7 @@
 #include <cstdlib>
 
 #include "app/programlinks.h"
+#include "common/qtcolor.h"
 #include "tools/screenimage.h"
 
 namespace varnel::gui {
@@ -52,10 +53,6 @@ QPalette::ColorRole RoleOfSystemColor(int index)
 }
 
 }  // namespace
-
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 QString QtFileFilter(const std::string& filter)
 {

@@ -59,8 +59,4 @@ QString WithDefaultExtension(const QString& path, const std::string& defaultExt)
 // The locale identifier for the language the environment asks for (LC_ALL, LC_MESSAGES, LANG).
 int LocaleIdFromEnvironment(const char* lcAll, const char* lcMessages, const char* lang);
 
-// TColor (0x00BBGGRR) ↔ QColor.
-QColor ToQColor(TColor c);
-TColor FromQColor(const QColor& c);
-
 }  // namespace varnel::gui

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "common/qtcolor.h"
 #include "tools/colorfield.h"
 #include "tools/saturationslider.h"
 #include "tools/swatch.h"
@@ -33,11 +34,6 @@ constexpr QSize kSpinSize{52, 21};
 constexpr QSize kChannelLabelSize{35, 13};
 constexpr int kMaxSpinChars = 3;
 constexpr int kMaxHexChars = 6;
-
-QColor ToQColor(TColor c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 QString Name(const char* prefix, int a)
 {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/qtcolor.h"
 #include "platform/platform.h"
 #include "tools/screenimage.h"
 #include "tools/shadowlabel.h"
@@ -20,11 +21,6 @@ namespace varnel::gui {
 namespace {
 
 constexpr QPoint kLabelPos{35, 95};
-
-QColor ToQColor(TColor c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 }  // namespace
 
