@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-nanum dbus-daemon
   desktop-file-utils appstream dpkg-dev file
+  python3 libxml2-utils
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then
   packages+=(clang-14 libclang-rt-14-dev)

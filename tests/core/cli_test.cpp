@@ -149,7 +149,7 @@ TEST_F(Cli, ConvertWritesTheProgramsLayout)
               "  </Palete>\r\n"
               "  <Palete Name=\"팔레트\" Color=\"000000\"/>\r\n"
               "  <Palete Name=\"A &amp; B\" Color=\"123456\">\r\n"
-              "    <Color Name=\"x\ty\" Color=\"000001\"/>\r\n"
+              "    <Color Name=\"x&#9;y\" Color=\"000001\"/>\r\n"
               "  </Palete>\r\n"
               "</Palette_Data>\r\n");
 }

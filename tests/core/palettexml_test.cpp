@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
+#include "support/appfixture.h"
 
 namespace varnel {
 namespace {
@@ -115,6 +120,88 @@ TEST(PaletteXmlRoundTrip, NamesAndColoursComeBackUnchanged)
     }
 }
 
+// The output of a shell command, or nothing when it failed.
+std::optional<std::string> CommandOutput(const std::string& command)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe.get())) > 0;) out.append(chunk, n);
+    if (::pclose(pipe.release()) != 0) return std::nullopt;
+    return out;
+}
+
+// Every Name attribute of the file, in document order, as a strict parser (Python's expat)
+// reads it; one line of UTF-8 in hexadecimal each.
+std::optional<std::vector<std::string>> StrictlyReadNames(const std::string& path)
+{
+    const std::optional<std::string> out = CommandOutput(
+        "python3 -c 'import sys, xml.etree.ElementTree as E\n"
+        "for e in E.parse(sys.argv[1]).iter():\n"
+        "    n = e.get(\"Name\")\n"
+        "    if n is not None: print(n.encode().hex())' " + path + " 2>&1");
+    if (!out) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::size_t start = 0, end; (end = out->find('\n', start)) != std::string::npos; start = end + 1)
+        names.push_back(out->substr(start, end - start));
+    return names;
+}
+
+std::string Hex(const std::string& bytes)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (const char ch : bytes) {
+        out.push_back(kDigits[static_cast<unsigned char>(ch) >> 4]);
+        out.push_back(kDigits[static_cast<unsigned char>(ch) & 0xF]);
+    }
+    return out;
+}
+
+// Names no XML file can hold as they are, as a document could still come to have them, and
+// what every reader must find in the file written from them.
+TEST(PaletteXmlWriter, WritesWellFormedXmlThatStrictParsersReadBackWithTheSameNames)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("nul\0byte", 8), "nul" + fffd + "byte"},
+        {"\x01\x08\x0B\x0C\x1F", fffd + fffd + fffd + fffd + fffd},
+        {"tab\there", "tab\there"},
+        {"line\nfeed", "line\nfeed"},
+        {"carriage\rreturn\r\n", "carriage\rreturn\r\n"},
+        {"raw \xFF\xFE bytes", "raw " + fffd + fffd + " bytes"},
+        {"cut \xED\x95", "cut " + fffd + fffd},         // a sequence cut short
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", fffd + fffd},  // U+FFFE and U+FFFF
+        {"& < > \" ' \x7F 하늘색", "& < > \" ' \x7F 하늘색"},
+    };
+    TPaletteDocument doc;
+    TPalettePage& page = doc.AddPage(std::string("page\0\t", 6), clWhite);
+    std::vector<std::string> expected = {"page" + fffd + "\t"};
+    for (const auto& [name, read] : cases) {
+        page.Append({name, clBlack, clNoFrame});
+        expected.push_back(read);
+    }
+    const std::string bytes = WritePaletteXml(doc, Identity);
+
+    test::TTempDir dir;
+    const std::string path = dir.File("names.xml");
+    test::WriteFileBytes(path, bytes);
+    EXPECT_TRUE(CommandOutput("xmllint --noout " + path + " 2>&1")) << bytes;
+    const std::optional<std::vector<std::string>> strict = StrictlyReadNames(path);
+    ASSERT_TRUE(strict) << bytes;
+    ASSERT_EQ(strict->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ((*strict)[i], Hex(expected[i])) << i;
+
+    TPaletteReadResult result;
+    const TRecordingSink ours = Read(bytes, &result);
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    ASSERT_EQ(ours.Pages.size(), 1u);
+    EXPECT_EQ(ours.Pages[0].Name, expected[0]);
+    ASSERT_EQ(ours.Pages[0].Colors.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ours.Pages[0].Colors[i].first, expected[i + 1]) << i;
+}
+
 struct TLenientCase {
     const char* Element;  // one child of a Palete
     const char* Name;     // the name read
@@ -133,8 +220,12 @@ TEST(PaletteXmlReader, ReadsLenientlyAndDecodesReferences)
         {"<Color Name=\"\xC0\xAF\" Color=\"000000\"/>", "", clBlack},            // overlong '/'
         {"<Color Name=\"\xED\xA0\x80\" Color=\"000000\"/>", "", clBlack},        // a surrogate
         {R"(<Color Color="000000"/>)", "", clBlack},                            // no name
-        {R"(<Color Name="x"/>)", "x", clWhite},                                  // no colour
-        {R"(<Color/>)", "", clWhite},
+        {R"(<Color Name="&#65;&#x42;&#x;&#;&#X43;&#12" Color="&#x46;FFFFF"/>)", "AB&#x;&#;&#X43;&#12", clWhite},
+        // Characters XML cannot hold never reach the document, nor cut a name short.
+        {R"(<Color Name="a&#0;b&#x1;&#xD800;&#x110000;&#99999999999;c" Color="0"/>)",
+         "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "c", clBlack},
+        {"<Color Name=\"raw\x01\x1F\" Color=\"0\"/>", "raw\xEF\xBF\xBD\xEF\xBF\xBD", clBlack},
+        {R"(<Color Name="&#9;&#10;&#13;" Color="0"/>)", "\t\n\r", clBlack},
         {R"(<Anything Name="any name" Color="00FF00"/>)", "any name", RGB(0, 255, 0)},
         {R"(<Color Name="first" Name="second" Color="000000"/>)", "first", clBlack},
     };
@@ -158,7 +249,7 @@ TEST(PaletteXmlReader, ReadsOnlyPaleteChildrenOfTheRootButCountsAll)
         "  <palete Name=\"lower case\" Color=\"000000\"><Color Color=\"000000\"/></palete>\n"
         "  <Palete/>\n"
         "  <Other/>\n"
-        "  <Palete Name=\"\" Color=\"00ff00\">text <Color Name=\"a\"/><?pi x?><Color Name=\"b\"/></Palete>\n"
+        "  <Palete Name=\"\" Color=\"00ff00\">text <Color Name=\"a\" Color=\"0\"/><?pi x?><Color Name=\"b\" Color=\"0\"/></Palete>\n"
         "</Whatever>\n";
     TPaletteReadResult result;
     const TRecordingSink sink = Read(xml, &result);
@@ -182,7 +273,7 @@ TEST(PaletteXmlReader, ColourProgressIsThrottledButEndsAtTheLastColour)
 {
     std::string colors;
     const int count = 2 * kPaletteColorProgressStep + 5;
-    for (int i = 0; i < count; ++i) colors += "<Color/>";
+    for (int i = 0; i < count; ++i) colors += "<Color Color=\"0\"/>";
     const TRecordingSink sink = Read(Wrap(colors));
     const std::string max = std::to_string(count);
     EXPECT_EQ(sink.ColorProgressSeen,
@@ -248,6 +339,23 @@ TEST(PaletteXmlReader, BadColourStopsAndKeepsWhatCameBefore)
     EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
     EXPECT_EQ(result.Message, "'$' is not a valid integer value");
     EXPECT_EQ(second.Pages.size(), 1u);
+}
+
+TEST(PaletteXmlReader, ColourWithoutAColorValueStopsLikeABadValue)
+{
+    for (const char* element : {"<Color Name=\"no value\"/>", "<Color/>", "<Other Name=\"x\"></Other>"}) {
+        SCOPED_TRACE(element);
+        TPaletteReadResult result;
+        const TRecordingSink sink =
+            Read(std::string("<R>\n<Palete><Color Color=\"1\"/>\n  ") + element + "<Color Color=\"2\"/></Palete></R>", &result);
+        EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
+        EXPECT_EQ(result.Message, kPaletteMissingColorMessage);
+        EXPECT_EQ(result.Line, 3);
+        EXPECT_EQ(result.Column, 4);  // the element's name
+        ASSERT_EQ(sink.Pages.size(), 1u);
+        ASSERT_EQ(sink.Pages[0].Colors.size(), 1u);  // what came before stays
+        EXPECT_TRUE(sink.Pages[0].Ended);
+    }
 }
 
 TEST(PaletteXmlText, OffsetsBecomeLinesAndCharacterColumns)

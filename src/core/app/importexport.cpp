@@ -15,6 +15,7 @@
 #include "io/fileio.h"
 #include "palette/palettexml.h"
 #include "platform/platform.h"
+#include "text/xmltext.h"
 
 namespace varnel {
 
@@ -34,6 +35,7 @@ void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorIt
         }
         // A named colour keeps the name where it was read; only its swatch frame is settled.
         // Moving every name through the item factory would cost more than reading the file.
+        MakeXmlText(item.Name);
         item.Frame = form.MakeNewItem(std::string(), item.Color).Frame;
     }
     page.AppendMany(std::move(items));

@@ -6,6 +6,7 @@
 #include "language/vlanguage.h"
 #include "platform/platform.h"
 #include "settings/settingsstore.h"
+#include "text/xmltext.h"
 
 namespace varnel {
 
@@ -121,7 +122,9 @@ void TMainForm::AddPalettePage(const std::string& name, TColor background)
 {
     if (background == clNone)
         background = FSettings.OptionPaletteColor == clNone ? clWindow : FSettings.OptionPaletteColor;
-    FDocument.AddPage(name.empty() ? AutomaticPageName() : name, background);
+    // Page names come from files and file names of every kind; the document holds only text
+    // that its own file can hold.
+    FDocument.AddPage(name.empty() ? AutomaticPageName() : ToXmlText(name), background);
 }
 
 void TMainForm::acPaletteAddExecute()
@@ -159,7 +162,7 @@ void TMainForm::acPaletteRenameExecute()
     const std::string name =
         FPlatform.InputQuery(FMessages.msgRenameTitle, FMessages.msgNewName, page->Caption()).value_or(page->Caption());
     if (name.empty()) return;
-    page->SetCaption(name);
+    page->SetCaption(ToXmlText(name));
     MarkChanged();
 }
 
@@ -211,6 +214,7 @@ TColorItem TMainForm::MakeNewItem(std::string name, TColor color) const
             name = std::move(*def);
     }
     item.Name = std::move(name);
+    MakeXmlText(item.Name);
     return item;
 }
 
@@ -310,7 +314,7 @@ void TMainForm::ListViewKeyDown(TListKey key, bool editing)
 void TMainForm::ListViewEdited(TPalettePage& page, int index, const std::string& name)
 {
     if (index < 0 || index >= page.Count()) return;
-    page.SetItemName(index, name);
+    page.SetItemName(index, ToXmlText(name));
     MarkChanged();
 }
 

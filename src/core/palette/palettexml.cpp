@@ -7,16 +7,18 @@
 #include <pugixml.hpp>
 
 #include "text/unicode.h"
+#include "text/xmltext.h"
 #include "palette/palettedocument.h"
+#include "palette/xmlvalue.h"
 
 namespace varnel {
 
 namespace {
 
-// Entities and character references decoded; no whitespace folding in attribute values, so
-// a name holding a tab or a line break reads back as it was written. Text, comments and
-// processing instructions are of no interest here and are not kept.
-constexpr unsigned int kParseOptions = pugi::parse_escapes;
+// Values are left raw and decoded by DecodeXmlValue, which keeps every character a file can
+// hold and never cuts a name short at a reference to a zero. Text, comments and processing
+// instructions are of no interest here and are not kept.
+constexpr unsigned int kParseOptions = pugi::parse_minimal;
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr std::string_view kLineEnd = "\r\n";
@@ -70,50 +72,60 @@ constexpr std::array<signed char, 256> kHexValue = [] {
     return table;
 }();
 
-// TryHexToColor over a value as pugixml leaves it (ended by a zero byte), without measuring
-// it first: one to eight hexadecimal digits and nothing else.
-bool ParseColorValue(const char* text, TColor& color)
+// TryHexToColor without its checks of length: one to eight hexadecimal digits and nothing else.
+bool ParseColorValue(std::string_view text, TColor& color)
 {
+    if (text.empty() || text.size() > 8) return false;
     std::uint32_t v = 0;
-    int digits = 0;
-    for (; text[digits] != 0; ++digits) {
-        const int d = kHexValue[static_cast<unsigned char>(text[digits])];
-        if (d < 0 || digits == 8) return false;
+    for (const char ch : text) {
+        const int d = kHexValue[static_cast<unsigned char>(ch)];
+        if (d < 0) return false;
         v = (v << 4) | static_cast<std::uint32_t>(d);
     }
-    if (digits == 0) return false;
     color = SwapRB(static_cast<TColor>(v));
     return true;
 }
 
-// The name as UTF-8, or empty when it is not valid UTF-8; measured and checked in one scan,
-// since most names are plain ASCII.
-std::string_view ValidName(const char* value)
-{
-    if (!value) return {};
-    std::size_t length = 0;
-    unsigned char high = 0;
-    for (; value[length] != 0; ++length) high |= static_cast<unsigned char>(value[length]);
-    const std::string_view text(value, length);
-    if (high < 0x80) return text;
-    return IsValidUtf8(text) ? text : std::string_view();
-}
+// How the writer puts each byte of a name: as it is, as an entity or character reference,
+// or (a control character XML cannot hold) as U+FFFD. Bytes from 0x80 are looked at as UTF-8.
+// Tab, line feed and carriage return go as references: a parser would read them as blanks.
+constexpr std::array<const char*, 128> kAsciiEscapes = [] {
+    std::array<const char*, 128> table {};
+    for (int c = 0; c < 0x20; ++c) table[c] = "\xEF\xBF\xBD";
+    table['\t'] = "&#9;";
+    table['\n'] = "&#10;";
+    table['\r'] = "&#13;";
+    table['&'] = "&amp;";
+    table['<'] = "&lt;";
+    table['>'] = "&gt;";
+    table['"'] = "&quot;";
+    return table;
+}();
 
+// The name as an attribute value of well-formed XML in UTF-8, whatever bytes it holds.
 void AppendEscaped(std::string& out, std::string_view text)
 {
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::string_view entity;
-        switch (text[i]) {
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        case '"': entity = "&quot;"; break;
-        default: continue;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (!kAsciiEscapes[c]) {
+                ++i;
+                continue;
+            }
+            out.append(text.substr(start, i - start)).append(kAsciiEscapes[c]);
+            start = ++i;
+            continue;
         }
-        out.append(text.substr(start, i - start));
-        out.append(entity);
-        start = i + 1;
+        std::size_t next = i;
+        bool kept = false;
+        NextXmlChar(text, next, kept);
+        if (!kept) {
+            out.append(text.substr(start, i - start));
+            AppendUtf8(out, kReplacementChar);
+            start = next;
+        }
+        i = next;
     }
     out.append(text.substr(start));
 }
@@ -179,10 +191,16 @@ TPaletteReadResult ParseAndWalk(char* buffer, std::size_t size, TPaletteXmlSink&
         return result;
     }
 
-    const auto badColor = [&](const char* value) {
+    std::string scratch;
+    const auto value = [&](const char* raw) { return DecodeXmlValue(raw ? std::string_view(raw) : std::string_view(), scratch); };
+    // A colour value read from `raw`, false (with the result set) when it is none.
+    const auto readColor = [&](const char* raw, TColor& color) {
+        const std::string_view text = value(raw);
+        if (ParseColorValue(text, color)) return true;
         result.Status = TPaletteReadStatus::BadColor;
-        result.Message = std::get<THexColorError>(HexToColor(value)).Message;
-        result.Offset = static_cast<std::size_t>(value - buffer);
+        result.Message = std::get<THexColorError>(HexToColor(text)).Message;
+        result.Offset = static_cast<std::size_t>(raw - buffer);
+        return false;
     };
 
     const pugi::xml_node root = doc.document_element();
@@ -195,26 +213,28 @@ TPaletteReadResult ParseAndWalk(char* buffer, std::size_t size, TPaletteXmlSink&
         if (std::string_view(child.name()) != kPalettePageElement) continue;  // case-sensitive
 
         const TAttributes page = FindAttributes(child);
-        TColor pageColor = 0;
-        if (!ParseColorValue(page.Color ? page.Color : kPaletteDefaultColorText, pageColor)) {
-            badColor(page.Color);
-            return result;
-        }
+        TColor pageColor = clWhite;
+        if (page.Color && !readColor(page.Color, pageColor)) return result;
         const int colorCount = CountElementChildren(child);
-        sink.BeginPalette(page.Name ? std::optional<std::string_view>(ValidName(page.Name)) : std::nullopt,
-                          pageColor, colorCount);
+        sink.BeginPalette(page.Name ? std::optional<std::string_view>(value(page.Name)) : std::nullopt, pageColor,
+                          colorCount);
         ++result.Pages;
         int done = 0;
         for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling()) {
             if (!IsElement(item)) continue;
             const TAttributes attrs = FindAttributes(item);
             TColor color = clWhite;
-            if (attrs.Color && !ParseColorValue(attrs.Color, color)) {
-                badColor(attrs.Color);
+            // A colour without its value is a damaged file, not a white colour.
+            if (!attrs.Color) {
+                result.Status = TPaletteReadStatus::BadColor;
+                result.Message = kPaletteMissingColorMessage;
+                result.Offset = static_cast<std::size_t>(item.name() - buffer);
+            }
+            if (!attrs.Color || !readColor(attrs.Color, color)) {
                 sink.EndPalette();
                 return result;
             }
-            sink.AddColor(ValidName(attrs.Name), color);
+            sink.AddColor(value(attrs.Name), color);
             ++result.Colors;
             ++done;
             if (done % kPaletteColorProgressStep == 0 || done == colorCount) sink.ColorProgress(done, colorCount);

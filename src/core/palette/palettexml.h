@@ -16,8 +16,9 @@ class TPaletteDocument;
 constexpr std::string_view kPaletteRootElement = "Palette_Data";
 constexpr std::string_view kPalettePageElement = "Palete";
 constexpr std::string_view kPaletteColorElement = "Color";
-// What a missing Color attribute reads as (white).
-constexpr char kPaletteDefaultColorText[] = "FFFFFF";
+// What is told of a colour element without a Color attribute: a file of this program never
+// holds one, so the file is damaged and reading stops there, as at a bad value.
+constexpr char kPaletteMissingColorMessage[] = "A colour has no Color value";
 // Colour progress is reported every this many colours (and at the last one), so that a
 // panel over a million colours repaints regularly without costing the reader its speed.
 constexpr int kPaletteColorProgressStep = 1024;
@@ -26,7 +27,8 @@ constexpr int kPaletteColorProgressStep = 1024;
 enum class TPaletteReadStatus {
     Ok,         // the whole file was read
     Malformed,  // not well-formed XML: nothing was read
-    BadColor,   // a Color attribute is not hexadecimal colour text: what came before stays
+    BadColor,   // a Color attribute is not hexadecimal colour text, or a colour has none:
+                // what came before stays
     // Reported by the file-path wrapper only:
     NoFile,     // nothing exists at the path: nothing was read
     CannotRead, // the file exists but could not be read: Message holds the system's reason
@@ -37,7 +39,8 @@ struct TPaletteReadResult {
     std::size_t Offset = 0;  // byte offset of the fault in the file
     int Line = 0;            // 1-based line of the fault (Malformed, BadColor)
     int Column = 0;          // 1-based column, in characters, of the fault (Malformed, BadColor)
-    // Malformed: the parser's description; BadColor: "'$text' is not a valid integer value";
+    // Malformed: the parser's description; BadColor: "'$text' is not a valid integer value"
+    // or kPaletteMissingColorMessage;
     // CannotRead: the file system's message.
     std::string Message;
     int Pages = 0;           // palettes begun before the reader stopped
@@ -49,8 +52,8 @@ struct TPaletteReadResult {
     std::string Describe() const;
 };
 
-// Receives what the reader finds, in file order. Names are UTF-8; a name that is not valid
-// UTF-8 arrives empty. The views passed in live only for the call.
+// Receives what the reader finds, in file order. Names are UTF-8 of characters XML can hold
+// (see DecodeXmlValue); a name that is not valid UTF-8 arrives empty. The views passed in live only for the call.
 class TPaletteXmlSink {
 public:
     virtual ~TPaletteXmlSink() = default;
@@ -71,7 +74,7 @@ public:
 
 // Reads a palette file from its bytes, lenient as files in this format need: bare '&' and
 // '<' inside attribute values are kept, single or double quotes, entities and numeric
-// character references decoded, missing attributes defaulted.
+// character references decoded, a page's missing attributes defaulted.
 TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink);
 // ReadPaletteXml over a buffer that it parses in place and leaves garbled, which spares a
 // large file a copy. Line and Column are not set: the caller that wants them passes the bytes

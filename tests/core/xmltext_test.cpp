@@ -1,0 +1,59 @@
+// Names that no XML file can hold are kept out of the document where they come in.
+#include <gtest/gtest.h>
+
+#include "support/appfixture.h"
+#include "text/xmltext.h"
+
+namespace varnel::test {
+namespace {
+
+const std::string kFffd = "\xEF\xBF\xBD";
+
+TEST(XmlText, EveryCharacterXmlCannotHoldBecomesOneReplacement)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain 하늘색 \t\n\r \x7F", "plain 하늘색 \t\n\r \x7F"},
+        {std::string("a\0b", 3), "a" + kFffd + "b"},
+        {"\x01\x1F", kFffd + kFffd},
+        {"\xFF\xC0\xAF", kFffd + kFffd + kFffd},   // not UTF-8; an overlong '/'
+        {"\xED\xA0\x80", kFffd + kFffd + kFffd},   // a surrogate's bytes
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", kFffd + kFffd},  // U+FFFE, U+FFFF
+        {"end \xE2\x82", "end " + kFffd + kFffd},  // cut short
+        {"\xF0\x9F\x8E\xA8 " + kFffd, "\xF0\x9F\x8E\xA8 " + kFffd},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ToXmlText(text), expected);
+        EXPECT_EQ(IsXmlText(text), text == expected);
+    }
+}
+
+class XmlTextEntries : public TAppFixture {
+protected:
+    TTempDir Dir;
+};
+
+TEST_F(XmlTextEntries, ImportsRenamesAndAddedColoursKeepOnlyWhatTheFileCanHold)
+{
+    // A GIMP palette named by a file name that is not UTF-8, with control characters in a name.
+    const std::string gpl = Dir.File("bad\xFF.gpl");
+    WriteFileBytes(gpl, "GIMP Palette\nName: pal\x02\n0 0 0 nul\x01name\n");
+    Platform.OpenAnswers.push_back(gpl);
+    Form->Execute(TCommandId::acImportGPL);
+    EXPECT_EQ(Active().Caption(), "bad" + kFffd + ".gpl");
+    ASSERT_EQ(Active().Count(), 1);
+    EXPECT_EQ(Active().Item(0).Name, "nul" + kFffd + "name");
+
+    Form->AddColorItem("bell\x07", RGB(1, 2, 3), false);
+    EXPECT_EQ(Active().Item(1).Name, "bell" + kFffd);
+
+    Form->ListViewEdited(Active(), 0, "esc\x1B[31m");
+    EXPECT_EQ(Active().Item(0).Name, "esc" + kFffd + "[31m");
+
+    Platform.InputAnswers.push_back(std::string("tab\tnul\0", 8));
+    Form->Execute(TCommandId::acPaletteRename);
+    EXPECT_EQ(Active().Caption(), "tab\tnul" + kFffd);
+}
+
+}  // namespace
+}  // namespace varnel::test
