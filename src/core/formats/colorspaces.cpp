@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "color/hexcone.h"
+
 
 namespace varnel {
 
@@ -32,14 +34,7 @@ TColor SwatchHsvToColor(int hue, int saturation, int value)
     const int p = v - (v * s) / 255;
     const int q = v - (v * s * f) / kSectorScale;
     const int t = v - (v * s * (kHueSector - f)) / kSectorScale;
-    switch (sector) {
-    case 0: return RGB(v, t, p);
-    case 1: return RGB(q, v, p);
-    case 2: return RGB(p, v, t);
-    case 3: return RGB(p, q, v);
-    case 4: return RGB(t, p, v);
-    default: return RGB(v, p, q);
-    }
+    return HexconeColor(sector, v, p, q, t);
 }
 
 TColor AcoHsbToColor(std::uint16_t hue, std::uint16_t saturation, std::uint16_t brightness)

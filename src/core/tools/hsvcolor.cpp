@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "color/hexcone.h"
+
 namespace varnel {
 
 namespace {
@@ -85,14 +87,7 @@ TColor HsvToColor(THsv hsv)
     const int p = RoundDiv(static_cast<long long>(v) * (den - static_cast<long long>(s) * kHuePerSextant), den);
     const int q = RoundDiv(static_cast<long long>(v) * (den - static_cast<long long>(s) * f), den);
     const int t = RoundDiv(static_cast<long long>(v) * (den - static_cast<long long>(s) * (kHuePerSextant - f)), den);
-    switch (sextant) {
-    case 0: return RGB(v, t, p);
-    case 1: return RGB(q, v, p);
-    case 2: return RGB(p, v, t);
-    case 3: return RGB(p, q, v);
-    case 4: return RGB(t, p, v);
-    default: return RGB(v, p, q);
-    }
+    return HexconeColor(sextant, v, p, q, t);
 }
 
 THsv FieldValueAt(int x, int y, int width, int height, int saturation)

@@ -5,13 +5,19 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QWidget>
+#include <string>
 
 #include "controls/urllink.h"
+
+namespace varnel {
+class TPlatform;
+}
 
 namespace varnel::gui {
 
 // What the link label and the link picture share: the cursor their address gives them, the
-// keys that click them, and the focus frame that shows where the keyboard is.
+// keys that click them, the focus frame that shows where the keyboard is, and the opening of
+// the address.
 
 // Space or Enter on a focused link clicks it, as on a button.
 inline bool IsLinkActivationKey(const QKeyEvent& event)
@@ -36,5 +42,47 @@ inline void PaintFocusFrame(QWidget& control)
     option.initFrom(&control);
     control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &control);
 }
+
+// A hover control that opens its web address in the browser when clicked. It takes the
+// keyboard focus by Tab, and Space or Enter click it.
+template <class THoverBase>
+class TLinkControl : public THoverBase {
+public:
+    explicit TLinkControl(QWidget* parent = nullptr) : THoverBase(parent) { this->setFocusPolicy(Qt::TabFocus); }
+
+    const std::string& URL() const { return FLink.URL(); }
+    // A control with an address shows the hand-point cursor.
+    void SetURL(std::string url)
+    {
+        FLink.SetURL(std::move(url));
+        ApplyLinkCursor(*this, FLink);
+    }
+    // Where clicks open the address; without one a click only raises OnClick.
+    void SetPlatform(TPlatform* platform) { FPlatform = platform; }
+
+protected:
+    void Click() override
+    {
+        THoverBase::Click();
+        if (FPlatform) FLink.Click(*FPlatform);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (IsLinkActivationKey(*event)) {
+            Click();
+            return;
+        }
+        THoverBase::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        THoverBase::paintEvent(event);
+        PaintFocusFrame(*this);
+    }
+
+private:
+    TURLLink FLink;
+    TPlatform* FPlatform = nullptr;
+};
 
 }  // namespace varnel::gui

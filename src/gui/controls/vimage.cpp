@@ -1,13 +1,10 @@
 #include "controls/vimage.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-
-#include "controls/pointertracking.h"
 
 namespace varnel::gui {
 
-TVImage::TVImage(QWidget* parent) : QWidget(parent) {}
+TVImage::TVImage(QWidget* parent) : THoverControl<QWidget>(parent) {}
 
 void TVImage::SetPicture(const QPixmap& picture)
 {
@@ -35,51 +32,7 @@ QSize TVImage::sizeHint() const
 
 void TVImage::MouseEnter() { emit OnMouseEnter(this); }
 void TVImage::MouseLeave() { emit OnMouseLeave(this); }
-void TVImage::MouseDown(Qt::MouseButton) {}
-void TVImage::MouseUp(Qt::MouseButton) {}
 void TVImage::Click() { emit OnClick(this); }
-
-void TVImage::SetPointerInside(bool inside)
-{
-    if (inside == FInside) return;
-    FInside = inside;
-    if (inside) MouseEnter();
-    else MouseLeave();
-}
-
-void TVImage::enterEvent(QEnterEvent* event)
-{
-    QWidget::enterEvent(event);
-    SetPointerInside(true);
-}
-
-void TVImage::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    SetPointerInside(false);
-}
-
-void TVImage::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) FClickPending = true;
-    MouseDown(event->button());
-}
-
-void TVImage::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() != Qt::NoButton) SetPointerInside(PointerOver(*this, *event));
-}
-
-void TVImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool over = PointerOver(*this, *event);
-    MouseUp(event->button());
-    if (event->button() == Qt::LeftButton && FClickPending) {
-        FClickPending = false;
-        if (over) Click();
-    }
-    SetPointerInside(over);
-}
 
 void TVImage::paintEvent(QPaintEvent*)
 {

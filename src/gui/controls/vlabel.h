@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include "controls/hovercontrol.h"
+
 namespace varnel::gui {
 
 // A text label that reports the pointer entering and leaving it, and its clicks.
-class TVLabel : public QLabel {
+class TVLabel : public THoverControl<QLabel> {
     Q_OBJECT
 public:
     explicit TVLabel(QWidget* parent = nullptr);
@@ -16,23 +18,9 @@ signals:
     void OnClick(varnel::gui::TVLabel* sender);
 
 protected:
-    // The hover and click operations; overrides run their rules, then call the base.
-    virtual void MouseEnter();
-    virtual void MouseLeave();
-    virtual void MouseDown(Qt::MouseButton button);
-    virtual void MouseUp(Qt::MouseButton button);
-    virtual void Click();
-
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    void SetPointerInside(bool inside);
-    bool FInside = false;
-    bool FClickPending = false;
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void Click() override;
 };
 
 }  // namespace varnel::gui

@@ -1,6 +1,5 @@
 #include "tools/colorfield.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace varnel::gui {
@@ -11,18 +10,9 @@ constexpr int kMarkRadius = 4;
 
 }  // namespace
 
-TColorField::TColorField(QWidget* parent) : QWidget(parent)
+TColorField::TColorField(QWidget* parent) : THsvControl(parent)
 {
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TColorField::SetValue(THsv value)
-{
-    if (value == FValue) return;
-    FValue = value;
-    update();
 }
 
 void TColorField::resizeEvent(QResizeEvent*)
@@ -34,21 +24,21 @@ void TColorField::paintEvent(QPaintEvent*)
 {
     // Redrawing the whole field costs a conversion per pixel: do it when the saturation
     // changes, not when only the mark moves.
-    if (FImageSaturation != FValue.Saturation || FImage.size() != size()) {
+    if (FImageSaturation != Value().Saturation || FImage.size() != size()) {
         FImage = QImage(size(), QImage::Format_RGB32);
         for (int y = 0; y < height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(FImage.scanLine(y));
             for (int x = 0; x < width(); ++x) {
-                const TColor c = HsvToColor(FieldValueAt(x, y, width(), height(), FValue.Saturation));
+                const TColor c = HsvToColor(FieldValueAt(x, y, width(), height(), Value().Saturation));
                 line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
             }
         }
-        FImageSaturation = FValue.Saturation;
+        FImageSaturation = Value().Saturation;
     }
     QPainter p(this);
     p.drawImage(0, 0, FImage);
     int x = 0, y = 0;
-    FieldPointOf(FValue, width(), height(), x, y);
+    FieldPointOf(Value(), width(), height(), x, y);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1));
@@ -57,21 +47,9 @@ void TColorField::paintEvent(QPaintEvent*)
     p.drawEllipse(QPoint(x, y), kMarkRadius, kMarkRadius);
 }
 
-void TColorField::Pick(const QPoint& pos)
+THsv TColorField::ValueAt(const QPoint& pos) const
 {
-    const THsv value = FieldValueAt(pos.x(), pos.y(), width(), height(), FValue.Saturation);
-    if (value == FValue) return;
-    emit UserChanged(value);
-}
-
-void TColorField::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) Pick(event->position().toPoint());
-}
-
-void TColorField::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton) Pick(event->position().toPoint());
+    return FieldValueAt(pos.x(), pos.y(), width(), height(), Value().Saturation);
 }
 
 }  // namespace varnel::gui

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+
+#include "common/qtcolor.h"
 
 namespace varnel::gui {
 
@@ -16,18 +17,7 @@ constexpr int kArrowHeight = 6;
 
 }  // namespace
 
-TSaturationSlider::TSaturationSlider(QWidget* parent) : QWidget(parent)
-{
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void TSaturationSlider::SetValue(THsv value)
-{
-    if (value == FValue) return;
-    FValue = value;
-    update();
-}
+TSaturationSlider::TSaturationSlider(QWidget* parent) : THsvControl(parent) {}
 
 QRect TSaturationSlider::Strip() const
 {
@@ -40,15 +30,15 @@ void TSaturationSlider::paintEvent(QPaintEvent*)
     const QRect strip = Strip();
     for (int i = 0; i < strip.width(); ++i) {
         const int s = i * kMaxSaturation / (strip.width() - 1);
-        const TColor c = HsvToColor({FValue.Hue, s, FValue.Value});
-        p.setPen(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        const TColor c = HsvToColor({Value().Hue, s, Value().Value});
+        p.setPen(ToQColor(c));
         p.drawLine(strip.left() + i, strip.top(), strip.left() + i, strip.bottom());
     }
     p.setPen(palette().color(QPalette::Mid));
     p.setBrush(Qt::NoBrush);
     p.drawRect(strip.adjusted(-1, -1, 0, 0));
 
-    const int x = strip.left() + FValue.Saturation * (strip.width() - 1) / kMaxSaturation;
+    const int x = strip.left() + Value().Saturation * (strip.width() - 1) / kMaxSaturation;
     const int top = strip.bottom() + 2;
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(palette().color(QPalette::WindowText));
@@ -57,24 +47,13 @@ void TSaturationSlider::paintEvent(QPaintEvent*)
                             QPoint(x + kArrowHeight - 1, top + kArrowHeight)}));
 }
 
-void TSaturationSlider::Pick(int x)
+THsv TSaturationSlider::ValueAt(const QPoint& pos) const
 {
     const QRect strip = Strip();
-    const int i = std::clamp(x - strip.left(), 0, strip.width() - 1);
-    THsv value = FValue;
+    const int i = std::clamp(pos.x() - strip.left(), 0, strip.width() - 1);
+    THsv value = Value();
     value.Saturation = (i * kMaxSaturation * 2 + (strip.width() - 1)) / (2 * (strip.width() - 1));
-    if (value == FValue) return;
-    emit UserChanged(value);
-}
-
-void TSaturationSlider::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) Pick(event->position().toPoint().x());
-}
-
-void TSaturationSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton) Pick(event->position().toPoint().x());
+    return value;
 }
 
 }  // namespace varnel::gui
