@@ -368,7 +368,7 @@ TEST_F(FileCommands, AFileChangedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
             ASSERT_EQ(Platform.Boxes.size(), c.Asks ? 1u : 0u);
             if (c.Asks) {
                 EXPECT_EQ(Platform.Boxes[0].Text, path + "\r\n" + Form->Messages().msgFileChanged);
-                EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::YesNo);
+                EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::YesNoDefaultNo);
             }
             const bool saved = overwrite || !c.Asks;
             EXPECT_EQ(result, saved ? TMainForm::TSaveResult::Saved : TMainForm::TSaveResult::Failed);

@@ -185,7 +185,7 @@ void TQtPlatformTest::MessageBoxButtons_data()
 {
     QTest::addColumn<TMsgButtons>("buttons");
     QTest::addColumn<int>("shown");     // QMessageBox::StandardButtons
-    QTest::addColumn<int>("press");     // a button, or 0 for Escape
+    QTest::addColumn<int>("press");     // a button, 0 for Escape, -1 for Enter
     QTest::addColumn<TMsgResult>("result");
     const int ync = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QTest::newRow("OK") << TMsgButtons::OK << int(QMessageBox::Ok) << int(QMessageBox::Ok) << TMsgResult::OK;
@@ -193,6 +193,9 @@ void TQtPlatformTest::MessageBoxButtons_data()
     QTest::newRow("Yes/No: Escape") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << 0 << TMsgResult::No;
     QTest::newRow("Yes/No/Cancel: Yes") << TMsgButtons::YesNoCancel << ync << int(QMessageBox::Yes) << TMsgResult::Yes;
     QTest::newRow("Yes/No/Cancel: Escape") << TMsgButtons::YesNoCancel << ync << 0 << TMsgResult::Cancel;
+    QTest::newRow("Yes/No: Enter") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << -1 << TMsgResult::Yes;
+    QTest::newRow("Yes/No, No by default: Enter") << TMsgButtons::YesNoDefaultNo << int(QMessageBox::Yes | QMessageBox::No) << -1 << TMsgResult::No;
+    QTest::newRow("Yes/No, No by default: Yes") << TMsgButtons::YesNoDefaultNo << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes) << TMsgResult::Yes;
     QTest::newRow("OK/Cancel: Cancel") << TMsgButtons::OKCancel << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Cancel) << TMsgResult::Cancel;
 }
 
@@ -212,8 +215,8 @@ void TQtPlatformTest::MessageBoxButtons()
         text = box.text();
         icon = box.icon();
         seen = int(box.standardButtons());
-        if (press) box.button(QMessageBox::StandardButton(press))->click();
-        else QTest::keyClick(&box, Qt::Key_Escape);
+        if (press > 0) box.button(QMessageBox::StandardButton(press))->click();
+        else QTest::keyClick(&box, press == 0 ? Qt::Key_Escape : Qt::Key_Return);
     });
     QCOMPARE(platform.MessageBox("저장 하시겠습니까?", TMsgIcon::Question, buttons), result);
     QCOMPARE(title, QStringLiteral("Varnel Palette"));

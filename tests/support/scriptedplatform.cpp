@@ -21,7 +21,12 @@ TMsgResult TScriptedPlatform::MessageBox(const std::string& text, TMsgIcon icon,
         BoxAnswers.pop_front();
         return answer;
     }
-    return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? TMsgResult::Yes : TMsgResult::OK;
+    switch (buttons) {
+    case TMsgButtons::YesNo:
+    case TMsgButtons::YesNoCancel: return TMsgResult::Yes;
+    case TMsgButtons::YesNoDefaultNo: return TMsgResult::No;
+    default: return TMsgResult::OK;
+    }
 }
 
 std::optional<std::string> TScriptedPlatform::OpenFileDialog(const TFileDialogOptions& options)

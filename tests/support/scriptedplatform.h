@@ -12,7 +12,8 @@
 namespace varnel::test {
 
 // A platform that answers boxes and dialogs from a script and records what was shown.
-// An unscripted box answers its first button (OK or Yes); an unscripted dialog is cancelled.
+// An unscripted box answers its default button (OK or Yes, No where No is the default); an
+// unscripted dialog is cancelled.
 class TScriptedPlatform : public TPlatform {
 public:
     struct TShownBox {

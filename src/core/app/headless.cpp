@@ -28,7 +28,8 @@ TMsgResult THeadlessPlatform::MessageBox(const std::string& text, TMsgIcon, TMsg
     switch (buttons) {
     case TMsgButtons::OK: return TMsgResult::OK;
     case TMsgButtons::OKCancel: return accept ? TMsgResult::OK : TMsgResult::Cancel;
-    case TMsgButtons::YesNo: return accept ? TMsgResult::Yes : TMsgResult::No;
+    case TMsgButtons::YesNo:
+    case TMsgButtons::YesNoDefaultNo: return accept ? TMsgResult::Yes : TMsgResult::No;
     case TMsgButtons::YesNoCancel: return accept ? TMsgResult::Yes : TMsgResult::Cancel;
     }
     return TMsgResult::Cancel;

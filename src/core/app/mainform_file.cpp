@@ -174,8 +174,8 @@ bool TMainForm::MayOverwrite(const std::string& path)
     // A file deleted meanwhile loses nothing by being written again.
     const std::optional<TFileStamp> now = FileStampOf(path);
     if (!now || *now == FFileStamp) return true;
-    return FPlatform.MessageBox(path + "\r\n" + FMessages.msgFileChanged, TMsgIcon::Warning, TMsgButtons::YesNo) ==
-           TMsgResult::Yes;
+    return FPlatform.MessageBox(path + "\r\n" + FMessages.msgFileChanged, TMsgIcon::Warning,
+                                TMsgButtons::YesNoDefaultNo) == TMsgResult::Yes;
 }
 
 std::string TMainForm::FileErrorText(const TFileError& error) const

@@ -10,7 +10,8 @@
 namespace varnel {
 
 enum class TMsgIcon { Information, Question, Warning, Error };
-enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a question whose Yes throws something away, so Enter answers No.
+enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class TMsgResult { OK, Cancel, Yes, No };
 
 struct TFileDialogOptions {

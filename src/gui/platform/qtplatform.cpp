@@ -109,6 +109,7 @@ TMsgResult TQtPlatform::MessageBox(const std::string& text, TMsgIcon icon, TMsgB
         escape = QMessageBox::Cancel;
         break;
     case TMsgButtons::YesNo:
+    case TMsgButtons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         escape = QMessageBox::No;
         break;
@@ -118,8 +119,12 @@ TMsgResult TQtPlatform::MessageBox(const std::string& text, TMsgIcon icon, TMsgB
         break;
     }
     box.setEscapeButton(escape);
-    box.setDefaultButton(buttons == TMsgButtons::OK || buttons == TMsgButtons::OKCancel ? QMessageBox::Ok
-                                                                                         : QMessageBox::Yes);
+    switch (buttons) {
+    case TMsgButtons::OK:
+    case TMsgButtons::OKCancel: box.setDefaultButton(QMessageBox::Ok); break;
+    case TMsgButtons::YesNoDefaultNo: box.setDefaultButton(QMessageBox::No); break;
+    default: box.setDefaultButton(QMessageBox::Yes); break;
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return TMsgResult::OK;
     case QMessageBox::Yes: return TMsgResult::Yes;
