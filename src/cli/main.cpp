@@ -18,8 +18,10 @@
 #include "color/copytemplate.h"
 #include "colorinfo.h"
 #include "formatrules.h"
+#include "terminaltext.h"
 #include "io/fileio.h"
 #include "io/pathname.h"
+#include "language/messages.h"
 #include "palette/color.h"
 #include "paletteimage.h"
 #include "quantize/imagepalette.h"
@@ -68,21 +70,30 @@ std::string UsageText()
     return text + "\n";
 }
 
+// File names and texts from files are printed through TerminalText: whatever they hold
+// reaches the terminal as text, never as a control sequence.
+void PrintError(std::string_view message)
+{
+    const std::string line = std::string(kProgram) + ": " + TerminalText(message) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
 int Usage(std::string_view problem)
 {
-    if (!problem.empty()) std::fprintf(stderr, "%s: %.*s\n", kProgram.data(), static_cast<int>(problem.size()), problem.data());
+    if (!problem.empty()) PrintError(problem);
     std::fputs(UsageText().c_str(), stderr);
     return kExitUsage;
 }
 
 int Fail(const std::string& path, const std::string& what)
 {
-    std::fprintf(stderr, "%s: %s: %s\n", kProgram.data(), path.c_str(), what.c_str());
+    PrintError(AboutFile(path, what));
     return kExitBadInput;
 }
 
-// The program's logic without a window, with default settings and the default naming of
-// unnamed colours (the HTML RGB form).
+// The program's logic without a window, with default settings, the default naming of
+// unnamed colours (the HTML RGB form) and the English texts: a command line's output is
+// read by scripts and logs, and must not depend on a language file being found.
 struct TSession {
     THeadlessPlatform Platform;
     THeadlessView View;
@@ -92,13 +103,18 @@ struct TSession {
     {
         Form.FormCreate(std::make_unique<TTransientSettings>());
         Form.Settings().OptionDefaultCaption = 0;
+        Form.Messages() = EnglishMessages();
     }
 };
 
-// Tabs and line breaks inside a name would break the one-line-per-record output.
+// Tabs and line breaks inside a name would break the one-line-per-record output, so they
+// become blanks; other control characters are escaped.
 void AppendField(std::string& out, std::string_view text)
 {
-    for (char ch : text) out.push_back(static_cast<unsigned char>(ch) < 0x20 ? ' ' : ch);
+    std::string field(text);
+    for (char& ch : field)
+        if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
+    out += TerminalText(field);
 }
 
 const TExchangeFormat* ReadableFormat(const std::string& path, std::string& problem)
@@ -185,11 +201,7 @@ int WriteDocument(TSession& session, const TExchangeFormat& to, const std::strin
     std::string bytes;
     std::string error;
     if (!WriteFormat(to, session.Form, bytes, error)) return Fail(out, error);
-    // The error names the target already.
-    if (!WriteFileAtomically(out, bytes, error)) {
-        std::fprintf(stderr, "%s: %s\n", kProgram.data(), error.c_str());
-        return kExitBadInput;
-    }
+    if (!WriteFileAtomically(out, bytes, error)) return Fail(out, error);
     return kExitOk;
 }
 

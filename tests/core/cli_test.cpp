@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/aco.h"
+#include "formats/swatchexchange.h"
 #include "support/appfixture.h"
 #include "support/clirun.h"
 
@@ -49,7 +51,7 @@ TEST_F(Cli, ListsColoursAndPagesAsTheProgramNamesThem)
     EXPECT_EQ(pages.Status, 0) << pages.Err;
     EXPECT_EQ(pages.Out,
               "0\tFFEEDD\t2\t팔레트 1\n"
-              "1\t000000\t0\t팔레트\n"
+              "1\t000000\t0\tPalette\n"
               "2\t123456\t1\tA & B\n");
 }
 
@@ -147,7 +149,7 @@ TEST_F(Cli, ConvertWritesTheProgramsLayout)
               "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
               "    <Color Name=\"#FF8000\" Color=\"FF8000\"/>\r\n"
               "  </Palete>\r\n"
-              "  <Palete Name=\"팔레트\" Color=\"000000\"/>\r\n"
+              "  <Palete Name=\"Palette\" Color=\"000000\"/>\r\n"
               "  <Palete Name=\"A &amp; B\" Color=\"123456\">\r\n"
               "    <Color Name=\"x&#9;y\" Color=\"000001\"/>\r\n"
               "  </Palete>\r\n"
@@ -187,6 +189,71 @@ TEST_F(Cli, BadInputIsNamedAndNothingIsWritten)
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.find(Dir.File("missing/out.xml")), std::string::npos) << run.Err;
     EXPECT_EQ(ReadFileBytes(in), kPalettes);
+}
+
+TEST_F(Cli, DamagedAndEmptySwatchFilesExitWithOneAndWriteNothing)
+{
+    // A swatch file declaring 65,535 colours in its first section holds 99 in 1,000 bytes.
+    std::string noise = std::string("\x00\x01\xFF\xFF", 4);
+    for (int i = 0; noise.size() < 1000; ++i) noise += static_cast<char>((i * 37 + 11) & 0xFF);
+    const std::string ase = WriteSwatchExchange({{"G", true, {{"a", RGB(1, 2, 3)}, {"b", RGB(4, 5, 6)}}}});
+    struct TCase {
+        const char* File;
+        std::string Bytes;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {"noise.aco", noise, "The file is damaged: only the 99 color(s) before the damage were read."},
+        {"short.act", std::string(300, '\x20'), "The file is damaged: only the 100 color(s) before the damage were read."},
+        {"cut.ase", ase.substr(0, ase.size() - 6 - 3),  // inside "b", before the group end
+         "The file is damaged: only the 1 color(s) before the damage were read."},
+        {"empty.aco", "", "The file is empty: it holds no colors."},
+        {"empty.act", "", "The file is empty: it holds no colors."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string in = Write(c.File, c.Bytes);
+        const std::string out = Dir.File("out.xml");
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"list", in}, std::vector<std::string>{"convert", in, out}}) {
+            const TRun run = RunCli(Dir, args);
+            EXPECT_EQ(run.Status, 1);
+            EXPECT_EQ(run.Err, "varnel-palette-cli: " + in + ": " + c.Says + "\n");
+            EXPECT_EQ(run.Out, "");
+        }
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+TEST_F(Cli, NamesTheFileOnceAndNeverPrintsControlCharacters)
+{
+    // Every readable format, a missing file: the reason follows the name once.
+    for (const char* ext : {".xml", ".aco", ".act", ".gpl", ".ase"}) {
+        SCOPED_TRACE(ext);
+        const std::string in = Dir.File(std::string("missing") + ext);
+        const TRun run = RunCli(Dir, {"list", in});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, "varnel-palette-cli: " + in + ": No such file or directory\n");
+    }
+
+    // Escape sequences in names (ESC, the C1 introducer U+009B, DEL, a byte that is not
+    // UTF-8) reach the terminal as visible text.
+    const std::string hostile = "a\x1b]0;owned\x07\xC2\x9B" "31m\x7F\xFF\tb";
+    const std::string shown = "a\\x1b]0;owned\\x07\\u009b31m\\x7f\\xff\\tb";
+    TRun run = RunCli(Dir, {"list", Dir.File(hostile + ".aco")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "varnel-palette-cli: " + Dir.File(shown + ".aco") + ": No such file or directory\n");
+    run = RunCli(Dir, {"list", Dir.File(hostile + ".txt")});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.Err.find(shown + ".txt"), std::string::npos) << run.Err;
+
+    // In a listing, a tab or line break in a name is a blank (it would end the field or the
+    // record); the other controls are escaped.
+    const std::string aco = Write("names.aco", WriteACO(std::vector<TColorItem>{{"x\x1b[2Jy\tz\xC2\x85!", clRed}}));
+    run = RunCli(Dir, {"list", aco});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "0\t0\tFF0000\tx [2Jy z\\u0085!\n");
 }
 
 TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)
@@ -232,7 +299,7 @@ TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
     TRun run = RunCli(Dir, {"convert", many, Dir.File("all.ase")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     run = RunCli(Dir, {"list", "--pages", Dir.File("all.ase")});
-    EXPECT_EQ(run.Out, "0\tFFFFFF\t2\t팔레트 1\n1\tFFFFFF\t0\t팔레트\n2\tFFFFFF\t1\tA & B\n");
+    EXPECT_EQ(run.Out, "0\tFFFFFF\t2\t팔레트 1\n1\tFFFFFF\t0\tPalette\n2\tFFFFFF\t1\tA & B\n");
 
     const std::string one = Write("one.xml",
                                   "<Palette_Data><Palete Name=\"Sky\" Color=\"FFFFFF\"><Color Name=\"Sky Blue\" "

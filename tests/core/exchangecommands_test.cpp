@@ -1,6 +1,7 @@
 // The GIMP palette, Adobe Swatch Exchange and CSS commands of the main window.
 #include <gtest/gtest.h>
 
+#include "formats/aco.h"
 #include "formats/gimppalette.h"
 #include "formats/swatchexchange.h"
 #include "support/appfixture.h"
@@ -84,6 +85,27 @@ TEST_F(ExchangeCommands, ImportASEMakesAPagePerGroup)
     EXPECT_EQ(Form->Document().Page(pages + 1).Caption(), "Reds");
     EXPECT_EQ(Form->Document().Page(pages + 1).Item(1).Name, "#800000");
     EXPECT_EQ(Form->Document().Page(pages + 2).Item(0).Color, clBlue);
+}
+
+TEST_F(ExchangeCommands, AOneBlankNameGetsTheDefaultNameLikeAnEmptyOne)
+{
+    const std::vector<TColorItem> colors = {
+        {" ", RGB(1, 2, 3)}, {"", RGB(4, 5, 6)}, {"  ", RGB(7, 8, 9)}, {" x", RGB(10, 11, 12)}};
+    const std::string aco = Dir.File("blank.aco");
+    WriteFileBytes(aco, WriteACO(colors));
+    const std::string ase = Dir.File("blank.ase");
+    WriteFileBytes(ase, WriteSwatchExchange({{"G", true, colors}}));
+    for (auto [command, path] : {std::pair{TCommandId::acImportACO, aco}, std::pair{TCommandId::acImportASE, ase}}) {
+        SCOPED_TRACE(path);
+        Platform.OpenAnswers.push_back(path);
+        Form->Execute(command);
+        ASSERT_EQ(Active().Count(), 4);
+        EXPECT_EQ(Active().Item(0).Name, "#010203");
+        EXPECT_EQ(Active().Item(1).Name, "#040506");
+        // Only the placeholder is replaced: other names with blanks are names.
+        EXPECT_EQ(Active().Item(2).Name, "  ");
+        EXPECT_EQ(Active().Item(3).Name, " x");
+    }
 }
 
 TEST_F(ExchangeCommands, ExportsWriteWholeFilesOnly)

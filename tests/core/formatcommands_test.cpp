@@ -6,6 +6,7 @@
 #include "formats/aco.h"
 #include "formats/act.h"
 #include "app/importexport.h"
+#include "language/messages.h"
 #include "support/appfixture.h"
 
 namespace varnel::test {
@@ -80,19 +81,74 @@ TEST_F(FormatCommands, ImportOfAFileThatCannotBeOpenedLeavesAnEmptyPageAndReport
 
 TEST_F(FormatCommands, ImportACTAddsAll256Colours)
 {
-    const std::string path = Dir.File("short.act");
-    WriteFileBytes(path, std::string("\x10\x20\x30\x40\x50\x60", 6));
+    const std::string path = Dir.File("table.act");
+    std::string table(768, '\xFF');
+    table.replace(3, 3, "\x40\x50\x60");
+    WriteFileBytes(path, table);
     Platform.OpenAnswers.push_back(path);
     Form->Execute(TCommandId::acImportACT);
     EXPECT_EQ(Platform.OpenDialogs[0].DefaultExt, "ACT");
     EXPECT_EQ(Platform.OpenDialogs[0].Filter, "Photoshop Color Table (.ACT)|*.act");
-    EXPECT_EQ(Active().Caption(), "short.act");
+    EXPECT_EQ(Active().Caption(), "table.act");
     ASSERT_EQ(Active().Count(), 256);
     EXPECT_EQ(Active().Item(1).Color, RGB(0x40, 0x50, 0x60));
     EXPECT_EQ(Active().Item(1).Name, "#405060");
     EXPECT_EQ(Active().Item(255).Color, clWhite);
     EXPECT_EQ(Platform.StatusTexts[Platform.StatusTexts.size() - 2], "Reading ACT file...");
     EXPECT_EQ(Platform.Status(), "Total 256 Colors");
+    EXPECT_TRUE(Platform.Boxes.empty());
+    EXPECT_TRUE(Platform.Errors.empty());
+}
+
+TEST_F(FormatCommands, ImportOfADamagedFileKeepsWhatWasReadAndSaysHowMuch)
+{
+    Form->Messages() = EnglishMessages();
+    // A swatch file declaring 65,535 colours in its first section holds 99 in 1,000 bytes.
+    std::string noise = std::string("\x00\x01\xFF\xFF", 4);
+    for (int i = 0; noise.size() < 1000; ++i) noise += static_cast<char>((i * 37 + 11) & 0xFF);
+    const std::string damaged = ": The file is damaged: only the %d color(s) before the damage were read.";
+    struct TCase {
+        TCommandId Command;
+        const char* File;
+        std::string Bytes;
+        int Colors;
+        const char* Says;  // a box with this text (%d: the count), or an error when it has no count
+    };
+    const TCase cases[] = {
+        {TCommandId::acImportACO, "noise.aco", noise, 99, damaged.c_str()},
+        {TCommandId::acImportACO, "cut.aco", WriteACO(std::vector<TColorItem>{{"a", clRed}, {"b", clBlue}}).substr(0, 60), 1,
+         damaged.c_str()},
+        {TCommandId::acImportACT, "short.act", std::string("\x10\x20\x30\x40\x50\x60\x70", 7), 2, damaged.c_str()},
+        {TCommandId::acImportACO, "empty.aco", "", 0, ": The file is empty: it holds no colors."},
+        {TCommandId::acImportACT, "empty.act", "", 0, ": The file is empty: it holds no colors."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        Platform.Boxes.clear();
+        Platform.Errors.clear();
+        const std::string path = Dir.File(c.File);
+        WriteFileBytes(path, c.Bytes);
+        Platform.OpenAnswers.push_back(path);
+        Form->Execute(c.Command);
+        EXPECT_EQ(Active().Caption(), c.File);
+        EXPECT_EQ(Active().Count(), c.Colors);
+        EXPECT_EQ(Platform.Status(), "Total " + std::to_string(c.Colors) + " Colors");
+        std::string says = c.Says;
+        if (const std::size_t at = says.find("%d"); at != std::string::npos) {
+            says.replace(at, 2, std::to_string(c.Colors));
+            ASSERT_EQ(Platform.Boxes.size(), 1u);
+            EXPECT_EQ(Platform.Boxes[0].Text, path + says);
+            EXPECT_EQ(Platform.Boxes[0].Icon, TMsgIcon::Warning);
+            EXPECT_TRUE(Platform.Errors.empty());
+        } else {
+            ASSERT_EQ(Platform.Errors.size(), 1u);
+            EXPECT_EQ(Platform.Errors[0], path + says);
+            EXPECT_TRUE(Platform.Boxes.empty());
+        }
+    }
+    // The colours before the damage are the file's own.
+    EXPECT_EQ(Form->Document().Page(Form->Document().PageCount() - 3).Item(1).Color, RGB(0x40, 0x50, 0x60));
+    EXPECT_EQ(Form->Document().Page(Form->Document().PageCount() - 4).Item(0).Name, "a");
 }
 
 TEST_F(FormatCommands, ExportsProposeThePageNameAndReadBack)

@@ -34,6 +34,31 @@ TEST(GimpPalette, ReadsWhatRealWritersPutThere)
     EXPECT_EQ(r.SkippedLines, 0);
 }
 
+TEST(GimpPalette, ReadsDecimalValuesWithEveryLineEnd)
+{
+    // GIMP takes both: values with a fraction (rounded here to the nearest whole channel
+    // value) and files with the old Mac line end, a lone CR.
+    const char* lines[] = {"GIMP Palette", "Name: Old Mac", "255.0 128.0 0.0 Orange", "127.5 0.4 254.6 Rounded",
+                           "12 34 56 Whole", "1.5e2 0 0 exponent"};
+    for (const char* eol : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const char* line : lines) text += std::string(line) + eol;
+        SCOPED_TRACE(text);
+        const TGimpReadResult r = ReadGimpPalette(text);
+        ASSERT_EQ(r.Status, TGimpReadResult::TStatus::Ok);
+        EXPECT_EQ(r.Palette.Name, "Old Mac");
+        ASSERT_EQ(r.Palette.Colors.size(), 3u);
+        EXPECT_EQ(r.Palette.Colors[0].Name, "Orange");
+        EXPECT_EQ(r.Palette.Colors[0].Color, RGB(255, 128, 0));
+        EXPECT_EQ(r.Palette.Colors[1].Color, RGB(128, 0, 255));
+        EXPECT_EQ(r.Palette.Colors[2].Color, RGB(12, 34, 56));
+        // Numbers in other notations are not what the format holds: the line is left out.
+        EXPECT_EQ(r.SkippedLines, 1);
+        EXPECT_EQ(r.FirstSkippedLine, 6);
+    }
+    EXPECT_EQ(ReadGimpPalette("GIMP Palette\rnan 0 0 x\rinf 1 2 y\r").SkippedLines, 2);
+}
+
 TEST(GimpPalette, RefusesAFileWithoutItsHeader)
 {
     for (const char* text : {"", "255 0 0 Red\n", "GIMP palette\n255 0 0 Red\n", "\n\nGIMP Palette\n"}) {
@@ -101,6 +126,20 @@ TEST(CssExport, PropertyNamesAreSafeAndUnique)
               "  --sky-blue: #87CEEB;\n"
               "  --sky-blue-2: #000000;\n"
               "  --sky-blue-3: #010101;\n"
+              "}\n");
+
+    // Suffixes never meet a name that is in the palette already, wherever it stands.
+    const std::string taken = WriteCssStylesheet(
+        "x", {{"a-3", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}});
+    EXPECT_EQ(taken,
+              "/* x */\n:root {\n"
+              "  --a-3: #000000;\n"
+              "  --a: #000000;\n"
+              "  --a-2: #000000;\n"
+              "  --a-2-2: #000000;\n"
+              "  --a-4: #000000;\n"
+              "  --a-5: #000000;\n"
+              "  --a-2-3: #000000;\n"
               "}\n");
 }
 

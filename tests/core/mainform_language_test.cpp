@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "language/messages.h"
 #include "language/vlanguage.h"
 #include "support/appfixture.h"
 #include "support/fakeform.h"
@@ -181,23 +182,26 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
             }
         }
 
-        const TMessages defaults;
-        const std::vector<std::pair<const char*, std::string>> messages = {
-            {"msgPalette", defaults.msgPalette},       {"msgColor", defaults.msgColor},
-            {"msgReadSample", defaults.msgReadSample}, {"msgPaletteMax", defaults.msgPaletteMax},
-            {"msgDontDelete", defaults.msgDontDelete}, {"msgDeletePalete", defaults.msgDeletePalete},
-            {"msgRenameTitle", defaults.msgRenameTitle}, {"msgNewName", defaults.msgNewName},
-            {"msgDeleteColors", defaults.msgDeleteColors}, {"msgSaveSure", defaults.msgSaveSure},
-            {"msgSaveAndView", defaults.msgSaveAndView}, {"msgWebColor", defaults.msgWebColor},
-            {"msgReadOnly", defaults.msgReadOnly},       {"msgFileChanged", defaults.msgFileChanged},
+        // The Korean defaults are built in; the English ones serve what runs without the
+        // files (the command line), so both files must say what the program says without them.
+        const TMessages korean;
+        const TMessages english = EnglishMessages();
+        using TField = std::string TMessages::*;
+        const std::vector<std::pair<const char*, TField>> fields = {
+            {"msgPalette", &TMessages::msgPalette},           {"msgColor", &TMessages::msgColor},
+            {"msgReadSample", &TMessages::msgReadSample},     {"msgPaletteMax", &TMessages::msgPaletteMax},
+            {"msgDontDelete", &TMessages::msgDontDelete},     {"msgDeletePalete", &TMessages::msgDeletePalete},
+            {"msgRenameTitle", &TMessages::msgRenameTitle},   {"msgNewName", &TMessages::msgNewName},
+            {"msgDeleteColors", &TMessages::msgDeleteColors}, {"msgSaveSure", &TMessages::msgSaveSure},
+            {"msgSaveAndView", &TMessages::msgSaveAndView},   {"msgWebColor", &TMessages::msgWebColor},
+            {"msgReadOnly", &TMessages::msgReadOnly},         {"msgFileChanged", &TMessages::msgFileChanged},
+            {"msgDamagedFile", &TMessages::msgDamagedFile},   {"msgEmptyFile", &TMessages::msgEmptyFile},
         };
-        for (const auto& [key, korean] : messages) {
+        const TMessages& defaults = std::string(file) == "Korea.dat" ? korean : english;
+        for (const auto& [key, field] : fields) {
             SCOPED_TRACE(key);
             const std::string text = language.GetMessage(key);
-            EXPECT_FALSE(text.empty());
-            if (std::string(file) == "Korea.dat") {
-                EXPECT_EQ(text, korean);
-            }
+            EXPECT_EQ(text, defaults.*field);
             // The count of colours stands right before it, so the English text must keep
             // its leading blank, which the file trims unless the value is quoted.
             if (std::string(file) == "English.dat" && std::string(key) == "msgDeleteColors") {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "formats/colorspaces.h"
 #include "formats/swatchexchange.h"
+#include "text/unicode.h"
 
 namespace varnel {
 namespace {
@@ -94,6 +98,63 @@ TEST(SwatchExchange, DamagedFilesKeepWhatWasRead)
     EXPECT_EQ(rb.SkippedBlocks, 1);
     ASSERT_EQ(rb.Groups.size(), 1u);
     EXPECT_EQ(rb.Groups[0].Colors.at(0).Name, "ok");
+}
+
+// A colour entry whose length field says `declared` whatever it holds; a colour type only
+// when `withType`.
+void ColorDeclaring(TAseBuilder& b, std::uint32_t declared, std::u16string name, float blue, bool withType = true)
+{
+    b.U16(0x0001).U32(declared).Name(name);
+    b.Bytes += "RGB ";
+    b.F32(0).F32(0).F32(blue);
+    if (withType) b.U16(2);
+}
+
+TEST(SwatchExchange, BlocksWhoseLengthDoesNotFitAreReadByTheirContent)
+{
+    // As a real file has it: sixteen entries of 32 to 46 bytes, each declaring 128, the last
+    // of them running past the end of the file by its declared length.
+    TAseBuilder b;
+    b.Header(16);
+    std::vector<std::u16string> names;
+    for (int i = 0; i < 16; ++i) {
+        names.push_back(u"Blue" + std::u16string(static_cast<std::size_t>(i % 8), u'e'));
+        ColorDeclaring(b, 128, names.back(), static_cast<float>(i + 1) / 16.0f);
+    }
+    const TSwatchExchangeResult r = ReadSwatchExchange(b.Bytes);
+    EXPECT_EQ(r.Status, TSwatchExchangeResult::TStatus::Ok);
+    EXPECT_EQ(r.MendedBlocks, 16);
+    EXPECT_EQ(r.StopOffset, b.Bytes.size());
+    ASSERT_EQ(r.Groups.size(), 1u);
+    ASSERT_EQ(r.Groups[0].Colors.size(), 16u);
+    for (std::size_t i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.Groups[0].Colors[i].Name, Utf16ToUtf8(names[i]));
+        EXPECT_EQ(r.Groups[0].Colors[i].Color, RGB(0, 0, static_cast<int>(std::lround(255.0 * (i + 1) / 16))));
+    }
+
+    // Lengths that lead on to the next block are trusted, whatever the content took: padding
+    // after the content, or an entry without its colour type.
+    TAseBuilder trusted;
+    trusted.Header(4).Group(u"G");
+    ColorDeclaring(trusted, 40, u"pad", 1.0f);
+    trusted.Bytes += std::string(40 - 28, '\x7F');
+    ColorDeclaring(trusted, 28, u"bare", 1.0f, false);
+    trusted.End();
+    const TSwatchExchangeResult t = ReadSwatchExchange(trusted.Bytes);
+    EXPECT_EQ(t.Status, TSwatchExchangeResult::TStatus::Ok);
+    EXPECT_EQ(t.MendedBlocks, 0);
+    EXPECT_EQ(t.SkippedBlocks, 0);
+    ASSERT_EQ(t.Groups.size(), 1u);
+    ASSERT_EQ(t.Groups[0].Colors.size(), 2u);
+    EXPECT_EQ(t.Groups[0].Colors[0].Name, "pad");
+    EXPECT_EQ(t.Groups[0].Colors[1].Name, "bare");
+    EXPECT_EQ(t.Groups[0].Colors[1].Color, RGB(0, 0, 255));
+
+    // A file cut inside a block is still cut, whatever its lengths say.
+    const TSwatchExchangeResult cut = ReadSwatchExchange(b.Bytes.substr(0, b.Bytes.size() - 5));
+    EXPECT_EQ(cut.Status, TSwatchExchangeResult::TStatus::Truncated);
+    EXPECT_EQ(cut.Groups.at(0).Colors.size(), 15u);
 }
 
 TEST(SwatchExchange, WriterRoundTripsColoursNamesAndGroups)

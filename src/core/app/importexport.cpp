@@ -13,6 +13,7 @@
 #include "formats/htmltable.h"
 #include "formats/swatchexchange.h"
 #include "io/fileio.h"
+#include "language/messages.h"
 #include "palette/palettexml.h"
 #include "platform/platform.h"
 #include "text/xmltext.h"
@@ -29,7 +30,8 @@ void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorIt
 {
     if (items.empty()) return;
     for (TColorItem& item : items) {
-        if (item.Name.empty()) {
+        // One blank is the placeholder of a name not given, as in the palette file.
+        if (item.Name.empty() || item.Name == " ") {
             item = form.MakeNewItem(" ", item.Color);
             continue;
         }
@@ -67,10 +69,23 @@ bool MayExport(TMainForm& form, const TExchangeFormat& format, const TPalettePag
 
 TImportResult ReadIntoNewPage(TMainForm& form, const std::string& fileName, const std::string& pageName,
                               std::string& error,
-                              bool (*import)(TMainForm&, const std::string&, TPalettePage&, std::string&))
+                              TImportResult (*import)(TMainForm&, const std::string&, TPalettePage&, std::string&))
 {
     form.AddPalettePage(pageName, clNone);
-    return import(form, fileName, *form.ActiveListView(), error) ? TImportResult::Read : TImportResult::Failed;
+    return import(form, fileName, *form.ActiveListView(), error);
+}
+
+// Nothing in the file to read: not a page of colours nobody put there.
+TImportResult EmptyFile(TMainForm& form, const std::string& fileName, std::string& error)
+{
+    error = fileName + ": " + form.Messages().msgEmptyFile;
+    return TImportResult::Failed;
+}
+
+TImportResult Damaged(TMainForm& form, const std::string& fileName, std::size_t colors, std::string& error)
+{
+    error = fileName + ": " + DamagedFileText(form.Messages(), colors);
+    return TImportResult::Damaged;
 }
 
 }  // namespace
@@ -80,26 +95,32 @@ void AddImportedColor(TMainForm& form, int red, int green, int blue, TPalettePag
     form.AppendNewItem(page, name.empty() ? std::string(" ") : name, RGB(red, green, blue));
 }
 
-bool ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error)
+TImportResult ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error)
 {
-    std::optional<TAcoReadResult> result = ReadACOFile(fileName, error);
-    if (!result) return false;
-    // A short file keeps what was read, without a message: the reader knows why it
-    // stopped, and the user sees the colours that were there.
-    AddImportedColors(form, page, std::move(result->Colors));
+    const std::optional<std::string> bytes = ReadWholeFile(fileName, error);
+    if (!bytes) return TImportResult::Failed;
+    if (bytes->empty()) return EmptyFile(form, fileName, error);
+    TAcoReadResult result = ReadACO({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+    const std::size_t colors = result.Colors.size();
+    // A short file keeps what was read; the user is told that more was meant to be there.
+    AddImportedColors(form, page, std::move(result.Colors));
     form.View().FocusActiveList();
-    return true;
+    return result.Stop == TAcoStop::Complete ? TImportResult::Read : Damaged(form, fileName, colors, error);
 }
 
-bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error)
+TImportResult ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error)
 {
-    const std::optional<TActReadResult> result = ReadACTFile(fileName, error);
-    if (!result) return false;
-    std::vector<TColorItem> colors(kActColors);
-    for (std::size_t i = 0; i < kActColors; ++i) colors[i].Color = result->Colors[i];
+    const std::optional<std::string> bytes = ReadWholeFile(fileName, error);
+    if (!bytes) return TImportResult::Failed;
+    if (bytes->empty()) return EmptyFile(form, fileName, error);
+    const TActReadResult result = ReadACT({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+    // The white that fills the rest of a short table is not in the file.
+    const std::size_t count = result.Short ? result.BytesUsed / 3 : kActColors;
+    std::vector<TColorItem> colors(count);
+    for (std::size_t i = 0; i < count; ++i) colors[i].Color = result.Colors[i];
     AddImportedColors(form, page, std::move(colors));
     form.View().FocusActiveList();
-    return true;
+    return result.Short ? Damaged(form, fileName, count, error) : TImportResult::Read;
 }
 
 TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
@@ -150,7 +171,10 @@ TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const 
     // The first page read is the one shown, as after any other import.
     document.SetActivePage(first);
     form.View().FocusActiveList();
-    return TImportResult::Read;
+    if (result.Status != TStatus::Truncated) return TImportResult::Read;
+    std::size_t colors = 0;
+    for (int i = first; i < document.PageCount(); ++i) colors += static_cast<std::size_t>(document.Page(i).Count());
+    return Damaged(form, fileName, colors, error);
 }
 
 TImportResult ImportPaletteFile(TMainForm& form, const std::string& fileName, const std::string&, std::string& error)

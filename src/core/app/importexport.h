@@ -13,9 +13,11 @@ class TPaletteDocument;
 struct TExchangeFormat;
 
 enum class TImportResult {
-    Read,     // the colours were added (a damaged file adds what was read)
+    Read,     // the colours were added
+    Damaged,  // the file breaks off before its end: the colours before that were added, and
+              // `error` says how many in the program's language
     Refused,  // the file is not of this format; nothing was added (the reason in `error`)
-    Failed,   // the file could not be read (the reason in `error`)
+    Failed,   // the file could not be read, or is empty (the reason in `error`)
 };
 
 enum class TExportResult {
@@ -35,11 +37,11 @@ using TFormatWrite = std::string (*)(TMainForm& form, const TPalettePage* page);
 // name gets the default name, the swatch its frame, and the document becomes changed.
 void AddImportedColor(TMainForm& form, int red, int green, int blue, TPalettePage& page, const std::string& name);
 
-// Reads a swatch file and appends its colours, in file order; a short or damaged file adds
-// what was read. False when the file could not be read (the reason in `error`).
-bool ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error);
-// Reads a colour table and appends its 256 colours; false when the file could not be read.
-bool ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error);
+// Reads a swatch file and appends its colours, in file order.
+TImportResult ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error);
+// Reads a colour table and appends its 256 colours; a file shorter than the table adds the
+// colours it holds whole and is damaged.
+TImportResult ImportACTFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error);
 
 // The readers of the format table. A swatch file or colour table gets its page before it is
 // read, so a file that cannot be read leaves an empty page, as the import commands always have.

@@ -22,6 +22,17 @@ constexpr std::string_view kSampleExtension = ".aco";
 // A sample's caption is its file name without the extension's four characters.
 constexpr std::size_t kSampleExtensionLength = kSampleExtension.size();
 
+// What an import tells the user once the colours read are on their page.
+void ReportImport(TPlatform& platform, TImportResult result, const std::string& error)
+{
+    switch (result) {
+    case TImportResult::Read: return;
+    case TImportResult::Damaged: platform.MessageBox(error, TMsgIcon::Warning, TMsgButtons::OK); return;
+    case TImportResult::Refused: platform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK); return;
+    case TImportResult::Failed: platform.ShowError(error); return;
+    }
+}
+
 }  // namespace
 
 void TMainForm::ImportFormat(const TExchangeFormat& format)
@@ -33,10 +44,7 @@ void TMainForm::ImportFormat(const TExchangeFormat& format)
     std::string error;
     const TImportResult result = format.Import(*this, *path, FileNameOf(*path), error);
     if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
-    if (result == TImportResult::Refused)
-        FPlatform.MessageBox(error, TMsgIcon::Information, TMsgButtons::OK);
-    else if (result == TImportResult::Failed)
-        FPlatform.ShowError(error);
+    ReportImport(FPlatform, result, error);
 }
 
 void TMainForm::ExportFormat(const TExchangeFormat& format)
@@ -85,9 +93,9 @@ void TMainForm::SampleMenuClick(int entryIndex)
     AddPalettePage(entry.Caption, clNone);
     FPlatform.SetStatusText(FMessages.msgReadSample);
     std::string error;
-    const bool read = ImportACOFile(*this, entry.Path, *ActiveListView(), error);
+    const TImportResult result = ImportACOFile(*this, entry.Path, *ActiveListView(), error);
     ShowColorCount(ActiveListView()->Count());
-    if (!read) FPlatform.ShowError(error);
+    ReportImport(FPlatform, result, error);
 }
 
 }  // namespace varnel

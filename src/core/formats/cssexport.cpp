@@ -1,5 +1,6 @@
 #include "formats/cssexport.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace varnel {
@@ -41,10 +42,17 @@ std::string WriteCssStylesheet(std::string_view paletteName, const std::vector<T
     out += " */\n:root {\n";
     std::unordered_set<std::string> used;
     used.reserve(colors.size() * 2);
+    // The suffix to try next for each base name: the ones below it are taken already, so
+    // each base's count only goes up and many copies of one name stay linear.
+    std::unordered_map<std::string, int> nextSuffix;
     for (const TColorItem& c : colors) {
-        const std::string base = CssPropertyName(c.Name);
-        std::string name = base;
-        for (int n = 2; !used.insert(name).second; ++n) name = base + "-" + std::to_string(n);
+        std::string name = CssPropertyName(c.Name);
+        if (!used.insert(name).second) {
+            auto& [base, n] = *nextSuffix.try_emplace(name, 2).first;
+            do {
+                name = base + "-" + std::to_string(n++);
+            } while (!used.insert(name).second);
+        }
         out += "  --" + name + ": " + ColorToHtmlRGB(c.Color) + ";\n";
     }
     out += "}\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "text/ascii.h"
@@ -15,27 +16,43 @@ constexpr std::string_view kHeader = "GIMP Palette";
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
 
-// Reads one decimal number after optional blanks; false when there is none.
+// Reads one channel value after optional blanks: a whole number, or a decimal one
+// ("255.0", as some writers put it) rounded to the nearest whole number. Values far
+// outside the channel range are clamped by the caller like any other. False when there is
+// no number.
 bool ReadNumber(std::string_view& s, long& value)
 {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     const char* begin = s.data();
     const char* end = s.data() + s.size();
     if (begin != end && *begin == '+') ++begin;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    double number = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, number, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
-        // Far outside the channel range: clamp like any other out-of-range value.
-        const char* p = begin;
-        const bool negative = p != end && *p == '-';
-        if (negative) ++p;
-        while (p != end && *p >= '0' && *p <= '9') ++p;
+        const bool negative = *begin == '-';
         value = negative ? -1 : 256;
-        s.remove_prefix(static_cast<std::size_t>(p - s.data()));
-        return true;
+    } else if (ec != std::errc() || !std::isfinite(number)) {
+        return false;
+    } else {
+        value = static_cast<long>(std::lround(std::clamp(number, -1.0, 256.0)));
     }
-    if (ec != std::errc()) return false;
     s.remove_prefix(static_cast<std::size_t>(ptr - s.data()));
     return true;
+}
+
+// The next line, ended by LF, CRLF or a lone CR (old Mac files); the rest stays in `bytes`.
+std::string_view NextLine(std::string_view& bytes)
+{
+    const std::size_t eol = bytes.find_first_of("\r\n");
+    if (eol == std::string_view::npos) {
+        const std::string_view line = bytes;
+        bytes = {};
+        return line;
+    }
+    const std::string_view line = bytes.substr(0, eol);
+    const bool crlf = bytes[eol] == '\r' && eol + 1 < bytes.size() && bytes[eol + 1] == '\n';
+    bytes.remove_prefix(eol + (crlf ? 2 : 1));
+    return line;
 }
 
 int Clamp(long v) { return static_cast<int>(std::clamp(v, 0L, 255L)); }
@@ -55,11 +72,8 @@ TGimpReadResult ReadGimpPalette(std::string_view bytes)
     int lineNumber = 0;
     bool headerSeen = false;
     while (!bytes.empty()) {
-        const std::size_t eol = bytes.find('\n');
-        std::string_view line = bytes.substr(0, eol);
-        bytes.remove_prefix(eol == std::string_view::npos ? bytes.size() : eol + 1);
+        std::string_view line = TrimAsciiSpace(NextLine(bytes));
         ++lineNumber;
-        line = TrimAsciiSpace(line);
 
         if (!headerSeen) {
             if (line != kHeader) {

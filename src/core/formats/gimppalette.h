@@ -24,8 +24,9 @@ struct TGimpReadResult {
 };
 
 // Reads GIMP palette text: the "GIMP Palette" header, "Name:" and "Columns:" lines, comments,
-// and colour lines of three decimal numbers and an optional name. A byte-order mark, CRLF
-// line ends and tabs are accepted; values outside 0..255 are clamped.
+// and colour lines of three numbers and an optional name. A byte-order mark, LF, CRLF and
+// CR line ends and tabs are accepted; numbers with a fraction are rounded, and values
+// outside 0..255 are clamped.
 TGimpReadResult ReadGimpPalette(std::string_view bytes);
 
 // Writes a palette the way GIMP itself writes one, so GIMP, Inkscape and Krita open it.

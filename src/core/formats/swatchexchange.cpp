@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "formats/colorspaces.h"
 #include "text/unicode.h"
@@ -22,17 +23,19 @@ class TReader {
 public:
     explicit TReader(std::string_view bytes) : FBytes(bytes) {}
     std::size_t Offset() const { return FOffset; }
+    // Whether a read failed for want of bytes: the span ended.
+    bool RanOut() const { return FRanOut; }
     std::size_t Left() const { return FBytes.size() - FOffset; }
     bool U16(std::uint16_t& v)
     {
-        if (Left() < 2) return false;
+        if (Left() < 2) return Short();
         v = static_cast<std::uint16_t>((Byte(0) << 8) | Byte(1));
         FOffset += 2;
         return true;
     }
     bool U32(std::uint32_t& v)
     {
-        if (Left() < 4) return false;
+        if (Left() < 4) return Short();
         v = (static_cast<std::uint32_t>(Byte(0)) << 24) | (Byte(1) << 16) | (Byte(2) << 8) | Byte(3);
         FOffset += 4;
         return true;
@@ -46,16 +49,22 @@ public:
     }
     bool Bytes(std::size_t n, std::string_view& out)
     {
-        if (Left() < n) return false;
+        if (Left() < n) return Short();
         out = FBytes.substr(FOffset, n);
         FOffset += n;
         return true;
     }
 
 private:
+    bool Short()
+    {
+        FRanOut = true;
+        return false;
+    }
     std::uint32_t Byte(std::size_t i) const { return static_cast<unsigned char>(FBytes[FOffset + i]); }
     std::string_view FBytes;
     std::size_t FOffset = 0;
+    bool FRanOut = false;
 };
 
 // A UTF-16 name of `units` code units (terminator included), up to its first zero.
@@ -146,6 +155,84 @@ void PutName(std::string& out, const std::u16string& units)
     for (char16_t u : units) PutU16(out, u);
 }
 
+constexpr std::size_t kBlockHeadBytes = 6;  // type and length
+
+// One block as read: where the next one starts, and what its content held.
+struct TBlock {
+    std::uint16_t Type = 0;
+    std::size_t End = 0;
+    bool Content = false;  // the name (and colour) were read
+    bool Mended = false;   // the declared length did not fit the content, which was followed
+    std::size_t Needed = 0;  // the content's bytes without what may be left out
+    std::string Name;
+    TColor Color = 0;
+};
+
+// Reads the content of a group start or colour entry from the start of `content`; the bytes
+// it took, or none when it is not such content (or is cut short). `Needed` is set to the
+// bytes without the colour type, which some writers leave out.
+std::optional<std::size_t> ReadContent(std::uint16_t type, TReader& content, TBlock& block)
+{
+    if (type == kGroupStart) {
+        if (!ReadName(content, block.Name)) return std::nullopt;
+    } else if (type == kColorEntry) {
+        if (!ReadName(content, block.Name) || !ReadColor(content, block.Color)) return std::nullopt;
+        block.Needed = content.Offset();
+        std::uint16_t colorType = 0;
+        content.U16(colorType);
+        return content.Offset();
+    } else if (type != kGroupEnd) {
+        return std::nullopt;
+    }
+    block.Needed = content.Offset();
+    return content.Offset();
+}
+
+// Whether a block this reader knows starts at `pos` (whole, or cut short by the end of the
+// file), or the file ends there.
+bool IsBlockBoundary(std::string_view bytes, std::size_t pos)
+{
+    if (pos == bytes.size()) return true;
+    TReader head(bytes.substr(pos));
+    std::uint16_t type = 0;
+    std::uint32_t length = 0;
+    if (!head.U16(type) || (type != kColorEntry && type != kGroupStart && type != kGroupEnd)) return false;
+    if (!head.U32(length) || type == kGroupEnd) return true;
+    TBlock probe;
+    TReader content(bytes.substr(pos + kBlockHeadBytes));
+    return ReadContent(type, content, probe).has_value() || content.RanOut();
+}
+
+// Reads the block at `pos`. Some writers declare lengths that do not match what their
+// blocks hold; when the content's own end leads to another block (or the end of the file)
+// the content is followed, else the declared length. None when the file ends inside the
+// block.
+std::optional<TBlock> NextBlock(std::string_view bytes, std::size_t pos)
+{
+    TReader head(bytes.substr(pos));
+    TBlock block;
+    std::uint32_t length = 0;
+    if (!head.U16(block.Type) || !head.U32(length)) return std::nullopt;
+    const std::size_t start = pos + kBlockHeadBytes;
+    const std::size_t left = bytes.size() - start;
+    TReader reader(bytes.substr(start));
+    const std::optional<std::size_t> content = ReadContent(block.Type, reader, block);
+    block.Content = content.has_value();
+    const bool declaredFits = length <= left;
+    // The declared end may fall on a later block by chance (lengths too long by whole
+    // blocks), so the content's end wins whenever it leads on.
+    if (content && *content != length && IsBlockBoundary(bytes, start + *content)) {
+        block.End = start + *content;
+        block.Mended = true;
+        return block;
+    }
+    if (!declaredFits) return std::nullopt;
+    // Content read past the declared end belongs to other blocks.
+    if (content && block.Needed > length) block.Content = false;
+    block.End = start + length;
+    return block;
+}
+
 }  // namespace
 
 
@@ -175,38 +262,29 @@ TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
     TSwatchGroup loose;
     loose.Grouped = false;
     int open = -1;  // index of the open group in result.Groups, -1 outside any group
+    std::size_t pos = r.Offset();
     // The block count is not trusted beyond the bytes that are there.
-    for (std::uint32_t i = 0; i < blocks && r.Left() > 0; ++i) {
-        std::uint16_t type = 0;
-        std::uint32_t length = 0;
-        std::string_view body;
-        if (!r.U16(type) || !r.U32(length) || !r.Bytes(length, body)) {
+    for (std::uint32_t i = 0; i < blocks && pos < bytes.size(); ++i) {
+        const std::optional<TBlock> block = NextBlock(bytes, pos);
+        if (!block) {
             result.Status = TStatus::Truncated;
             break;
         }
-        TReader block(body);
-        if (type == kGroupStart) {
-            TSwatchGroup group;
-            if (!ReadName(block, group.Name)) {
-                ++result.SkippedBlocks;
-                continue;
-            }
-            result.Groups.push_back(std::move(group));
+        if (block->Mended) ++result.MendedBlocks;
+        pos = block->End;
+        if (block->Type == kGroupStart && block->Content) {
+            result.Groups.push_back({block->Name, true, {}});
             open = static_cast<int>(result.Groups.size()) - 1;
-        } else if (type == kGroupEnd) {
+        } else if (block->Type == kGroupEnd) {
             open = -1;
-        } else if (type == kColorEntry) {
-            TColorItem color;
-            if (!ReadName(block, color.Name) || !ReadColor(block, color.Color)) {
-                ++result.SkippedBlocks;
-                continue;
-            }
-            (open >= 0 ? result.Groups[static_cast<std::size_t>(open)].Colors : loose.Colors).push_back(std::move(color));
+        } else if (block->Type == kColorEntry && block->Content) {
+            (open >= 0 ? result.Groups[static_cast<std::size_t>(open)].Colors : loose.Colors)
+                .push_back({block->Name, block->Color});
         } else {
             ++result.SkippedBlocks;
         }
     }
-    result.StopOffset = r.Offset();
+    result.StopOffset = pos;
     if (!loose.Colors.empty()) result.Groups.insert(result.Groups.begin(), std::move(loose));
     return result;
 }

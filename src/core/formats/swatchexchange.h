@@ -23,11 +23,13 @@ struct TSwatchExchangeResult {
     std::vector<TSwatchGroup> Groups;
     std::size_t StopOffset = 0;  // where reading ended
     int SkippedBlocks = 0;       // blocks of unknown type or colour model, skipped by length
+    int MendedBlocks = 0;        // blocks whose declared length did not fit what they held
 };
 
 // Reads an .ase file: the ASEF signature, version 1, colour entries (RGB, CMYK, LAB, Gray as
-// big-endian 32-bit floats with UTF-16 names) and group start and end blocks. A damaged
-// file keeps what was read before the damage.
+// big-endian 32-bit floats with UTF-16 names) and group start and end blocks. A block whose
+// declared length does not fit its content is read by its content where that leads on to the
+// next block. A damaged file keeps what was read before the damage (Truncated).
 TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes);
 
 // Writes one group per palette, every colour as an RGB entry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace varnel {
@@ -23,6 +24,15 @@ struct TMessages {
     std::string msgFileChanged =
         "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
         "그 내용을 지우고 덮어쓰시겠습니까?";
+    // "%d" stands for the number of colours read.
+    std::string msgDamagedFile = "파일이 손상되었습니다. 손상된 곳 앞의 색상 %d개만 읽었습니다.";
+    std::string msgEmptyFile = "빈 파일입니다. 읽을 색상이 없습니다.";
 };
+
+// The English texts of English.dat, for what runs without a language file (the command line).
+TMessages EnglishMessages();
+
+// msgDamagedFile with its "%d" replaced by `colors`.
+std::string DamagedFileText(const TMessages& messages, std::size_t colors);
 
 }  // namespace varnel

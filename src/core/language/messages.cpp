@@ -1,0 +1,37 @@
+#include "language/messages.h"
+
+namespace varnel {
+
+TMessages EnglishMessages()
+{
+    TMessages m;
+    m.msgPalette = "Palette";
+    m.msgColor = "Color";
+    m.msgReadSample = "Reading the sample palette file...";
+    m.msgPaletteMax = "You can add at most 99 palettes!";
+    m.msgDontDelete = "The last palette cannot be deleted!";
+    m.msgDeletePalete = "All colors in this palette will be deleted too!\r\nDo you want to delete it?";
+    m.msgRenameTitle = "Rename Palette";
+    m.msgNewName = "New name";
+    m.msgDeleteColors = " color(s) will be deleted. Do you want to continue?";
+    m.msgSaveSure = "The palettes have not been saved!\r\nDo you want to save them?";
+    m.msgSaveAndView = "The file has been saved.\r\nDo you want to view it in your browser?";
+    m.msgWebColor = "Do you want to convert every color of this palette to a web-safe color?";
+    m.msgReadOnly = "The file is read-only, so it cannot be saved!\r\nSave it under another name.";
+    m.msgFileChanged =
+        "Another program has changed this file since it was opened or last saved!\r\n"
+        "Do you want to overwrite it and lose those changes?";
+    m.msgDamagedFile = "The file is damaged: only the %d color(s) before the damage were read.";
+    m.msgEmptyFile = "The file is empty: it holds no colors.";
+    return m;
+}
+
+std::string DamagedFileText(const TMessages& messages, std::size_t colors)
+{
+    std::string text = messages.msgDamagedFile;
+    // A translation without the count still says that the file is damaged.
+    if (const std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(colors));
+    return text;
+}
+
+}  // namespace varnel
