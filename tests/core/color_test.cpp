@@ -44,6 +44,9 @@ TEST(ColorForms, DefaultNameAndClipboardByOption)
     EXPECT_EQ(DefaultColorName(red, 0), "#FF0000");
     EXPECT_EQ(DefaultColorName(red, 1), "FF0000");
     EXPECT_EQ(DefaultColorName(red, 2), "(255,0,0)");
+    // The nearest colour name: a CSS keyword for its own colour, else the closest list name.
+    EXPECT_EQ(DefaultColorName(red, kDefaultCaptionNearestName), "red");
+    EXPECT_EQ(DefaultColorName(RGB(0xC9, 0x3F, 0x39), kDefaultCaptionNearestName), "100 Mph");
     EXPECT_EQ(DefaultColorName(red, 7), std::nullopt);
     EXPECT_EQ(DefaultColorName(red, -1), std::nullopt);
 

@@ -268,6 +268,31 @@ TEST_F(ColorPickerTest, HexTextSetsEverythingAndBadTextIsIgnored)
     }
 }
 
+TEST_F(ColorPickerTest, HexBoxTakesAnyColourText)
+{
+    struct TCase {
+        const char* Text;
+        const char* Boxes;
+    };
+    const TCase cases[] = {
+        {"#F80", "255,136,0"},
+        {"rgb(10 20 30)", "10,20,30"},
+        {" 1, 2, 3 ", "1,2,3"},
+        {"hsl(120 100% 25%)", "0,128,0"},
+        {"RebeccaPurple", "102,51,153"},
+        {"oklch(0.5 0.2 0)", "180,6,95"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        PickerView.TypeHex(c.Text);
+        EXPECT_EQ(Boxes(), c.Boxes);
+        EXPECT_EQ(PickerView.Hex, c.Text);
+    }
+    // Half-typed function text changes nothing until it is whole.
+    PickerView.TypeHex("rgb(1 2");
+    EXPECT_EQ(Boxes(), "180,6,95");
+}
+
 TEST_F(ColorPickerTest, SelectedItemLoadsThroughTheField)
 {
     AddColors({RGB(200, 100, 0), RGB(10, 200, 30)});

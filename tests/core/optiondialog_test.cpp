@@ -67,7 +67,7 @@ TEST(OptionDialogFill, ColourChoicesByStoredValue)
 TEST(OptionDialogFill, OutOfRangeStoredValuesSelectNoEntry)
 {
     TSettingsValues settings;
-    settings.OptionDefaultCaption = 3;
+    settings.OptionDefaultCaption = 4;  // 3 is the nearest colour name
     settings.OptionClipboard = -1;
     settings.OptionZoomSize = 10;
     settings.OptionHotkey = 0x1000 | 0x4000 | 'K';  // a bit the shortcut word does not use

@@ -44,9 +44,9 @@ sleep 0.3
 import -window "$dialog" "$shots/options-before.png"
 
 # "Photoshop RGB" of rgDefaultNaming, cbHideWindow, rbNoneColor (window coordinates).
-xdotool mousemove --window "$dialog" 160 44 click 1
-xdotool mousemove --window "$dialog" 22 203 click 1
-xdotool mousemove --window "$dialog" 22 283 click 1
+xdotool mousemove --window "$dialog" 60 69 click 1
+xdotool mousemove --window "$dialog" 22 224 click 1
+xdotool mousemove --window "$dialog" 22 304 click 1
 sleep 0.2
 import -window "$dialog" "$shots/options-after.png"
 xdotool windowfocus --sync "$dialog" key Return

@@ -90,25 +90,25 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("rgDefaultNaming") << "rgDefaultNaming" << "색상 추가 시 기본 이름 형식 " << QRect(8, 16, 377, 49);
-    QTest::newRow("rgClipboardCopy") << "rgClipboardCopy" << "색상 선택 시 클립보드로 색상 값 복사  " << QRect(8, 67, 377, 70);
-    QTest::newRow("gbDropper") << "gbDropper" << "색상 검색 창" << QRect(8, 141, 377, 114);
+    QTest::newRow("rgDefaultNaming") << "rgDefaultNaming" << "색상 추가 시 기본 이름 형식 " << QRect(8, 16, 377, 70);
+    QTest::newRow("rgClipboardCopy") << "rgClipboardCopy" << "색상 선택 시 클립보드로 색상 값 복사  " << QRect(8, 88, 377, 70);
+    QTest::newRow("gbDropper") << "gbDropper" << "색상 검색 창" << QRect(8, 162, 377, 114);
     QTest::newRow("cbHotKey") << "cbHotKey" << "단축키" << QRect(8, 24, 65, 17);
     QTest::newRow("HotKey1") << "HotKey1" << "" << QRect(88, 22, 265, 19);
     QTest::newRow("cbHideWindow") << "cbHideWindow" << "실행 시 메인폼 감추기" << QRect(8, 54, 313, 17);
     QTest::newRow("lblDropperZoom") << "lblDropperZoom" << "검색 창 확대 비율 " << QRect(8, 86, 121, 12);
     QTest::newRow("ComboBox1") << "ComboBox1" << "x2" << QRect(128, 80, 49, 20);
-    QTest::newRow("gbRoundColor") << "gbRoundColor" << "색상 테두리 색 지정" << QRect(8, 259, 377, 92);
+    QTest::newRow("gbRoundColor") << "gbRoundColor" << "색상 테두리 색 지정" << QRect(8, 280, 377, 92);
     QTest::newRow("rbNoneColor") << "rbNoneColor" << "표시하지 않음" << QRect(8, 16, 113, 17);
     QTest::newRow("rbInvertColor") << "rbInvertColor" << "반대 색으로 지정 (xor)" << QRect(8, 40, 153, 17);
     QTest::newRow("rbCustomColor") << "rbCustomColor" << "직접 선택" << QRect(8, 64, 89, 17);
     QTest::newRow("ColorComboBox1") << "ColorComboBox1" << "Black" << QRect(96, 62, 97, 19);
-    QTest::newRow("gbBackground") << "gbBackground" << "팔레트 기본 바탕색 지정" << QRect(8, 356, 377, 75);
+    QTest::newRow("gbBackground") << "gbBackground" << "팔레트 기본 바탕색 지정" << QRect(8, 377, 377, 75);
     QTest::newRow("rbBackgroundDefault") << "rbBackgroundDefault" << "윈도우 기본색 사용" << QRect(8, 24, 161, 17);
     QTest::newRow("rbBackgroundCustom") << "rbBackgroundCustom" << "직접 선택" << QRect(8, 48, 89, 17);
     QTest::newRow("ColorComboBox2") << "ColorComboBox2" << "White" << QRect(96, 46, 97, 19);
-    QTest::newRow("btnOK") << "btnOK" << "확인" << QRect(115, 440, 75, 25);
-    QTest::newRow("btnCancel") << "btnCancel" << "취소" << QRect(203, 440, 75, 25);
+    QTest::newRow("btnOK") << "btnOK" << "확인" << QRect(115, 461, 75, 25);
+    QTest::newRow("btnCancel") << "btnCancel" << "취소" << QRect(203, 461, 75, 25);
 }
 
 void OptionFormTest::componentsCarryTheirNamesAndCaptions()
@@ -119,7 +119,7 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions()
     TOptionForm form(nullptr);
     form.SetState(FillOptionDialog(TSettingsValues{}));
     QCOMPARE(form.objectName(), QStringLiteral("OptionForm"));
-    QCOMPARE(form.size(), QSize(392, 473));
+    QCOMPARE(form.size(), QSize(392, 494));
     QWidget* widget = form.findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->geometry(), geometry);
@@ -207,6 +207,16 @@ void OptionFormTest::userChoicesReachTheState()
         QCOMPARE(written.OptionBorderColor, RGB(255, 0, 0));
         QCOMPARE(written.OptionPaletteColor, clWhite);
     }
+
+    // The fourth naming choice, the nearest colour name, both ways.
+    Find<QRadioButton>(form, "rbNearestName")->click();
+    TSettingsValues nearest;
+    WriteOptionDialog(form.State(), nearest);
+    QCOMPARE(nearest.OptionDefaultCaption, kDefaultCaptionNearestName);
+    TSettingsValues stored;
+    stored.OptionDefaultCaption = kDefaultCaptionNearestName;
+    form.SetState(FillOptionDialog(stored));
+    QVERIFY(Find<QRadioButton>(form, "rbNearestName")->isChecked());
 }
 
 void OptionFormTest::okGivesTheStateCancelAndCloseDoNot()

@@ -158,9 +158,12 @@ void TQtPlatformTest::ColorMime_data()
     QTest::newRow("html") << "#FF8000" << RGB(255, 128, 0);
     QTest::newRow("lower case, blanks") << "  #ff8000\n" << RGB(255, 128, 0);
     QTest::newRow("photoshop") << "0080FF" << RGB(0, 128, 255);
-    QTest::newRow("too short") << "#FFF" << -1;
+    QTest::newRow("short hex") << "#FFF" << RGB(255, 255, 255);
+    QTest::newRow("css name") << "red" << RGB(255, 0, 0);
+    QTest::newRow("css function") << "rgb(0 128 255 / 50%)" << RGB(0, 128, 255);
+    QTest::newRow("five digits") << "#FFFF0" << -1;
     QTest::newRow("not hex") << "#GG0000" << -1;
-    QTest::newRow("words") << "red" << -1;
+    QTest::newRow("words") << "not a colour" << -1;
 }
 
 void TQtPlatformTest::ColorMime()

@@ -101,7 +101,8 @@ void ToolsTest::pickerWidgetsSitWhereDesigned()
     QCOMPARE(w->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
     if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), text);
-    QCOMPARE(picker.findChild<QLineEdit*>("Edit1")->maxLength(), 6);
+    // Room for colour text such as "oklch(62.8% 0.2577 29.23)", not only six digits.
+    QVERIFY(picker.findChild<QLineEdit*>("Edit1")->maxLength() >= 32);
 }
 
 void ToolsTest::pickerBoxesHexAndRowsFollowEachOther()

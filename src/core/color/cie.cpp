@@ -28,10 +28,19 @@ TColorXyz Xyz(const TVec3& v) { return {v.X, v.Y, v.Z}; }
 double ToDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 double ToRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-void ToPolar(double a, double b, double achromatic, double& chroma, double& hue)
+// Lab and OKLab share their polar forms: chroma and hue of the a, b plane.
+template <typename TPolar, typename TRect>
+TPolar ToPolar(const TRect& r, double achromatic)
 {
-    chroma = std::hypot(a, b);
-    hue = chroma < achromatic ? 0.0 : NormalizeHue(ToDegrees(std::atan2(b, a)));
+    const double chroma = std::hypot(r.A, r.B);
+    return {r.L, chroma, chroma < achromatic ? 0.0 : NormalizeHue(ToDegrees(std::atan2(r.B, r.A)))};
+}
+
+template <typename TRect, typename TPolar>
+TRect ToRectangular(const TPolar& p)
+{
+    const double c = std::max(p.C, 0.0);
+    return {p.L, c * std::cos(ToRadians(p.H)), c * std::sin(ToRadians(p.H))};
 }
 
 }  // namespace
@@ -69,18 +78,8 @@ TColorXyz LabToXyzD50(const TColorLab& lab)
     return {inverse(fx) * kD50White.X, y * kD50White.Y, inverse(fz) * kD50White.Z};
 }
 
-TColorLch LabToLch(const TColorLab& lab)
-{
-    TColorLch lch{lab.L, 0, 0};
-    ToPolar(lab.A, lab.B, kLabAchromatic, lch.C, lch.H);
-    return lch;
-}
-
-TColorLab LchToLab(const TColorLch& lch)
-{
-    const double c = std::max(lch.C, 0.0);
-    return {lch.L, c * std::cos(ToRadians(lch.H)), c * std::sin(ToRadians(lch.H))};
-}
+TColorLch LabToLch(const TColorLab& lab) { return ToPolar<TColorLch>(lab, kLabAchromatic); }
+TColorLab LchToLab(const TColorLch& lch) { return ToRectangular<TColorLab>(lch); }
 
 namespace {
 
@@ -108,18 +107,8 @@ TLinearRgb OklabToLinear(const TColorOklab& lab)
     return {v.X, v.Y, v.Z};
 }
 
-TColorOklch OklabToOklch(const TColorOklab& lab)
-{
-    TColorOklch lch{lab.L, 0, 0};
-    ToPolar(lab.A, lab.B, kOklabAchromatic, lch.C, lch.H);
-    return lch;
-}
-
-TColorOklab OklchToOklab(const TColorOklch& lch)
-{
-    const double c = std::max(lch.C, 0.0);
-    return {lch.L, c * std::cos(ToRadians(lch.H)), c * std::sin(ToRadians(lch.H))};
-}
+TColorOklch OklabToOklch(const TColorOklab& lab) { return ToPolar<TColorOklch>(lab, kOklabAchromatic); }
+TColorOklab OklchToOklab(const TColorOklch& lch) { return ToRectangular<TColorOklab>(lch); }
 
 TColorXyz ToXyz(TColor c) { return LinearToXyz(ToLinearRgb(c)); }
 TColorLab ToLab(TColor c) { return XyzD50ToLab(XyzD65ToD50(ToXyz(c))); }

@@ -35,7 +35,7 @@ struct TOptionDialogState {
     TColorComboState BackgroundColor{clWhite};         // ColorComboBox2
 };
 
-constexpr int kDefaultNamingCount = 3;
+constexpr int kDefaultNamingCount = 4;  // HTML, Photoshop, Windows, nearest colour name
 constexpr int kClipboardCopyCount = 4;
 
 // The dialog filled from the stored options.

@@ -1,5 +1,7 @@
 #include "palette/color.h"
 
+#include "color/colornameindex.h"
+
 namespace varnel {
 
 namespace {
@@ -41,6 +43,11 @@ std::optional<std::string> DefaultColorName(TColor c, int option)
     case 0: return ColorToHtmlRGB(c);
     case 1: return ColorToPhotoshopRGB(c);
     case 2: return ColorToWindowsRGBParen(c);
+    case kDefaultCaptionNearestName: {
+        const auto match = BundledColorNames().Nearest(c);
+        if (!match) return std::nullopt;
+        return std::string(match->Name);
+    }
     default: return std::nullopt;
     }
 }

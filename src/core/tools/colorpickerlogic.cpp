@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/mainform.h"
+#include "color/colortext.h"
 
 namespace varnel {
 
@@ -151,8 +152,11 @@ void TColorPickerLogic::Edit1Change(const std::string& text)
     if (FBusy) return;
     TBusyScope busy(FBusy);
     TColor color = 0;
-    // Not hexadecimal (or empty): leave every display as it is, the typed text included.
-    if (!TryHexToColor(text, color)) return;
+    // Any colour text; short runs of hexadecimal digits keep their old meaning (zero-padded
+    // RRGGBB). Anything else, or a text still being typed: every display stays as it is.
+    const auto parsed = ParseColorText(text);
+    if (const TColor* c = std::get_if<TColor>(&parsed)) color = *c;
+    else if (!TryHexToColor(text, color)) return;
     FPreview = color & kColorMask;
     FView.SetPreview(FPreview);
     SetFieldValue(ColorToHsv(FPreview));

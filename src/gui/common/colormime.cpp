@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMimeData>
 
+#include "color/colortext.h"
 #include "common/qtcolor.h"
 #include "platform/qtplatform.h"
 
@@ -21,13 +22,9 @@ std::optional<TColor> DecodeColorMime(const QMimeData& data)
         if (c.isValid()) return FromQColor(c);
     }
     if (!data.hasText()) return std::nullopt;
-    QString text = data.text().trimmed();
-    if (text.startsWith(QLatin1Char('#'))) text.remove(0, 1);
-    if (text.size() != 6) return std::nullopt;
-    bool ok = false;
-    const uint rgb = text.toUInt(&ok, 16);
-    if (!ok) return std::nullopt;
-    return static_cast<TColor>(SwapRB(static_cast<TColor>(rgb)));
+    const auto parsed = ParseColorText(data.text().toStdString());
+    if (const TColor* c = std::get_if<TColor>(&parsed)) return *c;
+    return std::nullopt;
 }
 
 void EncodePaletteItems(QMimeData& data, quint64 pageId)

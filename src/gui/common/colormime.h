@@ -18,8 +18,8 @@ inline constexpr char kPaletteItemsMime[] = "application/x-varnel-palette-items"
 // Puts a colour on drag data as other programs read it: "#RRGGBB" as text/plain and the
 // colour itself as application/x-color.
 void EncodeColorMime(QMimeData& data, TColor color);
-// Reads a colour back from drag or clipboard data: application/x-color first, then a
-// "#RRGGBB" or "RRGGBB" text. None when neither holds a colour.
+// Reads a colour back from drag or clipboard data: application/x-color first, then any
+// colour text (color/colortext.h). None when neither holds a colour.
 std::optional<TColor> DecodeColorMime(const QMimeData& data);
 
 void EncodePaletteItems(QMimeData& data, quint64 pageId);

@@ -18,7 +18,10 @@ namespace varnel::gui {
 namespace {
 
 constexpr int kClientWidth = 392;
-constexpr int kClientHeight = 473;
+// The default-naming group has a second row for its fourth choice (the nearest colour
+// name); everything below it sits lower by that row.
+constexpr int kNamingRow = 21;
+constexpr int kClientHeight = 473 + kNamingRow;
 
 template <typename T>
 T* Named(T* widget, const char* name)
@@ -38,18 +41,21 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     setFont(DialogFont());
     setFixedSize(kClientWidth, kClientHeight);
 
-    FDefaultNaming = Named(new TRadioGroup(QStringLiteral("색상 추가 시 기본 이름 형식 "), 3, this), "rgDefaultNaming");
-    FDefaultNaming->setGeometry(8, 16, 377, 49);
-    FDefaultNaming->SetItems({QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"), QStringLiteral("Windows RGB")});
+    FDefaultNaming = Named(new TRadioGroup(QStringLiteral("색상 추가 시 기본 이름 형식 "), 2, this), "rgDefaultNaming");
+    FDefaultNaming->setGeometry(8, 16, 377, 49 + kNamingRow);
+    FDefaultNaming->SetItems({QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"), QStringLiteral("Windows RGB"),
+                              QStringLiteral("가장 가까운 색 이름")});
+    // Named so that the language files can give it its text, unlike the format names.
+    FDefaultNaming->Button(kDefaultCaptionNearestName)->setObjectName(QStringLiteral("rbNearestName"));
 
     FClipboardCopy =
         Named(new TRadioGroup(QStringLiteral("색상 선택 시 클립보드로 색상 값 복사  "), 2, this), "rgClipboardCopy");
-    FClipboardCopy->setGeometry(8, 67, 377, 70);
+    FClipboardCopy->setGeometry(8, 67 + kNamingRow, 377, 70);
     FClipboardCopy->SetItems({QStringLiteral("None"), QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"),
                               QStringLiteral("Windows RGB")});
 
     auto* dropper = Named(new QGroupBox(QStringLiteral("색상 검색 창"), this), "gbDropper");
-    dropper->setGeometry(8, 141, 377, 114);
+    dropper->setGeometry(8, 141 + kNamingRow, 377, 114);
     FHotKeyCheck = Named(new QCheckBox(QStringLiteral("단축키"), dropper), "cbHotKey");
     FHotKeyCheck->setGeometry(8, 24, 65, 17);
     FHotKey = Named(new THotKeyEdit(dropper), "HotKey1");
@@ -67,7 +73,7 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     zoomLabel->setBuddy(FZoom);
 
     auto* border = Named(new QGroupBox(QStringLiteral("색상 테두리 색 지정"), this), "gbRoundColor");
-    border->setGeometry(8, 259, 377, 92);
+    border->setGeometry(8, 259 + kNamingRow, 377, 92);
     FNoneColor = Named(new QRadioButton(QStringLiteral("표시하지 않음"), border), "rbNoneColor");
     FNoneColor->setGeometry(8, 16, 113, 17);
     FInvertColor = Named(new QRadioButton(QStringLiteral("반대 색으로 지정 (xor)"), border), "rbInvertColor");
@@ -79,7 +85,7 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     FBorderColor->SetColor(clBlack);
 
     auto* background = Named(new QGroupBox(QStringLiteral("팔레트 기본 바탕색 지정"), this), "gbBackground");
-    background->setGeometry(8, 356, 377, 75);
+    background->setGeometry(8, 356 + kNamingRow, 377, 75);
     FBackgroundDefault = Named(new QRadioButton(QStringLiteral("윈도우 기본색 사용"), background), "rbBackgroundDefault");
     FBackgroundDefault->setGeometry(8, 24, 161, 17);
     FBackgroundCustom = Named(new QRadioButton(QStringLiteral("직접 선택"), background), "rbBackgroundCustom");
@@ -89,11 +95,11 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     FBackgroundColor->SetColor(clWhite);
 
     auto* ok = Named(new QPushButton(QStringLiteral("확인"), this), "btnOK");
-    ok->setGeometry(115, 440, 75, 25);
+    ok->setGeometry(115, 440 + kNamingRow, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = Named(new QPushButton(QStringLiteral("취소"), this), "btnCancel");
-    cancel->setGeometry(203, 440, 75, 25);
+    cancel->setGeometry(203, 440 + kNamingRow, 75, 25);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

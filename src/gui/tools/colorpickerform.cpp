@@ -33,7 +33,8 @@ constexpr std::array<int, 3> kLabelTops{258, 283, 307};
 constexpr QSize kSpinSize{52, 21};
 constexpr QSize kChannelLabelSize{35, 13};
 constexpr int kMaxSpinChars = 3;
-constexpr int kMaxHexChars = 6;
+// Room for any colour text, such as "oklch(62.8% 0.2577 29.23)", not only six digits.
+constexpr int kMaxHexChars = 64;
 
 QString Name(const char* prefix, int a)
 {
