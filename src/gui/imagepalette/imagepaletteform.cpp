@@ -302,6 +302,8 @@ void TImagePaletteForm::ShowSwatches()
         FSwatches->addItem(item);
     }
     for (QRgb rgb : FPicked) FSwatches->addItem(new QListWidgetItem(SwatchIcon(rgb), HexText(rgb) + QStringLiteral("   +")));
+    // The list makes its first row current by itself; then choosing that row would say nothing.
+    FSwatches->setCurrentRow(-1);
     FView->SetMarks(FMarks, -1);
 }
 
