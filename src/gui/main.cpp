@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +10,15 @@
 #include "app/programlinks.h"
 #include "settings/settingsstorage.h"
 #include "mainwindow/mainwindow.h"
+#include "paletteimage.h"
 #include "platform/qtplatform.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: varnel-palette [OPTION]\n"
+    "Usage: varnel-palette [OPTION] [PICTURE]\n"
     "Keep named colours in tabbed palettes; the last palette file opens at start.\n"
+    "A PICTURE (PNG, JPEG, WebP, ...) opens in the dialog that makes a palette from it.\n"
     "\n"
     "  -h, --help               show this help and exit\n"
     "  -v, --version            show the version and exit\n"
@@ -56,9 +59,12 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("org.example.varnel.Palette"));
 
     bool benchmarkStartup = false;
+    QString picture;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--benchmark-startup") {
             benchmarkStartup = true;
+        } else if (argv[i][0] != '-' && picture.isEmpty() && varnel::IsReadableImageName(QString::fromLocal8Bit(argv[i]))) {
+            picture = QString::fromLocal8Bit(argv[i]);
         } else {
             std::fprintf(stderr, "varnel-palette: unknown option '%s'\n%s", argv[i], kUsage);
             return 2;
@@ -75,5 +81,8 @@ int main(int argc, char** argv)
     window.Form().FormCreate();
     if (benchmarkStartup) window.QuitAfterFirstPaint();
     window.show();
+    // Once the window is up, so the dialog has its owner on the screen.
+    if (!picture.isEmpty())
+        QTimer::singleShot(0, &window, [&window, picture] { window.Form().ImportImage(picture.toStdString()); });
     return app.exec();
 }

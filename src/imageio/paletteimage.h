@@ -7,9 +7,10 @@
 
 namespace varnel {
 
-// Decoding more pixels than this buys a palette nothing: the quantisers sample about two
-// million. A format that can decode at a reduced size (JPEG) is asked to stay above it.
-constexpr qint64 kPaletteImagePixels = 8'000'000;
+// Decoding many more pixels than this buys a palette nothing: the quantisers sample about
+// two million. A format that can decode at a reduced size (JPEG) is asked for a half, a
+// quarter or an eighth of the picture as long as that stays above it.
+constexpr qint64 kPaletteImagePixels = 4'000'000;
 
 struct TPaletteImage {
     QImage Image;  // ARGB32, upright; null when the file could not be read

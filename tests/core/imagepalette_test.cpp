@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quantize/imagepalette.h"
+#include "quantize/palettemap.h"
 #include "quantize/pixelsample.h"
 
 namespace varnel {
@@ -226,6 +227,20 @@ TEST(ImagePalette, GridStaysWithinTheSampleForAnyShape)
             EXPECT_EQ(grid.Step, 1);
         }
     }
+}
+
+// Where each colour sits: every pixel points at its nearest palette colour, left-out pixels
+// at none.
+TEST(ImagePalette, MapsEveryPixelToItsNearestColour)
+{
+    const TTestImage image = Stripes(2, {{2, Opaque(0x1060C0)}, {1, Opaque(0x1868B8)}, {1, Opaque(0xE02010)},
+                                         {1, 0x10FFFFFF}, {1, Opaque(0xFFFFFF)}});
+    const std::vector<TPaletteShare> palette = {{RGB(0xE0, 0x20, 0x10), 0.5}, {RGB(0x10, 0x60, 0xC0), 0.5}};
+    const std::vector<std::uint8_t> expected = {1, 1, 1, 0, kNoPaletteColor, kNoPaletteColor};
+    const std::vector<std::uint8_t> indexes = NearestPaletteIndexes(image.View(), palette, {true, false, true});
+    ASSERT_EQ(indexes.size(), 12u);
+    for (std::size_t i = 0; i < indexes.size(); ++i) EXPECT_EQ(indexes[i], expected[i % 6]) << i;
+    for (std::uint8_t index : NearestPaletteIndexes(image.View(), {}, {})) EXPECT_EQ(index, kNoPaletteColor);
 }
 
 TEST(ImagePalette, MethodNamesReadBack)

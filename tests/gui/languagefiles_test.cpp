@@ -20,6 +20,7 @@
 #include "mainwindow/mainwindow.h"
 #include "about/aboutform.h"
 #include "controls/aboutbox.h"
+#include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
 #include "tools/colorpickerform.h"
 #include "settings/inifile.h"
@@ -69,6 +70,12 @@ TWindowUnderTest OptionDialog()
 {
     auto* dialog = new TOptionForm(nullptr);
     return {dialog, {"ColorComboBox1", "ColorComboBox2"}, [dialog] { delete dialog; }};
+}
+
+TWindowUnderTest ImagePaletteDialog()
+{
+    auto* dialog = new TImagePaletteForm(nullptr);
+    return {dialog, {"lblFile", "lblStatus"}, [dialog] { delete dialog; }};
 }
 
 TWindowUnderTest AboutBox()
@@ -204,6 +211,7 @@ private:
         QTest::newRow("colour picker") << QString("ColorPickerForm");
         QTest::newRow("options dialog") << QString("OptionForm");
         QTest::newRow("About box") << QString("AboutForm");
+        QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
     }
     static TWindowUnderTest Make(const QString& section)
     {
@@ -211,6 +219,7 @@ private:
         if (section == "ColorPickerForm") return ColorPicker();
         if (section == "OptionForm") return OptionDialog();
         if (section == "AboutForm") return AboutBox();
+        if (section == "ImagePaletteForm") return ImagePaletteDialog();
         qFatal("no window for %s", qPrintable(section));
     }
 };

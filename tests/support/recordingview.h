@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/imagepalettepage.h"
 #include "app/mainformview.h"
 #include "controls/aboutbox.h"
 #include "options/optiondialogstate.h"
@@ -40,6 +41,10 @@ public:
     TTranslatableForm* PickerTarget = nullptr;
     std::vector<int> DropperRuns;
     bool OptionAnswer = false;
+    // The picture dialog: what it was opened with, and what it answers (edit, then OK or not).
+    std::vector<TImagePaletteDialogState> ImageDialogShown;
+    std::function<void(TImagePaletteDialogState&)> ImageDialogEdit;
+    bool ImageDialogAnswer = false;
     int OptionRuns = 0;
     std::optional<TOptionDialogState> OptionShown;        // as the dialog was filled
     std::function<void(TOptionDialogState&)> OptionEdit;  // what the user does in it
@@ -85,6 +90,12 @@ public:
         return OptionAnswer;
     }
     void RunAboutBox(const TAboutBoxContent& content) override { ++AboutRuns; AboutShown = content; }
+    bool RunImagePaletteDialog(TImagePaletteDialogState& state) override
+    {
+        ImageDialogShown.push_back(state);
+        if (ImageDialogEdit) ImageDialogEdit(state);
+        return ImageDialogAnswer;
+    }
 };
 
 }  // namespace varnel::test

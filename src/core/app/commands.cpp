@@ -48,6 +48,8 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acToolKorea, "acToolKorea", "도구", "Korea", "Korea", 32, 0, false, 0},
     {C::acToolEnglish, "acToolEnglish", "도구", "English", "English", 33, 0, false, 0},
     {C::acToolOption, "acToolOption", "도구", "환경 설정", "환경 설정", 24, 0, false, 0},
+    // A palette made from a picture: not an exchange format, so not a row of the format table.
+    {C::acImportImage, "acImportImage", "Import", "이미지에서...", "이미지에서...", -1, 0, false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

@@ -22,6 +22,8 @@ enum class TCommandId {
     acToolKorea, acToolEnglish, acToolOption,
     // The exchange formats of Linux desktops, beside the Photoshop ones.
     acImportGPL, acImportASE, acExportGPL, acExportASE, acExportCSS,
+    // A palette made from a picture.
+    acImportImage,
     Count
 };
 

@@ -81,6 +81,7 @@ public:
     TTranslatableForm* ColorPickerTarget() override { return nullptr; }
     void RunDropper(int) override {}
     bool RunOptionDialog(TOptionDialogState&) override { return false; }
+    bool RunImagePaletteDialog(TImagePaletteDialogState&) override { return false; }
     void RunAboutBox(const TAboutBoxContent&) override {}
 };
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/mainform.h"
-#include "quantize/imagepalette.h"
 
 namespace varnel {
 

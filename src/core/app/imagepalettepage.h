@@ -2,10 +2,20 @@
 
 #include <string>
 
+#include "quantize/imagepalette.h"
+
 namespace varnel {
 
 class TMainForm;
-struct TImagePalette;
+
+// What the picture palette dialog shows and gives back.
+struct TImagePaletteDialogState {
+    std::string FileName;     // the picture; empty: the dialog asks for one first
+    TPaletteRequest Request;  // the count, the method and what to ignore
+    // On OK: the colours to add, the largest share first, and the new page's name.
+    TImagePalette Palette;
+    std::string PageName;
+};
 
 // Adds a new page called `name` with the palette's colours in its order (the largest share
 // first), each named by the default naming of the options, as the active page; the document

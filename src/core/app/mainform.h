@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/imagepalettepage.h"
 #include "history/history.h"
 #include "io/fileio.h"
 #include "language/messages.h"
@@ -150,6 +151,10 @@ public:
     // The import and export commands of every row of the format table.
     void ImportFormat(const TExchangeFormat& format);
     void ExportFormat(const TExchangeFormat& format);
+    void acImportImageExecute();
+    // The picture dialog over `fileName` (empty: it asks for a picture first); OK adds the
+    // palette as a new page. Also for a picture given at start.
+    void ImportImage(const std::string& fileName);
     void BuildSampleMenu();
     void SampleMenuClick(int entryIndex);
     const std::vector<TSampleEntry>& SampleEntries() const { return FSampleEntries; }
@@ -195,6 +200,8 @@ private:
     TViewStyle FCheckedViewStyle = TViewStyle::Icon;
     TColor FLastDialogColor = clWhite;
     std::string FSaveDialogName;  // the save dialog starts with the name it held last
+    // The picture dialog opens with the count, method and options it closed with.
+    TImagePaletteDialogState FImageDialog;
     // The file as it was when read or saved last, and its path.
     std::string FStampedFile;
     TFileStamp FFileStamp;

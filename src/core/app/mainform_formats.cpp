@@ -65,6 +65,20 @@ void TMainForm::ExportFormat(const TExchangeFormat& format)
     if (result == TExportResult::Failed) FPlatform.ShowError(error);
 }
 
+void TMainForm::acImportImageExecute() { ImportImage(std::string()); }
+
+void TMainForm::ImportImage(const std::string& fileName)
+{
+    FImageDialog.FileName = fileName;
+    FImageDialog.Palette = {};
+    FImageDialog.PageName.clear();
+    if (!FView.RunImagePaletteDialog(FImageDialog)) return;
+    const std::string& name = FImageDialog.PageName.empty() ? FileNameOf(FImageDialog.FileName) : FImageDialog.PageName;
+    AddImagePalettePage(*this, name, FImageDialog.Palette);
+    ShowColorCount(static_cast<int>(FImageDialog.Palette.Colors.size()));
+    FView.FocusActiveList();
+}
+
 void TMainForm::BuildSampleMenu()
 {
     namespace fs = std::filesystem;

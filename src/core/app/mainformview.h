@@ -9,6 +9,7 @@ namespace varnel {
 
 class TTranslatableForm;
 struct TOptionDialogState;
+struct TImagePaletteDialogState;
 struct TAboutBoxContent;
 
 // What the main window's logic asks of the window that shows it. The Qt main window
@@ -60,6 +61,8 @@ public:
     // Shows the options dialog filled as `state` says. True when it was confirmed with OK;
     // `state` then holds what the dialog showed at that moment. Nothing is written here.
     virtual bool RunOptionDialog(TOptionDialogState& state) = 0;
+    // Shows the picture palette dialog over `state`; true on OK, with the palette in `state`.
+    virtual bool RunImagePaletteDialog(TImagePaletteDialogState& state) = 0;
     virtual void RunAboutBox(const TAboutBoxContent& content) = 0;
 };
 

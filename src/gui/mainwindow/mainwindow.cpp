@@ -24,6 +24,7 @@
 #include "about/aboutform.h"
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
+#include "imagepalette/imagepaletteform.h"
 #include "images/commandimages.h"
 #include "language/qttranslatableform.h"
 #include "mainwindow/pagecontrol.h"
@@ -212,6 +213,9 @@ void TMainWindow::CreateMenus()
     QMenu* import = menu(file, "mnImport", QStringLiteral("가져오기..."));
     import->menuAction()->setStatusTip(import->title());
     addFormats(import, &TExchangeFormat::ImportCommand);
+    // Not a format: the picture goes through a dialog of its own.
+    import->addSeparator();
+    add(import, {C::acImportImage});
     file->addMenu(import);
     QMenu* exportMenu = menu(file, "mnExport", QStringLiteral("내보내기..."));
     exportMenu->menuAction()->setStatusTip(exportMenu->title());
@@ -764,6 +768,11 @@ static TTranslateHook DialogTranslator(TMainForm& form)
 bool TMainWindow::RunOptionDialog(TOptionDialogState& state)
 {
     return RunOptionForm(this, state, DialogTranslator(*FForm));
+}
+
+bool TMainWindow::RunImagePaletteDialog(TImagePaletteDialogState& state)
+{
+    return RunImagePaletteForm(this, state, DialogTranslator(*FForm));
 }
 
 void TMainWindow::RunAboutBox(const TAboutBoxContent& content)

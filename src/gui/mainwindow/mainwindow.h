@@ -85,6 +85,7 @@ public:
     TTranslatableForm* ColorPickerTarget() override;
     void RunDropper(int zoomFactor) override;
     bool RunOptionDialog(TOptionDialogState& state) override;
+    bool RunImagePaletteDialog(TImagePaletteDialogState& state) override;
     void RunAboutBox(const TAboutBoxContent& content) override;
 
 protected:
