@@ -184,6 +184,7 @@ void TMainWindowTest::ActionsReachTheirCommands()
     w.Window->UpdateActions();
     w.Platform.ColorAnswers.push_back(RGB(1, 2, 3));
     w.Platform.InputAnswers.push_back(std::string("새 팔레트"));
+    if (action == "acExit") w.Platform.BoxAnswers.push_back(TMsgResult::No);  // leave unsaved
     auto* a = w.Window->findChild<QAction*>(action);
     QVERIFY(a);
     a->trigger();

@@ -75,9 +75,9 @@ bool TMainForm::FormCloseQuery()
     if (!FDocument.Changed()) return true;
     switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes:
-        // A cancelled Save As closes all the same; a save that failed keeps the window,
-        // so the unsaved palettes are not lost with it.
-        return SaveDocument() != TSaveResult::Failed;
+        // Only a save that happened lets the window close: a failed save or a cancelled
+        // Save As keeps it, so the unsaved palettes are not lost with it.
+        return SaveDocument() == TSaveResult::Saved;
     case TMsgResult::No: return true;
     default: return false;
     }

@@ -224,9 +224,9 @@ void TMainForm::ClosePalettes()
     if (FDocument.Changed()) {
         switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
         case TMsgResult::Yes:
-            // A cancelled Save As closes all the same; a failed save keeps the palettes,
-            // which would otherwise be lost with no copy anywhere.
-            if (SaveDocument() == TSaveResult::Failed) return;
+            // A failed save or a cancelled Save As keeps the palettes, which would
+            // otherwise be lost with no copy anywhere.
+            if (SaveDocument() != TSaveResult::Saved) return;
             break;
         case TMsgResult::No: break;
         default: return;
