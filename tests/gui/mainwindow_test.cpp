@@ -84,6 +84,7 @@ private slots:
     void CutItemsAreDimmed();
     void ViewStylesSwitchTheView();
     void SelectionIsMirroredBothWays();
+    void AnAddedColourBecomesTheCurrentItem();
     void RenameInPlaceGoesThroughTheCore();
     void ShortcutsFromTheListRunCommands();
     void DroppingOnATabMovesTheSelection();
@@ -321,6 +322,24 @@ void TMainWindowTest::SelectionIsMirroredBothWays()
     w.Form().AddColorItem("", clWhite, true);
     QCOMPARE(sel->selectedRows().size(), 1);
     QCOMPARE(sel->selectedRows().first().row(), 3);
+}
+
+void TMainWindowTest::AnAddedColourBecomesTheCurrentItem()
+{
+    TStartedWindow w;
+    w.AddColors({clRed, clBlue});
+    QListView* list = w.ActiveView().ListView();
+    w.Window->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == w.Window.get());
+    // Each pick or add selects the new colour; the keyboard must start from it too.
+    for (int added = 2; added < 5; ++added) {
+        w.Form().AddColorItem("", RGB(added, 0, 0), true);
+        QCOMPARE(list->currentIndex().row(), added);
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    }
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(list->currentIndex().row(), 3);
+    QCOMPARE(w.Active().SelectedIndexes(), std::vector<int>{3});
 }
 
 void TMainWindowTest::RenameInPlaceGoesThroughTheCore()

@@ -234,8 +234,10 @@ void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
     AppendNewItem(*page, name.empty() ? std::string(" ") : name, color);
     const int index = page->Count() - 1;
     if (select) {
-        page->SetSelected(index, true);
+        // The focus first: views learn of it with the selection's change, which is the
+        // one notice they get, so the keyboard goes on from the new colour.
         page->SetFocusedIndex(index);
+        page->SetSelected(index, true);
         FView.ScrollToItem(index);
         if (FView.IsVisible()) FView.FocusActiveList();
         ListViewSelectItem(*page, index);
