@@ -90,6 +90,7 @@ private slots:
     void DroppingOnATabMovesTheSelection();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
+    void OpenedPalettesShowInFileOrder();
 };
 
 void TMainWindowTest::FirstStartShowsOnePage()
@@ -490,6 +491,51 @@ void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
     w.Window->ShowReadProgress(false);
     QVERIFY(!panel->isVisible());
     QVERIFY(w.Window->centralWidget()->isEnabled());
+}
+
+void TMainWindowTest::OpenedPalettesShowInFileOrder()
+{
+    // The pages of a file are built out of sight and shown together once it is read, also
+    // when the read stops at a bad colour.
+    const struct {
+        const char* Name;
+        const char* SecondColour;
+        QStringList Tabs;
+    } cases[] = {
+        {"whole file", "00FF00", {"Reds", "Greens", "Blues"}},
+        {"bad colour in the second palette", "nonsense", {"Reds", "Greens"}},
+    };
+    for (const auto& c : cases) {
+        test::TTempDir dir;
+        const std::string path = dir.File("palettes.xml");
+        test::WriteFileBytes(path, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n"
+                                               "<Palete Name=\"Reds\" Color=\"FFFFFF\"><Color Color=\"FF0000\"/><Color Color=\"800000\"/></Palete>\r\n"
+                                               "<Palete Name=\"Greens\" Color=\"FFFFFF\"><Color Color=\"") +
+                                       c.SecondColour +
+                                       "\"/></Palete>\r\n"
+                                       "<Palete Name=\"Blues\" Color=\"FFFFFF\"><Color Color=\"0000FF\"/></Palete>\r\n"
+                                       "</Palette_Data>\r\n");
+        TStartedWindow w;
+        w.Platform.OpenAnswers.push_back(path);
+        QVERIFY2(w.Form().Execute(C::acFileOpen), c.Name);
+        TPageControl* tabs = w.Window->PageControl();
+        QVERIFY2(tabs->isVisible(), c.Name);
+        QVERIFY2(w.Window->centralWidget()->isEnabled(), c.Name);
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i) {
+            shown << tabs->tabText(i);
+            QVERIFY2(tabs->tabBar()->isTabVisible(i), c.Name);
+        }
+        QCOMPARE(shown, c.Tabs);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(w.Form().Document().ActivePageIndex(), 0);
+        QVERIFY2(w.ActiveView().isVisible() && w.ActiveView().ListView()->isVisible(), c.Name);
+        QCOMPARE(w.ActiveView().ListView()->model()->rowCount(), 2);
+        // The tab row works as before: a click on a tab shows that page.
+        tabs->setCurrentIndex(1);
+        QCOMPARE(w.Form().Document().ActivePageIndex(), 1);
+        QCOMPARE(w.ActiveView().ListView()->model()->rowCount(), c.Tabs.size() == 3 ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(TMainWindowTest)

@@ -74,9 +74,9 @@ public:
     void BeginPalette(std::optional<std::string_view> name, TColor color, int colorCount) override
     {
         // A missing name reads as the bare word; an empty (or undecodable) one gets an
-        // automatic name from AddPalettePage.
-        FForm.AddPalettePage(name ? std::string(*name) : FForm.Messages().msgPalette, color);
-        FPage = FForm.ActiveListView();
+        // automatic name. The pages stay inactive until the whole file is read: switching
+        // the shown page once per palette made a file of thousands of palettes take minutes.
+        FPage = &FForm.AppendPalettePage(name ? std::string(*name) : FForm.Messages().msgPalette, color);
         FItems.clear();
         FItems.reserve(static_cast<std::size_t>(colorCount));
         AdviseHugePages(FItems.data(), FItems.capacity() * sizeof(TColorItem));

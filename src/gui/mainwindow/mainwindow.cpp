@@ -328,6 +328,10 @@ void TMainWindow::CreateToolBar()
 void TMainWindow::CreateCentral()
 {
     FPageControl = new TPageControl(this);
+    // Hidden while a file is read: the docked picker must not take its place meanwhile.
+    QSizePolicy policy = FPageControl->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    FPageControl->setSizePolicy(policy);
     FPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { FPopupMenu2->popup(FPageControl->mapToGlobal(pos)); });
@@ -377,8 +381,26 @@ void TMainWindow::PageAdded(int index)
     FViews[&page] = view;
     FSyncingTabs = true;
     FPageControl->insertTab(index, view, EscapeMnemonic(page.Caption()));
+    // The tab row lays itself out again at every insertion, over all its tabs; hidden tabs
+    // cost it next to nothing. The reader's pages show when the file has been read.
+    if (FBlockingInput) {
+        FPageControl->tabBar()->setTabVisible(index, false);
+        FTabsHiddenForRead = true;
+    }
     FSyncingTabs = false;
     ScheduleUpdate();
+}
+
+void TMainWindow::ShowTabsHiddenForRead()
+{
+    if (!FTabsHiddenForRead) return;
+    FTabsHiddenForRead = false;
+    FSyncingTabs = true;
+    QTabBar* tabs = FPageControl->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) tabs->setTabVisible(i, true);
+    const int active = FForm->Document().ActivePageIndex();
+    if (active >= 0 && active < FPageControl->count()) FPageControl->setCurrentIndex(active);
+    FSyncingTabs = false;
 }
 
 void TMainWindow::PageRemoved(int index)
@@ -614,10 +636,18 @@ void TMainWindow::ShowReadProgress(bool visible)
                              outer.height() / 2 - TReadProgressPanel::kHeight / 2 - kProgressRaise);
         FProgressPanel->raise();
         FProgressPanel->show();
+        // Hidden, the tab control takes the reader's pages without laying itself out for
+        // each; it does so once when it shows again. Its place stays its own meanwhile.
+        FRefocusAfterRead = FPageControl->isAncestorOf(QApplication::focusWidget());
+        FPageControl->hide();
         centralWidget()->setEnabled(false);
     } else {
         FProgressPanel->hide();
         centralWidget()->setEnabled(true);
+        ShowTabsHiddenForRead();
+        FPageControl->show();
+        if (FRefocusAfterRead) FocusActiveList();
+        FRefocusAfterRead = false;
     }
     FProgressPanel->repaint();
     ScheduleUpdate();
