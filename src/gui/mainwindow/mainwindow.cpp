@@ -779,7 +779,12 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
 }
 void TMainWindow::RunDropper(int zoomFactor)
 {
+    // One dropper at a time: a second would take the grabs and, closing, leave the first
+    // open without them.
+    if (FDropperOpen) return;
+    FDropperOpen = true;
     RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
+    FDropperOpen = false;
 }
 
 // The dialogs translate themselves as they are built, by the language the main form chose.

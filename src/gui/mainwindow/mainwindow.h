@@ -139,6 +139,7 @@ private:
     bool FBlockingInput = false;
     bool FTabsHiddenForRead = false;
     bool FRefocusAfterRead = false;
+    bool FDropperOpen = false;
     bool FQuitAfterPaint = false;
     bool FActivationDone = false;
 };
