@@ -5,6 +5,9 @@
 // colour's two attribute values (also from bytes already in memory). Saving writes the loaded document through SavePaletteFile
 // (atomic write with fsync) and, separately, builds only the bytes.
 //
+// BM_LoadManyPalettes reads files of 1,000 to 4,000 small palettes, named or all unnamed (each
+// then gets an automatic name), where the cost per palette must not grow with their number.
+//
 // Memory: `bench_palettexml_bench --make N FILE` writes a file of N colours;
 // `bench_palettexml_bench --memory FILE` loads it and prints the heap the document holds
 // after loading (mallinfo2, pugixml's tree already freed) per colour, and the peak resident
@@ -62,10 +65,9 @@ std::string MakePaletteBytes(int count)
     return WritePaletteXml(doc, [](TColor c) { return c; });
 }
 
-// One file per size, made once and removed at exit.
-const std::string& PaletteFile(int count)
+// The folder of the generated files, removed at exit.
+const std::filesystem::path& BenchFolder()
 {
-    static std::map<int, std::string> files;
     static const std::filesystem::path dir = [] {
         const std::filesystem::path d =
             std::filesystem::temp_directory_path() / ("varnel-bench-" + std::to_string(::getpid()));
@@ -74,6 +76,14 @@ const std::string& PaletteFile(int count)
                                                      ("varnel-bench-" + std::to_string(::getpid()))); });
         return d;
     }();
+    return dir;
+}
+
+// One file per size, made once.
+const std::string& PaletteFile(int count)
+{
+    static std::map<int, std::string> files;
+    const std::filesystem::path& dir = BenchFolder();
     auto it = files.find(count);
     if (it != files.end()) return it->second;
     const std::string path = (dir / ("palette-" + std::to_string(count) + ".xml")).string();
@@ -100,6 +110,42 @@ void BM_LoadPaletteFile(benchmark::State& state)
     state.counters["ns_per_colour"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A file of `pages` palettes of five colours, each named "Page N" or left unnamed.
+std::string ManyPalettesFile(int pages, bool named)
+{
+    static std::map<std::pair<int, bool>, std::string> files;
+    auto it = files.find({pages, named});
+    if (it != files.end()) return it->second;
+    TPaletteDocument doc;
+    for (int p = 0; p < pages; ++p) {
+        TPalettePage& page = doc.AddPage(named ? "Page " + std::to_string(p + 1) : std::string(), clWhite);
+        for (int c = 0; c < 5; ++c) page.Append({"", static_cast<TColor>(p * 5 + c), clNoFrame});
+    }
+    const std::string path =
+        (BenchFolder() / ("palettes-" + std::to_string(pages) + (named ? "-named.xml" : "-unnamed.xml"))).string();
+    std::string error;
+    if (!WriteFileAtomically(path, WritePaletteXml(doc, [](TColor c) { return c; }), error))
+        std::fprintf(stderr, "%s\n", error.c_str());
+    return files.emplace(std::make_pair(pages, named), path).first->second;
+}
+
+void BM_LoadManyPalettes(benchmark::State& state)
+{
+    const int pages = static_cast<int>(state.range(0));
+    const std::string path = ManyPalettesFile(pages, state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<TApp>();
+        state.ResumeTiming();
+        if (!app->Form.LoadPaletteFile(path)) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(app->Form.Document().PageCount());
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * pages);
 }
 
 // The same file walked with nothing but pugixml: the floor the loader is held to. `fromFile`
@@ -177,6 +223,11 @@ void BM_SavePaletteFile(benchmark::State& state)
 }
 
 BENCHMARK(BM_LoadPaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadManyPalettes)
+    ->ArgsProduct({{1000, 2000, 4000}, {1, 0}})
+    ->ArgNames({"palettes", "named"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_BarePugixmlWalk)
     ->ArgNames({"colours", "from_file"})
     ->ArgsProduct({{10000, 100000, 1000000}, {1, 0}})

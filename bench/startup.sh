@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from launching varnel-palette to its first painted view with
-# the last palette file open, and the peak memory, for an empty start and palette files of
-# 10k, 100k and 1M colours, beside an empty Qt window. Runs under a private Xvfb.
+# the last palette file open, and the peak memory, for an empty start, palette files of 10k,
+# 100k and 1M colours and files of 1,000, 2,000 and 4,000 palettes (five colours each), beside
+# an empty Qt window. Runs under a private Xvfb.
 #   bench/startup.sh [BINDIR] [RUNS]     (default build/bin, 5 runs; the median is shown)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +20,7 @@ mkdir -p "$XDG_CONFIG_HOME/VarnelPalette" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 conf="$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
 
 for n in 10000 100000 1000000; do python3 "$here/make-palette.py" "$n" "$work/p$n.xml"; done
+for n in 1000 2000 4000; do python3 "$here/make-palette.py" $((n * 5)) "$work/pages$n.xml" "$n"; done
 
 # measure LABEL COMMAND...: prints the median start-to-paint time and the largest peak RSS.
 measure() {
@@ -45,4 +47,8 @@ measure "empty start" "$bindir/varnel-palette" --benchmark-startup
 for n in 10000 100000 1000000; do
   printf '[VarnelPalette]\r\nLastFile=%s\r\n' "$work/p$n.xml" >"$conf"
   measure "$n colours" "$bindir/varnel-palette" --benchmark-startup
+done
+for n in 1000 2000 4000; do
+  printf '[VarnelPalette]\r\nLastFile=%s\r\n' "$work/pages$n.xml" >"$conf"
+  measure "$n palettes" "$bindir/varnel-palette" --benchmark-startup
 done

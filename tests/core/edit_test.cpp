@@ -146,16 +146,21 @@ TEST_F(CopyCutPaste, RecordGoesStaleWhenItsSourceLosesItems)
          }, false},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Start();
-        TwoPalettes();
-        Form->Execute(C::acEditCopy);
-        c.Edit();
-        EXPECT_EQ(Enabled(C::acEditPaste), c.PasteAfter);
-        const std::string expected = c.PasteAfter ? Names(*FB) + "bde" : Names(*FB);
-        Activate(*FB);
-        Form->acEditPasteExecute();   // run directly, past the enable rule
-        EXPECT_EQ(Names(*FB), expected);
+        for (const C record : {C::acEditCopy, C::acEditCut}) {
+            SCOPED_TRACE(std::string(c.Name) + (record == C::acEditCut ? ", cut" : ", copy"));
+            Start();
+            TwoPalettes();
+            Form->Execute(record);
+            c.Edit();
+            EXPECT_EQ(Enabled(C::acEditPaste), c.PasteAfter);
+            // The dimming lasts exactly as long as the cut can still be pasted.
+            const bool dimmed = record == C::acEditCut && c.PasteAfter;
+            EXPECT_EQ(CutMarks(*FA), (dimmed ? std::vector<int>{1, 3, 4} : std::vector<int>{}));
+            const std::string expected = c.PasteAfter ? Names(*FB) + "bde" : Names(*FB);
+            Activate(*FB);
+            Form->acEditPasteExecute();   // run directly, past the enable rule
+            EXPECT_EQ(Names(*FB), expected);
+        }
     }
 }
 

@@ -118,10 +118,21 @@ TEST_F(FileCommands, UnsavedChangesAskFirst)
     EXPECT_TRUE(Form->Document().Changed());
     EXPECT_EQ(Platform.ProcessCalls, 0);
 
-    // Yes on a document without a file leads to Save As; cancelling it closes all the same.
+    // Yes on a document without a file leads to Save As; cancelling that is a Cancel too,
+    // for Open and for New: the unsaved palettes stay.
     Platform.BoxAnswers.push_back(TMsgResult::Yes);
     Open(path);
     EXPECT_EQ(Platform.SaveDialogs.size(), 1u);
+    Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    EXPECT_TRUE(Form->Execute(TCommandId::acFileNew));
+    EXPECT_EQ(Platform.SaveDialogs.size(), 2u);
+    EXPECT_EQ(Captions(), before);
+    EXPECT_EQ(Active().Count(), 1);
+    EXPECT_TRUE(Form->Document().Changed());
+
+    // No drops them and reads the file.
+    Platform.BoxAnswers.push_back(TMsgResult::No);
+    Open(path);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
     EXPECT_FALSE(Form->Document().Changed());
 }

@@ -46,6 +46,9 @@ TEST_F(PagesTest, AutomaticNameIsTheFirstFreeNumber)
         {"gap at 1", {"팔레트 2"}, "팔레트 1"},
         {"trailing blank does not block", {"팔레트 1 "}, "팔레트 1"},
         {"leading zero does not block", {"팔레트 01"}, "팔레트 1"},
+        {"sign does not block", {"팔레트 +1", "팔레트 -2"}, "팔레트 1"},
+        {"more after the number does not block", {"팔레트 1x", "팔레트 1 1"}, "팔레트 1"},
+        {"beyond the hundred does not count", {"팔레트 1", "팔레트 101"}, "팔레트 2"},
         {"names the user gave are passed over", {"Reds", "팔레트 1", "Blues"}, "팔레트 2"},
         {"all hundred taken", hundred, "팔레트 1"},
     };

@@ -93,8 +93,8 @@ TEST_F(StartupTest, SaveQuestionAtClose)
     } cases[] = {
         {TMsgResult::Cancel, false, 0},
         {TMsgResult::No, true, 0},
-        // Yes runs Save; with no file yet that is Save As, and cancelling it closes all the same.
-        {TMsgResult::Yes, true, 1},
+        // Yes runs Save; with no file yet that is Save As, and cancelling that is a Cancel.
+        {TMsgResult::Yes, false, 1},
     };
     for (const auto& c : cases) {
         Start();

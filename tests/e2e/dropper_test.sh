@@ -71,8 +71,25 @@ import -window root "$shots/after.png"
 xdotool key F12
 timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
   { echo "second F12 did not open the dropper"; exit 1; }
+# F12 while the dropper is open is a key like any other: it closes the one dropper and lets
+# the keyboard go, so the next F12 opens it again and Escape closes that.
+xdotool key F12
+dropper_closed_by() {
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || return 0; sleep 0.05; done
+  echo "$1 did not close the dropper ($(xdotool search --onlyvisible --name '색상 검색' | wc -l) open)"; exit 1
+}
+dropper_closed_by "F12 while open"
+import -window root "$shots/after-f12.png"
+xdotool key F12
+timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+  { echo "F12 after F12 did not open the dropper: the keyboard was not let go"; exit 1; }
+xdotool key Escape
+dropper_closed_by "Escape after F12"
+xdotool key F12
+timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+  { echo "third F12 did not open the dropper"; exit 1; }
 xdotool click 3                    # a right click closes without adding
-for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
+dropper_closed_by "a right click"
 
 xdotool windowfocus --sync "$win"
 xdotool key ctrl+s

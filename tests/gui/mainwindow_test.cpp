@@ -84,11 +84,13 @@ private slots:
     void CutItemsAreDimmed();
     void ViewStylesSwitchTheView();
     void SelectionIsMirroredBothWays();
+    void AnAddedColourBecomesTheCurrentItem();
     void RenameInPlaceGoesThroughTheCore();
     void ShortcutsFromTheListRunCommands();
     void DroppingOnATabMovesTheSelection();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
+    void OpenedPalettesShowInFileOrder();
 };
 
 void TMainWindowTest::FirstStartShowsOnePage()
@@ -184,6 +186,7 @@ void TMainWindowTest::ActionsReachTheirCommands()
     w.Window->UpdateActions();
     w.Platform.ColorAnswers.push_back(RGB(1, 2, 3));
     w.Platform.InputAnswers.push_back(std::string("새 팔레트"));
+    if (action == "acExit") w.Platform.BoxAnswers.push_back(TMsgResult::No);  // leave unsaved
     auto* a = w.Window->findChild<QAction*>(action);
     QVERIFY(a);
     a->trigger();
@@ -320,6 +323,24 @@ void TMainWindowTest::SelectionIsMirroredBothWays()
     w.Form().AddColorItem("", clWhite, true);
     QCOMPARE(sel->selectedRows().size(), 1);
     QCOMPARE(sel->selectedRows().first().row(), 3);
+}
+
+void TMainWindowTest::AnAddedColourBecomesTheCurrentItem()
+{
+    TStartedWindow w;
+    w.AddColors({clRed, clBlue});
+    QListView* list = w.ActiveView().ListView();
+    w.Window->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == w.Window.get());
+    // Each pick or add selects the new colour; the keyboard must start from it too.
+    for (int added = 2; added < 5; ++added) {
+        w.Form().AddColorItem("", RGB(added, 0, 0), true);
+        QCOMPARE(list->currentIndex().row(), added);
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    }
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(list->currentIndex().row(), 3);
+    QCOMPARE(w.Active().SelectedIndexes(), std::vector<int>{3});
 }
 
 void TMainWindowTest::RenameInPlaceGoesThroughTheCore()
@@ -470,6 +491,51 @@ void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
     w.Window->ShowReadProgress(false);
     QVERIFY(!panel->isVisible());
     QVERIFY(w.Window->centralWidget()->isEnabled());
+}
+
+void TMainWindowTest::OpenedPalettesShowInFileOrder()
+{
+    // The pages of a file are built out of sight and shown together once it is read, also
+    // when the read stops at a bad colour.
+    const struct {
+        const char* Name;
+        const char* SecondColour;
+        QStringList Tabs;
+    } cases[] = {
+        {"whole file", "00FF00", {"Reds", "Greens", "Blues"}},
+        {"bad colour in the second palette", "nonsense", {"Reds", "Greens"}},
+    };
+    for (const auto& c : cases) {
+        test::TTempDir dir;
+        const std::string path = dir.File("palettes.xml");
+        test::WriteFileBytes(path, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n"
+                                               "<Palete Name=\"Reds\" Color=\"FFFFFF\"><Color Color=\"FF0000\"/><Color Color=\"800000\"/></Palete>\r\n"
+                                               "<Palete Name=\"Greens\" Color=\"FFFFFF\"><Color Color=\"") +
+                                       c.SecondColour +
+                                       "\"/></Palete>\r\n"
+                                       "<Palete Name=\"Blues\" Color=\"FFFFFF\"><Color Color=\"0000FF\"/></Palete>\r\n"
+                                       "</Palette_Data>\r\n");
+        TStartedWindow w;
+        w.Platform.OpenAnswers.push_back(path);
+        QVERIFY2(w.Form().Execute(C::acFileOpen), c.Name);
+        TPageControl* tabs = w.Window->PageControl();
+        QVERIFY2(tabs->isVisible(), c.Name);
+        QVERIFY2(w.Window->centralWidget()->isEnabled(), c.Name);
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i) {
+            shown << tabs->tabText(i);
+            QVERIFY2(tabs->tabBar()->isTabVisible(i), c.Name);
+        }
+        QCOMPARE(shown, c.Tabs);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(w.Form().Document().ActivePageIndex(), 0);
+        QVERIFY2(w.ActiveView().isVisible() && w.ActiveView().ListView()->isVisible(), c.Name);
+        QCOMPARE(w.ActiveView().ListView()->model()->rowCount(), 2);
+        // The tab row works as before: a click on a tab shows that page.
+        tabs->setCurrentIndex(1);
+        QCOMPARE(w.Form().Document().ActivePageIndex(), 1);
+        QCOMPARE(w.ActiveView().ListView()->model()->rowCount(), c.Tabs.size() == 3 ? 1 : 0);
+    }
 }
 
 QTEST_MAIN(TMainWindowTest)

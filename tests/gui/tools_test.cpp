@@ -62,6 +62,8 @@ private slots:
     void pickerWidgetsSitWhereDesigned_data();
     void pickerWidgetsSitWhereDesigned();
     void pickerBoxesHexAndRowsFollowEachOther();
+    void pickerNumberBoxTakesWhatIsTyped_data();
+    void pickerNumberBoxTakesWhatIsTyped();
     void pickerFollowsSelectedItem();
     void pickerSwatchPressAndReleaseAdds();
     void dropperAddsUnderPointerAndClosesOnOtherKeys();
@@ -139,6 +141,45 @@ void ToolsTest::pickerBoxesHexAndRowsFollowEachOther()
     QCOMPARE(green->value(), 100);
     QCOMPARE(picker.findChild<TColorField*>("JvFullColorPanel1")->Value(), ColorToHsv(RGB(10, 100, 0)));
     QVERIFY(!picker.Logic().Busy());
+}
+
+void ToolsTest::pickerNumberBoxTakesWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");  // the green channel the picker then shows
+    QTest::newRow("in range") << "200" << 200;
+    QTest::newRow("one digit") << "7" << 7;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("just past the top") << "256" << 255;
+    QTest::newRow("far past the top") << "300" << 255;
+    QTest::newRow("largest three digits") << "999" << 255;
+}
+
+void ToolsTest::pickerNumberBoxTakesWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    TStartedForm app;
+    TColorPickerForm picker(*app.Form);
+    picker.show();
+    auto* green = picker.findChild<QSpinBox*>("SpinEdit2");
+    auto* hex = picker.findChild<QLineEdit*>("Edit1");
+    auto* editor = green->findChild<QLineEdit*>();
+    picker.activateWindow();
+    QTRY_VERIFY(picker.isActiveWindow());
+    green->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(green, typed);
+    // Every digit typed is kept: a number above 255 is not cut to its first two digits.
+    QCOMPARE(editor->text(), typed);
+    QCOMPARE(hex->text().mid(2, 2), QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper());
+    // Leaving the box brings its text into the range.
+    QTest::keyClick(green, Qt::Key_Tab);
+    QVERIFY(!green->hasFocus());
+    QCOMPARE(green->value(), value);
+    QCOMPARE(editor->text(), QString::number(value));
+    QCOMPARE(hex->text().mid(2, 2), QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper());
 }
 
 void ToolsTest::pickerFollowsSelectedItem()

@@ -1,5 +1,8 @@
 #include "app/mainform.h"
 
+#include <bitset>
+#include <charconv>
+
 #include "app/mainformview.h"
 #include "app/programlinks.h"
 #include "history/history.h"
@@ -75,9 +78,9 @@ bool TMainForm::FormCloseQuery()
     if (!FDocument.Changed()) return true;
     switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes:
-        // A cancelled Save As closes all the same; a save that failed keeps the window,
-        // so the unsaved palettes are not lost with it.
-        return SaveDocument() != TSaveResult::Failed;
+        // Only a save that happened lets the window close: a failed save or a cancelled
+        // Save As keeps it, so the unsaved palettes are not lost with it.
+        return SaveDocument() == TSaveResult::Saved;
     case TMsgResult::No: return true;
     default: return false;
     }
@@ -108,23 +111,38 @@ void TMainForm::JvFormStorage1SavePlacement()
 
 std::string TMainForm::AutomaticPageName() const
 {
-    for (int n = 1; n <= kAutomaticNameLimit; ++n) {
-        const std::string candidate = FMessages.msgPalette + " " + std::to_string(n);
-        bool taken = false;
-        for (int i = 0; i < FDocument.PageCount() && !taken; ++i)
-            taken = FDocument.Page(i).Caption() == candidate;
-        if (!taken) return candidate;
+    // One pass over the captions marks the numbers in use: trying each number against every
+    // page made a file of thousands of unnamed palettes slow to read.
+    const std::string prefix = FMessages.msgPalette + " ";
+    std::bitset<kAutomaticNameLimit + 1> taken;
+    for (int i = 0; i < FDocument.PageCount(); ++i) {
+        const std::string_view caption = FDocument.Page(i).Caption();
+        if (!caption.starts_with(prefix)) continue;
+        const std::string_view digits = caption.substr(prefix.size());
+        // Only the exact text a number gives counts: no sign, no leading zero.
+        if (digits.empty() || digits.front() < '1' || digits.front() > '9') continue;
+        int n = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (error == std::errc{} && end == digits.data() + digits.size() && n <= kAutomaticNameLimit) taken.set(n);
     }
-    return FMessages.msgPalette + " 1";
+    for (int n = 1; n <= kAutomaticNameLimit; ++n)
+        if (!taken.test(n)) return prefix + std::to_string(n);
+    return prefix + "1";
 }
 
 void TMainForm::AddPalettePage(const std::string& name, TColor background)
+{
+    AppendPalettePage(name, background);
+    FDocument.SetActivePage(FDocument.PageCount() - 1);
+}
+
+TPalettePage& TMainForm::AppendPalettePage(const std::string& name, TColor background)
 {
     if (background == clNone)
         background = FSettings.OptionPaletteColor == clNone ? clWindow : FSettings.OptionPaletteColor;
     // Page names come from files and file names of every kind; the document holds only text
     // that its own file can hold.
-    FDocument.AddPage(name.empty() ? AutomaticPageName() : ToXmlText(name), background);
+    return FDocument.AppendPage(name.empty() ? AutomaticPageName() : ToXmlText(name), background);
 }
 
 void TMainForm::acPaletteAddExecute()
@@ -234,8 +252,10 @@ void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
     AppendNewItem(*page, name.empty() ? std::string(" ") : name, color);
     const int index = page->Count() - 1;
     if (select) {
-        page->SetSelected(index, true);
+        // The focus first: views learn of it with the selection's change, which is the
+        // one notice they get, so the keyboard goes on from the new colour.
         page->SetFocusedIndex(index);
+        page->SetSelected(index, true);
         FView.ScrollToItem(index);
         if (FView.IsVisible()) FView.FocusActiveList();
         ListViewSelectItem(*page, index);

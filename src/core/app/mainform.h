@@ -71,6 +71,9 @@ public:
     // --- pages -----------------------------------------------------------------------
     TPalettePage* ActiveListView() { return FDocument.ActivePage(); }
     void AddPalettePage(const std::string& name, TColor background);
+    // AddPalettePage without making the page active: a file's pages are built this way and
+    // one of them is activated at the end.
+    TPalettePage& AppendPalettePage(const std::string& name, TColor background);
     void acPaletteAddExecute();
     void acPaletteDelExecute();
     void acPaletteRenameExecute();

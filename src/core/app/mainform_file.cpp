@@ -74,9 +74,9 @@ public:
     void BeginPalette(std::optional<std::string_view> name, TColor color, int colorCount) override
     {
         // A missing name reads as the bare word; an empty (or undecodable) one gets an
-        // automatic name from AddPalettePage.
-        FForm.AddPalettePage(name ? std::string(*name) : FForm.Messages().msgPalette, color);
-        FPage = FForm.ActiveListView();
+        // automatic name. The pages stay inactive until the whole file is read: switching
+        // the shown page once per palette made a file of thousands of palettes take minutes.
+        FPage = &FForm.AppendPalettePage(name ? std::string(*name) : FForm.Messages().msgPalette, color);
         FItems.clear();
         FItems.reserve(static_cast<std::size_t>(colorCount));
         AdviseHugePages(FItems.data(), FItems.capacity() * sizeof(TColorItem));
@@ -224,9 +224,9 @@ void TMainForm::ClosePalettes()
     if (FDocument.Changed()) {
         switch (FPlatform.MessageBox(FMessages.msgSaveSure, TMsgIcon::Question, TMsgButtons::YesNoCancel)) {
         case TMsgResult::Yes:
-            // A cancelled Save As closes all the same; a failed save keeps the palettes,
-            // which would otherwise be lost with no copy anywhere.
-            if (SaveDocument() == TSaveResult::Failed) return;
+            // A failed save or a cancelled Save As keeps the palettes, which would
+            // otherwise be lost with no copy anywhere.
+            if (SaveDocument() != TSaveResult::Saved) return;
             break;
         case TMsgResult::No: break;
         default: return;

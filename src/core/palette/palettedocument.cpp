@@ -25,11 +25,17 @@ void TPaletteDocument::SetActivePage(int index)
 
 TPalettePage& TPaletteDocument::AddPage(std::string caption, TColor background)
 {
+    TPalettePage& page = AppendPage(std::move(caption), background);
+    SetActivePage(PageCount() - 1);
+    return page;
+}
+
+TPalettePage& TPaletteDocument::AppendPage(std::string caption, TColor background)
+{
     FPages.push_back(std::make_unique<TPalettePage>(FNextId++, std::move(caption), background));
     TPalettePage& page = *FPages.back();
     page.SetObserver(FPageObserver);
     if (FObserver) FObserver->PageAdded(PageCount() - 1);
-    SetActivePage(PageCount() - 1);
     return page;
 }
 

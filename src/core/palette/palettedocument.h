@@ -36,6 +36,9 @@ public:
 
     // Appends a page and makes it the active one.
     TPalettePage& AddPage(std::string caption, TColor background);
+    // Appends a page and leaves the active page as it is: a reader of many pages activates
+    // one at the end instead of switching views once per page.
+    TPalettePage& AppendPage(std::string caption, TColor background);
     // Removes a page; the page to its right becomes active, or the first when it was the last.
     void RemovePage(int index);
     void MovePage(int from, int to);

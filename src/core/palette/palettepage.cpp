@@ -85,6 +85,7 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
         ++out;
     }
     if (out == FItems.size()) return;
+    for (std::size_t i = 0; i < out; ++i) FItems[i].Cut = false;
     FItems.resize(out);
     FSelectedCount = selected;
     FFocused = focused;

@@ -53,7 +53,9 @@ public:
     void SetItemColor(int index, TColor color, TColor frame);
     // Removes the items at the given ascending indexes in one pass.
     void RemoveIndexes(std::span<const int> ascending);
-    // Keeps only the items for which keep[i] is true, in order, in one pass.
+    // Takes out the items for which remove[i] is true, keeping the order, in one pass.
+    // The items that stay lose their cut mark: a cut is recorded by position, and once
+    // items have left the page the positions no longer name the colours that were cut.
     void RemoveWhere(const std::vector<bool>& remove);
 
     int SelectedCount() const { return FSelectedCount; }

@@ -332,6 +332,10 @@ void TMainWindow::CreateToolBar()
 void TMainWindow::CreateCentral()
 {
     FPageControl = new TPageControl(this);
+    // Hidden while a file is read: the docked picker must not take its place meanwhile.
+    QSizePolicy policy = FPageControl->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    FPageControl->setSizePolicy(policy);
     FPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FPageControl, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { FPopupMenu2->popup(FPageControl->mapToGlobal(pos)); });
@@ -381,8 +385,26 @@ void TMainWindow::PageAdded(int index)
     FViews[&page] = view;
     FSyncingTabs = true;
     FPageControl->insertTab(index, view, EscapeMnemonic(page.Caption()));
+    // The tab row lays itself out again at every insertion, over all its tabs; hidden tabs
+    // cost it next to nothing. The reader's pages show when the file has been read.
+    if (FBlockingInput) {
+        FPageControl->tabBar()->setTabVisible(index, false);
+        FTabsHiddenForRead = true;
+    }
     FSyncingTabs = false;
     ScheduleUpdate();
+}
+
+void TMainWindow::ShowTabsHiddenForRead()
+{
+    if (!FTabsHiddenForRead) return;
+    FTabsHiddenForRead = false;
+    FSyncingTabs = true;
+    QTabBar* tabs = FPageControl->tabBar();
+    for (int i = 0; i < tabs->count(); ++i) tabs->setTabVisible(i, true);
+    const int active = FForm->Document().ActivePageIndex();
+    if (active >= 0 && active < FPageControl->count()) FPageControl->setCurrentIndex(active);
+    FSyncingTabs = false;
 }
 
 void TMainWindow::PageRemoved(int index)
@@ -618,10 +640,18 @@ void TMainWindow::ShowReadProgress(bool visible)
                              outer.height() / 2 - TReadProgressPanel::kHeight / 2 - kProgressRaise);
         FProgressPanel->raise();
         FProgressPanel->show();
+        // Hidden, the tab control takes the reader's pages without laying itself out for
+        // each; it does so once when it shows again. Its place stays its own meanwhile.
+        FRefocusAfterRead = FPageControl->isAncestorOf(QApplication::focusWidget());
+        FPageControl->hide();
         centralWidget()->setEnabled(false);
     } else {
         FProgressPanel->hide();
         centralWidget()->setEnabled(true);
+        ShowTabsHiddenForRead();
+        FPageControl->show();
+        if (FRefocusAfterRead) FocusActiveList();
+        FRefocusAfterRead = false;
     }
     FProgressPanel->repaint();
     ScheduleUpdate();
@@ -753,7 +783,12 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
 }
 void TMainWindow::RunDropper(int zoomFactor)
 {
+    // One dropper at a time: a second would take the grabs and, closing, leave the first
+    // open without them.
+    if (FDropperOpen) return;
+    FDropperOpen = true;
     RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
+    FDropperOpen = false;
 }
 
 // The dialogs translate themselves as they are built, by the language the main form chose.

@@ -115,6 +115,7 @@ private:
     TPaletteView* ActivePageView() const;
     void ScheduleUpdate();
     void OnTabChanged(int index);
+    void ShowTabsHiddenForRead();
     static bool IsUserInput(const QEvent* event);
 
     std::unique_ptr<TMainForm> FForm;
@@ -137,6 +138,9 @@ private:
     bool FShown = false;
     bool FSyncingTabs = false;
     bool FBlockingInput = false;
+    bool FTabsHiddenForRead = false;
+    bool FRefocusAfterRead = false;
+    bool FDropperOpen = false;
     bool FQuitAfterPaint = false;
     bool FActivationDone = false;
 };

@@ -76,13 +76,32 @@ TPaletteView::TPaletteView(TMainForm& form, TPalettePage& page, QMenu* popupMenu
     FStack = new QStackedLayout(this);
     FStack->setContentsMargins(0, 0, 0, 0);
 
+    FShownStyle = page.ViewStyle();
+    if (page.Count() > 0) SyncSelection(0, page.Count() - 1);
+}
+
+TPaletteView::~TPaletteView() = default;
+
+void TPaletteView::showEvent(QShowEvent* event)
+{
+    EnsureBuilt();
+    QWidget::showEvent(event);
+}
+
+void TPaletteView::EnsureBuilt()
+{
+    // An item view costs as much to make as a small palette costs to read; a file of
+    // thousands of palettes makes the views of those the user looks at only.
+    if (FList) return;
     auto* list = new TColorItemView<QListView>(*this);
     FList = list;
     FList->setObjectName(QStringLiteral("ListView"));
     FListDelegate = new TSwatchDelegate(FList);
     FList->setItemDelegate(FListDelegate);
-    FList->setModel(FModel);
-    FList->setSelectionModel(FSelection);
+    if (FPage) {  // a view let go of its page shows nothing
+        FList->setModel(FModel);
+        FList->setSelectionModel(FSelection);
+    }
     FList->setModelColumn(TPaletteModel::ColName);
     FList->setUniformItemSizes(true);
     // One pass over uniform cells is cheap even for a million colours, and the scroll
@@ -94,11 +113,8 @@ TPaletteView::TPaletteView(TMainForm& form, TPalettePage& page, QMenu* popupMenu
     FStack->addWidget(FList);
 
     ApplyBackground();
-    ApplyViewStyle(page.ViewStyle());
-    if (page.Count() > 0) SyncSelection(0, page.Count() - 1);
+    ApplyViewStyle(FShownStyle);
 }
-
-TPaletteView::~TPaletteView() = default;
 
 void TPaletteView::SetupView(QAbstractItemView& view)
 {
@@ -144,14 +160,25 @@ void TPaletteView::EnsureReportView()
     ApplyBackground();
 }
 
-QAbstractItemView* TPaletteView::ActiveView() const
+QAbstractItemView* TPaletteView::ActiveView()
 {
+    EnsureBuilt();
     if (FShownStyle == TViewStyle::Report && FReport) return FReport;
+    return FList;
+}
+
+QListView* TPaletteView::ListView()
+{
+    EnsureBuilt();
     return FList;
 }
 
 void TPaletteView::ApplyViewStyle(TViewStyle style)
 {
+    if (!FList) {
+        FShownStyle = style;  // taken when the views are made
+        return;
+    }
     const bool hadFocus = ActiveView()->hasFocus();
     FShownStyle = style;
     if (style == TViewStyle::Report) {
@@ -204,7 +231,7 @@ void TPaletteView::ApplyBackground()
 void TPaletteView::Detach()
 {
     FPage = nullptr;
-    FList->setModel(nullptr);
+    if (FList) FList->setModel(nullptr);
     if (FReport) FReport->setModel(nullptr);
 }
 
@@ -223,7 +250,7 @@ void TPaletteView::ItemsChanged(int first, int last)
         // A model change over a long range makes each view measure every item in it to find
         // what to repaint; with uniform cells nothing is cached, so repainting what shows is
         // the same result for a fraction of the work.
-        FList->viewport()->update();
+        if (FList) FList->viewport()->update();
         if (FReport) FReport->viewport()->update();
     } else {
         FModel->NotifyChanged(first, last);

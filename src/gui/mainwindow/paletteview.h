@@ -32,9 +32,10 @@ public:
 
     TPalettePage* Page() const { return FPage; }
     TPaletteModel* Model() const { return FModel; }
-    // The view that shows the page now.
-    QAbstractItemView* ActiveView() const;
-    QListView* ListView() const { return FList; }
+    // The view that shows the page now. The views are made when the page first shows or
+    // one of them is asked for.
+    QAbstractItemView* ActiveView();
+    QListView* ListView();
     QTreeView* ReportView() const { return FReport; }
 
     // The core page is about to go: the view lets go of it and shows nothing.
@@ -55,7 +56,11 @@ public:
     void DoubleClicked();
     void StartDrag();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void EnsureBuilt();
     void ApplyViewStyle(TViewStyle style);
     void ApplyBackground();
     void EnsureReportView();
@@ -70,8 +75,8 @@ private:
     TPaletteModel* FModel;
     QItemSelectionModel* FSelection;
     QStackedLayout* FStack;
-    QListView* FList;
-    TSwatchDelegate* FListDelegate;
+    QListView* FList = nullptr;
+    TSwatchDelegate* FListDelegate = nullptr;
     QTreeView* FReport = nullptr;
     TSwatchDelegate* FReportDelegate = nullptr;
     TViewStyle FShownStyle = TViewStyle::Icon;

@@ -7,7 +7,7 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr qint64 kColorUpdateMs = 25;
+constexpr qint64 kShowEveryMs = 25;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
@@ -60,28 +60,36 @@ void TReadProgressPanel::Reset()
     FBar2->setRange(0, 0);
     FLabel1->setText(QStringLiteral("0 / 0"));
     FLabel2->setText(QStringLiteral("0 / 0"));
-    FLastColorUpdate.invalidate();
+    FPages = FColors = {0, 0, QStringLiteral("0 / 0")};
+    FLastShown.invalidate();
 }
 
 void TReadProgressPanel::SetPageProgress(int position, int maximum, const QString& text)
 {
-    FBar1->setRange(0, maximum);
-    FBar1->setValue(position);
-    FLabel1->setText(text);
-    FLabel1->repaint();
-    FLastColorUpdate.invalidate();
+    FPages = {position, maximum, text};
+    ShowIfDue();
 }
 
 void TReadProgressPanel::SetColorProgress(int position, int maximum, const QString& text)
 {
-    const bool edge = position <= 1 || position >= maximum;
-    if (!edge && FLastColorUpdate.isValid() && FLastColorUpdate.elapsed() < kColorUpdateMs) return;
-    FLastColorUpdate.start();
-    FBar2->setRange(0, maximum);
-    FBar2->setValue(position);
-    FLabel2->setText(text);
-    // The bar repaints itself at once; the label must keep up with it.
-    FLabel2->repaint();
+    FColors = {position, maximum, text};
+    ShowIfDue();
+}
+
+void TReadProgressPanel::ShowIfDue()
+{
+    // A repaint costs about as much as reading a small palette: shown for each step, a file
+    // of thousands of palettes spent most of its time painting this panel.
+    if (FLastShown.isValid() && FLastShown.elapsed() < kShowEveryMs) return;
+    FLastShown.start();
+    FBar1->setRange(0, FPages.Maximum);
+    FBar1->setValue(FPages.Position);
+    FLabel1->setText(FPages.Text);
+    FBar2->setRange(0, FColors.Maximum);
+    FBar2->setValue(FColors.Position);
+    FLabel2->setText(FColors.Text);
+    // The reader holds the event loop; the panel must paint now to be seen at all.
+    repaint();
 }
 
 }  // namespace varnel::gui

@@ -14,9 +14,9 @@ class TReadProgressPanel : public QFrame {
 public:
     explicit TReadProgressPanel(QWidget* parent = nullptr);
 
-    // `text` is the whole label under the bar, e.g. "2/5 팔레트".
+    // `text` is the whole label under the bar, e.g. "2/5 팔레트". Both rows are called for
+    // every palette and every few colours; the panel shows them at a rate the eye can see.
     void SetPageProgress(int position, int maximum, const QString& text);
-    // Called after every colour; the bar and label follow at a rate the eye can see.
     void SetColorProgress(int position, int maximum, const QString& text);
     void Reset();
 
@@ -31,7 +31,16 @@ private:
     QLabel* FLabel1;
     QProgressBar* FBar2;
     QLabel* FLabel2;
-    QElapsedTimer FLastColorUpdate;
+    struct TRow {
+        int Position = 0;
+        int Maximum = 0;
+        QString Text;
+    };
+    TRow FPages;
+    TRow FColors;
+    QElapsedTimer FLastShown;
+
+    void ShowIfDue();
 };
 
 }  // namespace varnel::gui

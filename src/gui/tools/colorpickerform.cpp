@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "common/qtcolor.h"
+#include "tools/channelspinbox.h"
 #include "tools/colorfield.h"
 #include "tools/saturationslider.h"
 #include "tools/swatch.h"
@@ -98,7 +99,7 @@ TColorPickerForm::TColorPickerForm(TMainForm& form, QWidget* parent) : QDockWidg
         label->setGeometry(9, kLabelTops[c], kChannelLabelSize.width(), kChannelLabelSize.height());
         FChannelLabels[c] = label;
 
-        auto* spin = new QSpinBox(client);
+        auto* spin = new TChannelSpinBox(client);
         spin->setObjectName(Name("SpinEdit", c + 1));
         spin->setGeometry(kSpinLeft, kSpinTops[c], kSpinSize.width(), kSpinSize.height());
         spin->setRange(0, 255);

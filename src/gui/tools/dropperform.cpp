@@ -157,6 +157,18 @@ void TDropperForm::paintEvent(QPaintEvent*)
         p.drawImage(rect(), FView);  // view pixels are window pixels; any scaling is the ratio's
 }
 
+bool TDropperForm::event(QEvent* event)
+{
+    // The main window stays active, so its shortcuts would take keys meant for the dropper:
+    // F12 opened a second dropper inside this one, whose close let the keyboard go while
+    // this one stayed open. While the dropper is open, every key is its own.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TDropperForm::keyPressEvent(QKeyEvent* event)
 {
     FLogic.FormKeyDown(DropperKeyOf(event->key()));
