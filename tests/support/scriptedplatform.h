@@ -72,7 +72,7 @@ public:
     TColor SystemColor(TColor) override { return WindowColor; }
     std::optional<int> SystemLocaleId() override { return LocaleId; }
     std::string ProgramFolder() override { return Folder; }
-    std::optional<TScreenImage> GrabPrimaryScreen() override { return Screen; }
+    std::optional<TScreenImage> GrabScreen() override { return Screen; }
     TPoint CursorPos() override { return Cursor; }
     void SetCursorPos(TPoint p) override { Cursor = p; }
     void Sleep(int milliseconds) override { Sleeps.push_back(milliseconds); }

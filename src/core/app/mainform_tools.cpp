@@ -20,7 +20,13 @@ void TMainForm::acToolDropperExecute()
         FPlatform.ProcessMessages();
         FPlatform.Sleep(kHideMainformPause);
     }
-    FView.RunDropper(DropperZoomForOption(FSettings.OptionZoomSize));
+    const int opened = DropperZoomForOption(FSettings.OptionZoomSize);
+    const int left = FView.RunDropper(opened);
+    // A zoom changed while picking is kept as if it had been chosen in the options.
+    if (left != opened) {
+        FSettings.OptionZoomSize = DropperOptionForZoom(left);
+        SaveSettings();
+    }
     if (hide) {
         FView.SetVisible(true);
         FPlatform.ProcessMessages();

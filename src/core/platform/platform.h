@@ -25,7 +25,19 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// A frozen picture of the primary screen: Width x Height pixels, row-major, each a TColor.
+// A rectangle of the screen in logical pixels; right and bottom are exclusive.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right() && p.Y >= Top && p.Y < Bottom(); }
+    friend bool operator==(const TScreenRect&, const TScreenRect&) = default;
+};
+
+// A frozen picture of the screen: Width x Height pixels, row-major, each a TColor.
 struct TScreenImage {
     int Width = 0;
     int Height = 0;
@@ -71,7 +83,8 @@ public:
     virtual std::string ProgramFolder() = 0;
 
     // The dropper's needs.
-    virtual std::optional<TScreenImage> GrabPrimaryScreen() = 0;
+    // A picture of the whole desktop, every monitor, in device pixels.
+    virtual std::optional<TScreenImage> GrabScreen() = 0;
     virtual TPoint CursorPos() = 0;
     virtual void SetCursorPos(TPoint p) = 0;
     virtual void Sleep(int milliseconds) = 0;

@@ -747,9 +747,9 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
     if (!FPickerTranslatable) FPickerTranslatable = std::make_unique<TQtTranslatableForm>(FColorPicker);
     return FPickerTranslatable.get();
 }
-void TMainWindow::RunDropper(int zoomFactor)
+int TMainWindow::RunDropper(int zoomFactor)
 {
-    RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
+    return RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
 }
 
 // The dialogs translate themselves as they are built, by the language the main form chose.

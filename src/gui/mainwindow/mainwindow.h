@@ -83,7 +83,7 @@ public:
     void SampleMenuChanged() override;
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
-    void RunDropper(int zoomFactor) override;
+    int RunDropper(int zoomFactor) override;
     bool RunOptionDialog(TOptionDialogState& state) override;
     void RunAboutBox(const TAboutBoxContent& content) override;
 

@@ -244,11 +244,16 @@ std::string TQtPlatform::ProgramFolder()
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::optional<TScreenImage> TQtPlatform::GrabPrimaryScreen()
+std::optional<TScreenImage> TQtPlatform::GrabScreen()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
-    TScreenImage out = ScreenImageOf(screen->grabWindow(0).toImage());
+    // On X11 every monitor is a part of one root window: grabbing the virtual desktop's
+    // rectangle, given relative to this screen, pictures them all at once.
+    const QRect desktop = screen->virtualGeometry();
+    const QPoint from = desktop.topLeft() - screen->geometry().topLeft();
+    TScreenImage out =
+        ScreenImageOf(screen->grabWindow(0, from.x(), from.y(), desktop.width(), desktop.height()).toImage());
     if (out.Pixels.empty()) return std::nullopt;
     return out;
 }

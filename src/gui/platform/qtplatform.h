@@ -38,7 +38,7 @@ public:
     TColor SystemColor(TColor systemColor) override;
     std::optional<int> SystemLocaleId() override;
     std::string ProgramFolder() override;
-    std::optional<TScreenImage> GrabPrimaryScreen() override;
+    std::optional<TScreenImage> GrabScreen() override;
     TPoint CursorPos() override;
     void SetCursorPos(TPoint p) override;
     void Sleep(int milliseconds) override;
