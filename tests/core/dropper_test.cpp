@@ -284,6 +284,20 @@ TEST_F(DropperTest, ShiftAloneClosesOnReleaseButNotWhenItSteps)
     EXPECT_EQ(DropperView.Closes, 1);
 }
 
+TEST_F(DropperTest, AHeldKeyRepeatingDoesNotCloseButHeldSpaceKeepsAdding)
+{
+    Open(NumberedScreen(100, 100), 2);
+    PointAt({50, 50});
+    // The hot key's letter, still held when the dropper opened in front of another program.
+    Logic->FormKeyDown(TDropperKey::Other, false, true);
+    Logic->FormKeyDown(TDropperKey::Space, false, true);
+    Logic->FormKeyDown(TDropperKey::Space, false, true);
+    EXPECT_EQ(DropperView.Closes, 0);
+    EXPECT_EQ(Active().Count(), 2);
+    Logic->FormKeyDown(TDropperKey::Other);
+    EXPECT_EQ(DropperView.Closes, 1);
+}
+
 TEST_F(DropperTest, WheelAndPlusMinusChangeTheZoomLive)
 {
     const TScreenImage screen = NumberedScreen(300, 300);

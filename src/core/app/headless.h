@@ -49,6 +49,10 @@ public:
     TPoint CursorPos() override { return {}; }
     void SetCursorPos(TPoint) override {}
     void Sleep(int) override {}
+    THotKeyStatus RegisterHotKey(int shortCut, std::function<void()>) override
+    {
+        return shortCut == 0 ? THotKeyStatus::Cleared : THotKeyStatus::Unsupported;
+    }
 
 private:
     TAnswer FAnswer;

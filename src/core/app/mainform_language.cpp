@@ -22,7 +22,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 14> kMessageKeys{{
+constexpr std::array<TMessageKey, 16> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -37,6 +37,8 @@ constexpr std::array<TMessageKey, 14> kMessageKeys{{
     {"msgWebColor", &TMessages::msgWebColor},
     {"msgReadOnly", &TMessages::msgReadOnly},
     {"msgFileChanged", &TMessages::msgFileChanged},
+    {"msgHotKeyInUse", &TMessages::msgHotKeyInUse},
+    {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

@@ -23,6 +23,9 @@ struct TMessages {
     std::string msgFileChanged =
         "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
         "그 내용을 지우고 덮어쓰시겠습니까?";
+    // After the key's name and ": ".
+    std::string msgHotKeyInUse = "다른 프로그램이 이 단축키를 쓰고 있어 등록하지 못했습니다!";
+    std::string msgHotKeyUnsupported = "이 데스크톱에서는 이 단축키를 전역으로 등록할 수 없습니다!";
 };
 
 }  // namespace varnel

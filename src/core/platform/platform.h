@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace varnel {
 enum class TMsgIcon { Information, Question, Warning, Error };
 enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class TMsgResult { OK, Cancel, Yes, No };
+// What became of a system-wide hot key: held by us, none asked for, held by another program,
+// or not possible here (no such service on this desktop, or a key it cannot name).
+enum class THotKeyStatus { Registered, Cleared, InUse, Unsupported };
 
 struct TFileDialogOptions {
     std::string DefaultExt;  // without the dot, e.g. "xml"
@@ -88,6 +92,11 @@ public:
     virtual TPoint CursorPos() = 0;
     virtual void SetCursorPos(TPoint p) = 0;
     virtual void Sleep(int milliseconds) = 0;
+
+    // Registers a shortcut word as a system-wide key combination, in place of the one
+    // before; 0 only releases that one. `pressed` runs from the event loop whenever the
+    // combination is pressed, whichever program has the keyboard.
+    virtual THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) = 0;
 };
 
 // Resolves a system colour to its current plain value; plain colours stay as they are.

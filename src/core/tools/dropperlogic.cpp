@@ -182,8 +182,11 @@ void TDropperLogic::ChangeZoom(int delta)
     FView.ViewChanged();
 }
 
-void TDropperLogic::FormKeyDown(TDropperKey key, bool shift)
+void TDropperLogic::FormKeyDown(TDropperKey key, bool shift, bool repeat)
 {
+    // A closing key that repeats was held down before the dropper opened (the hot key that
+    // opened it, from another program): its first press was not meant for the dropper.
+    if (key == TDropperKey::Other && repeat) return;
     FShiftAlone = key == TDropperKey::Shift;
     const int step = shift ? 1 : kDropperArrowStep;
     auto arrow = [&](int dx, int dy) {

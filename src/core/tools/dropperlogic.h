@@ -83,7 +83,8 @@ public:
     void FormActivate();
     // The 100 ms poll: follows the pointer and redraws, unless the pointer rests.
     void Timer1Timer();
-    void FormKeyDown(TDropperKey key, bool shift = false);
+    // `repeat`: a key the keyboard repeats because it is held.
+    void FormKeyDown(TDropperKey key, bool shift = false, bool repeat = false);
     void FormKeyUp(TDropperKey key);
     // A wheel turn in eighths of a degree, positive away from the user (zooms in); partial
     // notches of smooth wheels add up.

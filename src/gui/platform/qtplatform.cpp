@@ -24,6 +24,7 @@
 
 #include "app/programlinks.h"
 #include "common/qtcolor.h"
+#include "platform/x11hotkey.h"
 #include "tools/screenimage.h"
 
 namespace varnel::gui {
@@ -83,6 +84,10 @@ int LocaleIdFromEnvironment(const char* lcAll, const char* lcMessages, const cha
     }
     return kLocaleEnglishUS;
 }
+
+TQtPlatform::TQtPlatform() = default;
+
+TQtPlatform::~TQtPlatform() = default;
 
 QWidget* TQtPlatform::DialogParent() const
 {
@@ -267,6 +272,13 @@ TPoint TQtPlatform::CursorPos()
 void TQtPlatform::SetCursorPos(TPoint p)
 {
     QCursor::setPos(p.X, p.Y);
+}
+
+THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pressed)
+{
+    if (!FX11HotKey && shortCut != 0) FX11HotKey = TX11HotKey::Create();
+    if (FX11HotKey) return FX11HotKey->Register(shortCut, std::move(pressed));
+    return shortCut == 0 ? THotKeyStatus::Cleared : THotKeyStatus::Unsupported;
 }
 
 void TQtPlatform::Sleep(int milliseconds)

@@ -69,7 +69,8 @@ void ForwardDropperKey(TDropperLogic& logic, const QKeyEvent& event)
         if (!event.isAutoRepeat()) logic.FormKeyUp(DropperKeyOf(event.key()));
         return;
     }
-    logic.FormKeyDown(DropperKeyOf(event.key()), event.modifiers().testFlag(Qt::ShiftModifier));
+    logic.FormKeyDown(DropperKeyOf(event.key()), event.modifiers().testFlag(Qt::ShiftModifier),
+                      event.isAutoRepeat());
 }
 
 void ForwardDropperWheel(TDropperLogic& logic, const QWheelEvent& event)
