@@ -24,6 +24,7 @@
 
 #include "app/programlinks.h"
 #include "common/qtcolor.h"
+#include "platform/portalhotkey.h"
 #include "platform/x11hotkey.h"
 #include "tools/screenimage.h"
 
@@ -276,6 +277,12 @@ void TQtPlatform::SetCursorPos(TPoint p)
 
 THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pressed)
 {
+    // Wayland lets no client watch the keyboard; there the desktop portal binds the key.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (!FPortalHotKey && shortCut != 0) FPortalHotKey = std::make_unique<TPortalHotKey>();
+        if (FPortalHotKey) return FPortalHotKey->Register(shortCut, std::move(pressed));
+        return THotKeyStatus::Cleared;
+    }
     if (!FX11HotKey && shortCut != 0) FX11HotKey = TX11HotKey::Create();
     if (FX11HotKey) return FX11HotKey->Register(shortCut, std::move(pressed));
     return shortCut == 0 ? THotKeyStatus::Cleared : THotKeyStatus::Unsupported;

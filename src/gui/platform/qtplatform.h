@@ -13,6 +13,7 @@ class QWidget;
 
 namespace varnel::gui {
 
+class TPortalHotKey;
 class TX11HotKey;
 
 // Qt's answer to what the program asks of a window system. Dialogs are Qt's own widgets
@@ -55,7 +56,8 @@ private:
     int FBusyDepth = 0;
     QString FLastSaveName;
     std::function<void(const QString&)> FStatusSink;
-    std::unique_ptr<TX11HotKey> FX11HotKey;  // made at the first registration on X11
+    std::unique_ptr<TX11HotKey> FX11HotKey;        // made at the first registration on X11
+    std::unique_ptr<TPortalHotKey> FPortalHotKey;  // and on Wayland
 };
 
 // "Desc|*.ext|Desc2|*.e2" → Qt's "Desc (*.ext);;Desc2 (*.e2)".

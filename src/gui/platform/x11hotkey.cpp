@@ -9,6 +9,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include "options/shortcut.h"
+#include "platform/keysyms.h"
 
 namespace varnel::gui {
 
@@ -35,51 +36,6 @@ struct TKeySymbols {
 };
 
 }  // namespace
-
-unsigned KeySymOfVirtualKey(int vk)
-{
-    // Letters and digits are their ASCII codes in both; X names letters by the lower case.
-    if (vk >= 'A' && vk <= 'Z') return static_cast<unsigned>(vk - 'A' + 'a');
-    if (vk >= '0' && vk <= '9') return static_cast<unsigned>(vk);
-    if (vk >= 0x60 && vk <= 0x69) return 0xffb0u + static_cast<unsigned>(vk - 0x60);  // keypad digits
-    if (vk >= 0x70 && vk <= 0x87) return 0xffbeu + static_cast<unsigned>(vk - 0x70);  // F1..F24
-    switch (static_cast<TVirtualKey>(vk)) {
-    case TVirtualKey::Back: return 0xff08;
-    case TVirtualKey::Tab: return 0xff09;
-    case TVirtualKey::Return: return 0xff0d;
-    case TVirtualKey::Pause: return 0xff13;
-    case TVirtualKey::Escape: return 0xff1b;
-    case TVirtualKey::Space: return 0x20;
-    case TVirtualKey::Prior: return 0xff55;
-    case TVirtualKey::Next: return 0xff56;
-    case TVirtualKey::End: return 0xff57;
-    case TVirtualKey::Home: return 0xff50;
-    case TVirtualKey::Left: return 0xff51;
-    case TVirtualKey::Up: return 0xff52;
-    case TVirtualKey::Right: return 0xff53;
-    case TVirtualKey::Down: return 0xff54;
-    case TVirtualKey::Snapshot: return 0xff61;
-    case TVirtualKey::Insert: return 0xff63;
-    case TVirtualKey::Delete: return 0xffff;
-    case TVirtualKey::Multiply: return 0xffaa;
-    case TVirtualKey::Add: return 0xffab;
-    case TVirtualKey::Subtract: return 0xffad;
-    case TVirtualKey::Decimal: return 0xffae;
-    case TVirtualKey::Divide: return 0xffaf;
-    case TVirtualKey::OemSemicolon: return ';';
-    case TVirtualKey::OemPlus: return '=';
-    case TVirtualKey::OemComma: return ',';
-    case TVirtualKey::OemMinus: return '-';
-    case TVirtualKey::OemPeriod: return '.';
-    case TVirtualKey::OemSlash: return '/';
-    case TVirtualKey::OemGrave: return '`';
-    case TVirtualKey::OemOpenBracket: return '[';
-    case TVirtualKey::OemBackslash: return '\\';
-    case TVirtualKey::OemCloseBracket: return ']';
-    case TVirtualKey::OemQuote: return '\'';
-    default: return 0;  // the lock keys and codes without a key of their own
-    }
-}
 
 std::unique_ptr<TX11HotKey> TX11HotKey::Create()
 {

@@ -44,7 +44,4 @@ private:
     std::unique_ptr<QObject> FReceiver = std::make_unique<QObject>();
 };
 
-// The X keysym of a key the shortcut word names by its virtual-key code; 0 for none.
-unsigned KeySymOfVirtualKey(int virtualKey);
-
 }  // namespace varnel::gui
