@@ -4,26 +4,38 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/mainform.h"
+#include "app/pickappend.h"
 #include "app/programlinks.h"
 #include "settings/settingsstorage.h"
 #include "mainwindow/mainwindow.h"
 #include "paletteimage.h"
 #include "platform/qtplatform.h"
+#include "tools/pickrun.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "Usage: varnel-palette [OPTION] [PICTURE]\n"
+    "       varnel-palette --pick [--append FILE [--page NAME]]\n"
     "Keep named colours in tabbed palettes; the last palette file opens at start.\n"
     "A PICTURE (PNG, JPEG, WebP, ...) opens in the dialog that makes a palette from it.\n"
     "\n"
     "  -h, --help               show this help and exit\n"
     "  -v, --version            show the version and exit\n"
     "      --benchmark-startup  quit once the window with the last palette file has been\n"
-    "                           painted, printing the wall-clock time then (first-paint-ns)\n";
+    "                           painted, printing the wall-clock time then (first-paint-ns)\n"
+    "      --pick               pick colours from the screen with the dropper, without the\n"
+    "                           main window; prints each as #RRGGBB on a line of its own and\n"
+    "                           exits 0, or 1 when closed with nothing picked\n"
+    "      --append FILE        with --pick: also append the colours to the palette file\n"
+    "                           FILE (made when missing), on its active page\n"
+    "      --page NAME          with --append: on the page NAME instead (made when missing)\n";
 
 // The windows ask for the Korean system font; where it is missing, one of the Hangul
 // fonts a Linux desktop has stands in, so the built-in texts never show as boxes.
@@ -57,6 +69,19 @@ int main(int argc, char** argv)
     // Names the installed desktop entry, so Wayland desktops put the window under its icon;
     // on X11 the window class instance "varnel-palette" matches the entry's StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral("org.example.varnel.Palette"));
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--pick" || args[0] == "--append" || args[0] == "--page")) {
+        std::string problem;
+        const std::optional<varnel::TPickRequest> request = varnel::ParsePickArguments(args, problem);
+        if (!request) {
+            std::fprintf(stderr, "varnel-palette: %s\n%s", problem.c_str(), kUsage);
+            return 2;
+        }
+        SubstituteHangulFont();
+        varnel::gui::TQtPlatform platform;
+        return varnel::gui::RunPick(platform, *request);
+    }
 
     bool benchmarkStartup = false;
     QString picture;

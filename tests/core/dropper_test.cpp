@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "support/appfixture.h"
@@ -116,8 +118,8 @@ TEST_F(DropperTest, BeyondTheSnapshotTheViewIsNeutral)
 TEST_F(DropperTest, NothingIsDrawnWhileThePointerRests)
 {
     Open(NumberedScreen(200, 200), 2);
-    ASSERT_EQ(DropperView.Moves.size(), 1u);  // centred on the pointer when activated
-    EXPECT_EQ(DropperView.Moves[0], (TPoint{-60, -60}));
+    ASSERT_EQ(DropperView.Moves.size(), 1u);  // placed at the pointer when activated
+    EXPECT_EQ(DropperView.Moves[0], (TPoint{16, 16}));  // in the corner: beside it
 
     // The last position starts at (0, 0): a pointer resting there draws nothing.
     PointAt({0, 0});
@@ -127,7 +129,7 @@ TEST_F(DropperTest, NothingIsDrawnWhileThePointerRests)
 
     PointAt({100, 50});
     EXPECT_EQ(DropperView.Redraws, 1);
-    EXPECT_EQ(DropperView.Moves.back(), (TPoint{40, -10}));
+    EXPECT_EQ(DropperView.Moves.back(), (TPoint{40, 66}));
     PointAt({100, 50});
     PointAt({100, 50});
     EXPECT_EQ(DropperView.Redraws, 1);
@@ -211,6 +213,189 @@ TEST_F(DropperTest, AddsTheColourUnderTheHotSpotSelectedWithItsDefaultName)
     EXPECT_EQ(Active().Count(), 3);
 }
 
+TEST_F(DropperTest, ShiftArrowStepsOnePixelOfTheSnapshotAtAnyRatio)
+{
+    struct TCase {
+        const char* Name;
+        int Ratio;  // snapshot pixels per logical pixel
+        TDropperKey Key;
+        TPoint Step;
+    };
+    const TCase cases[] = {
+        {"right", 1, TDropperKey::Right, {1, 0}}, {"left", 1, TDropperKey::Left, {-1, 0}},
+        {"up", 1, TDropperKey::Up, {0, -1}},      {"down", 1, TDropperKey::Down, {0, 1}},
+        {"right x2", 2, TDropperKey::Right, {1, 0}}, {"left x2", 2, TDropperKey::Left, {-1, 0}},
+        {"up x2", 2, TDropperKey::Up, {0, -1}},      {"down x2", 2, TDropperKey::Down, {0, 1}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TScreenImage screen = NumberedScreen(200 * c.Ratio, 150 * c.Ratio);
+        DropperView = {};
+        Open(screen, 6, {}, 200, 150);
+        PointAt({100, 70});
+        TPoint pixel = Logic->HotSpot();
+        ASSERT_EQ(pixel, (TPoint{100 * c.Ratio, 70 * c.Ratio}));
+        // Three steps one way: every snapshot pixel on the way is picked in turn, and the
+        // pointer never moves by more than the logical pixel that holds the picked one.
+        for (int i = 0; i < 3; ++i) {
+            Logic->FormKeyDown(c.Key, true);
+            pixel = {pixel.X + c.Step.X, pixel.Y + c.Step.Y};
+            EXPECT_EQ(Logic->HotSpot(), pixel);
+            EXPECT_EQ(Logic->CurrentColor(), screen.Pixel(pixel.X, pixel.Y));
+            EXPECT_EQ(ViewAt(*Logic, 60, 60), screen.Pixel(pixel.X, pixel.Y));
+            EXPECT_EQ(Logic->SnapshotPoint(DropperView.Cursor), (TPoint{pixel.X / c.Ratio * c.Ratio, pixel.Y / c.Ratio * c.Ratio}));
+            Logic->Timer1Timer();  // the poll sees the pointer where the step left it: no change
+            EXPECT_EQ(Logic->HotSpot(), pixel);
+        }
+        EXPECT_EQ(DropperView.Closes, 0);
+        // Moving the mouse picks what is under the pointer again.
+        PointAt({50, 40});
+        EXPECT_EQ(Logic->HotSpot(), (TPoint{50 * c.Ratio, 40 * c.Ratio}));
+    }
+}
+
+TEST_F(DropperTest, OnePixelStepsStopAtTheSnapshotsEdge)
+{
+    const TScreenImage screen = NumberedScreen(100, 80);
+    Open(screen, 2);
+    PointAt({99, 1});
+    Logic->FormKeyDown(TDropperKey::Right, true);
+    Logic->FormKeyDown(TDropperKey::Up, true);
+    Logic->FormKeyDown(TDropperKey::Up, true);
+    EXPECT_EQ(Logic->HotSpot(), (TPoint{99, 0}));
+    EXPECT_EQ(Logic->CurrentColor(), screen.Pixel(99, 0));
+    EXPECT_EQ(Logic->PositionText(), "99, 0");
+}
+
+TEST_F(DropperTest, ShiftAloneClosesOnReleaseButNotWhenItSteps)
+{
+    Open(NumberedScreen(100, 100), 2);
+    PointAt({50, 50});
+    Logic->FormKeyDown(TDropperKey::Shift, true);
+    Logic->FormKeyDown(TDropperKey::Right, true);
+    Logic->FormKeyUp(TDropperKey::Right);
+    Logic->FormKeyUp(TDropperKey::Shift);
+    EXPECT_EQ(DropperView.Closes, 0);
+    EXPECT_EQ(Logic->HotSpot(), (TPoint{51, 50}));
+
+    Logic->FormKeyDown(TDropperKey::Shift, true);
+    EXPECT_EQ(DropperView.Closes, 0);  // it may still become a step
+    Logic->FormKeyUp(TDropperKey::Shift);
+    EXPECT_EQ(DropperView.Closes, 1);
+}
+
+TEST_F(DropperTest, AHeldKeyRepeatingDoesNotCloseButHeldSpaceKeepsAdding)
+{
+    Open(NumberedScreen(100, 100), 2);
+    PointAt({50, 50});
+    // The hot key's letter, still held when the dropper opened in front of another program.
+    Logic->FormKeyDown(TDropperKey::Other, false, true);
+    Logic->FormKeyDown(TDropperKey::Space, false, true);
+    Logic->FormKeyDown(TDropperKey::Space, false, true);
+    EXPECT_EQ(DropperView.Closes, 0);
+    EXPECT_EQ(Active().Count(), 2);
+    Logic->FormKeyDown(TDropperKey::Other);
+    EXPECT_EQ(DropperView.Closes, 1);
+}
+
+TEST_F(DropperTest, WheelAndPlusMinusChangeTheZoomLive)
+{
+    const TScreenImage screen = NumberedScreen(300, 300);
+    Open(screen, 2);
+    PointAt({150, 150});
+    const int redraws = DropperView.Redraws;
+    struct TStep {
+        const char* Name;
+        TDropperKey Key;  // Other: a wheel turn instead
+        int Wheel;
+        int Zoom;
+    };
+    const TStep steps[] = {
+        {"wheel away", TDropperKey::Other, 120, 3},
+        {"half a notch", TDropperKey::Other, 60, 3},
+        {"the other half", TDropperKey::Other, 60, 4},
+        {"plus", TDropperKey::ZoomIn, 0, 5},
+        {"minus", TDropperKey::ZoomOut, 0, 4},
+        {"three notches back", TDropperKey::Other, -360, 1},
+        {"below x1", TDropperKey::ZoomOut, 0, 1},
+        {"to the top", TDropperKey::Other, 120 * 20, 10},
+        {"above x10", TDropperKey::ZoomIn, 0, 10},
+    };
+    int expectedRedraws = redraws;
+    int zoom = 2;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        if (step.Wheel != 0)
+            Logic->MouseWheel(step.Wheel);
+        else
+            Logic->FormKeyDown(step.Key);
+        EXPECT_EQ(Logic->Zoom(), step.Zoom);
+        if (step.Zoom != zoom) ++expectedRedraws;  // drawn at once, though the pointer rests
+        zoom = step.Zoom;
+        EXPECT_EQ(DropperView.Redraws, expectedRedraws);
+        const int half = DropperHalfSize(zoom);
+        EXPECT_EQ(ViewAt(*Logic, 0, 0), screen.Pixel(150 - half, 150 - half));
+        EXPECT_EQ(ViewAt(*Logic, 60, 60), screen.Pixel(150, 150));
+    }
+    EXPECT_EQ(DropperView.Closes, 0);
+}
+
+TEST_F(DropperTest, LensStaysCentredUntilAnEdgeThenMovesBesideThePointer)
+{
+    // Two monitors side by side, the second lower and smaller.
+    Open(NumberedScreen(2304, 1024), 2);
+    Logic->SetMonitors({{0, 0, 1280, 1024}, {1280, 256, 1024, 768}});
+    struct TCase {
+        const char* Name;
+        TPoint Pointer, Lens;
+    };
+    const TCase cases[] = {
+        {"middle", {640, 500}, {580, 440}},
+        {"just fits left", {60, 500}, {0, 440}},
+        {"left edge", {59, 500}, {59 + 16, 440}},
+        {"right edge", {1250, 500}, {1250 - 16 - 120, 440}},
+        {"top edge", {640, 10}, {580, 26}},
+        {"bottom edge", {640, 1000}, {580, 1000 - 16 - 120}},
+        {"top-left corner", {0, 0}, {16, 16}},
+        {"second monitor's left edge", {1290, 600}, {1306, 540}},
+        {"second monitor's top edge", {1800, 270}, {1740, 286}},
+        {"second monitor's middle", {1800, 600}, {1740, 540}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Logic->WindowPosFor(c.Pointer), c.Lens);
+        // Moved beside the pointer, the lens never covers it.
+        const bool covers = c.Pointer.X >= c.Lens.X && c.Pointer.X < c.Lens.X + kDropperSize &&
+                            c.Pointer.Y >= c.Lens.Y && c.Pointer.Y < c.Lens.Y + kDropperSize;
+        const bool centred = c.Lens == TPoint{c.Pointer.X - 60, c.Pointer.Y - 60};
+        EXPECT_TRUE(centred || !covers);
+    }
+}
+
+TEST_F(DropperTest, GridSeparatesSnapshotPixelsAndOutlinesThePickedOne)
+{
+    const TScreenImage screen = NumberedScreen(200, 200);
+    for (int zoom = kDropperMinZoom; zoom <= kDropperMaxZoom; ++zoom) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        Open(screen, zoom);
+        PointAt({100, 100});
+        EXPECT_EQ(Logic->ShowsGrid(), zoom >= 6);
+        // A line exactly where the view passes from one snapshot pixel to the next.
+        const std::vector<int> lines = Logic->GridLines();
+        EXPECT_EQ(static_cast<int>(lines.size()), 2 * DropperHalfSize(zoom) - 1);
+        for (int d = 1; d < kDropperSize; ++d) {
+            const bool isLine = std::find(lines.begin(), lines.end(), d) != lines.end();
+            EXPECT_EQ(isLine, ViewAt(*Logic, d, 60) != ViewAt(*Logic, d - 1, 60)) << "at " << d;
+        }
+        // The outlined cell is every view pixel that shows the picked pixel, and no other.
+        const TViewCell cell = Logic->CentreCell();
+        for (int d = 0; d < kDropperSize; ++d) {
+            EXPECT_EQ(d >= cell.Left && d < cell.Right, ViewAt(*Logic, d, 60) == screen.Pixel(100, 100)) << "x " << d;
+            EXPECT_EQ(d >= cell.Top && d < cell.Bottom, ViewAt(*Logic, 60, d) == screen.Pixel(100, 100)) << "y " << d;
+        }
+    }
+}
+
 // Records the order in which the command hides, pauses, runs the dropper and shows again.
 class TOrderView : public test::TRecordingView {
 public:
@@ -222,12 +407,13 @@ public:
         TRecordingView::SetVisible(visible);
         Log.push_back(visible ? "show" : "hide");
     }
-    void RunDropper(int zoomFactor) override
+    int RunDropper(int zoomFactor) override
     {
         TRecordingView::RunDropper(zoomFactor);
         Log.push_back("dropper x" + std::to_string(zoomFactor) + " after " +
                       std::to_string(Platform->ProcessCalls) + " process, sleeps " +
                       std::to_string(Platform->Sleeps.size() == 1 ? Platform->Sleeps[0] : -1));
+        return zoomFactor;
     }
     void FocusActiveList() override
     {
@@ -266,6 +452,44 @@ TEST(DropperCommand, HidesPausesThenSnapsAndRestores)
         form.acToolDropperExecute();
         EXPECT_EQ(view.Log, c.Log);
         EXPECT_TRUE(view.Visible);
+    }
+}
+
+TEST(DropperCommand, AZoomChangedWhilePickingIsStoredAsTheOption)
+{
+    struct TCase {
+        const char* Name;
+        int Option;
+        std::optional<int> ZoomLeft;
+        int Stored;
+        int Saves;
+    };
+    const TCase cases[] = {
+        {"zoomed in", 1, 7, 6, 1},
+        {"unchanged", 4, std::nullopt, 4, 0},
+        // A hand-edited value is clamped while picking but not rewritten unless changed.
+        {"out of range, unchanged", 40, std::nullopt, 40, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TScriptedPlatform platform;
+        test::TRecordingView view;
+        view.DropperZoomLeft = c.ZoomLeft;
+        auto storage = std::make_unique<test::TMemorySettings>();
+        test::TMemorySettings& settings = *storage;
+        storage->HasStored = true;
+        storage->Stored.OptionZoomSize = c.Option;
+        TMainForm form(platform, view);
+        form.FormCreate(std::move(storage));
+        form.FormShow();
+        form.FormActivate();
+        const int saves = settings.Saves;
+        form.acToolDropperExecute();
+        EXPECT_EQ(form.Settings().OptionZoomSize, c.Stored);
+        EXPECT_EQ(settings.Saves - saves, c.Saves);
+        if (c.Saves) {
+            EXPECT_EQ(settings.Stored.OptionZoomSize, c.Stored);
+        }
     }
 }
 

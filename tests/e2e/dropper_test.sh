@@ -3,37 +3,28 @@
 # key and a left click each add the colour under the pointer, Escape closes; the palette is
 # then saved and read back with the command-line tool. Run by with-xvfb.sh.
 set -euo pipefail
+source "$(dirname "$0")/picture.sh"
 shots="${E2E_SHOTS:-$E2E_WORK/shots}"
 mkdir -p "$shots" "$XDG_CONFIG_HOME/VarnelPalette"
 
-# Four 80-pixel blocks across the top-left corner of the screen, clear of the main window.
+# Four 80-pixel blocks near the top-left corner of the screen, clear of the main window and
+# far enough from the edges for the lens to stay centred on the pointer.
 convert -size 80x80 xc:'rgb(200,10,20)' xc:'rgb(10,180,40)' xc:'rgb(30,40,250)' xc:'rgb(250,200,0)' \
   +append "$E2E_WORK/blocks.png"
-display -geometry +0+0 "$E2E_WORK/blocks.png" &
-viewer=$!
 out="$E2E_WORK/picked.xml"
 # Korean as chosen before, and a palette file the Save command writes without a dialog.
 printf '[VarnelPalette]\nLanguage=Korea\nLastFile=%s\n' "$out" > "$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
-
-"$E2E_BIN/varnel-palette" > "$E2E_WORK/app.log" 2>&1 &
-app=$!
-trap 'kill "$app" "$viewer" 2>/dev/null || true' EXIT
-
-timeout 20 xdotool search --sync --name '^ImageMagick' > /dev/null
-win=$(timeout 20 xdotool search --sync --name '^Varnel Palette' | head -1)
-[[ -n "$win" ]] || { echo "main window did not appear"; cat "$E2E_WORK/app.log"; exit 1; }
-xdotool windowfocus --sync "$win"
+show_picture_and_start "$E2E_WORK/blocks.png" +0+100
 
 # The blocks must be on screen before the dropper freezes it.
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 for _ in $(seq 100); do
   import -window root "$shots/before.png"
-  [[ "$(pixel "$shots/before.png" 250 40)" == "250,200,0" ]] && break
+  [[ "$(pixel "$shots/before.png" 250 140)" == "250,200,0" ]] && break
   sleep 0.1
 done
-[[ "$(pixel "$shots/before.png" 250 40)" == "250,200,0" ]] || { echo "colour blocks not on screen"; exit 1; }
+[[ "$(pixel "$shots/before.png" 250 140)" == "250,200,0" ]] || { echo "colour blocks not on screen"; exit 1; }
 
-xdotool mousemove 70 40
+xdotool mousemove 70 140
 xdotool key F12
 dropper=$(timeout 10 xdotool search --sync --name '색상 검색' | head -1)
 [[ -n "$dropper" ]] || { echo "dropper did not open"; cat "$E2E_WORK/app.log"; exit 1; }
@@ -48,19 +39,19 @@ centred_on() {
   echo "dropper not centred on $1,$2 (at $pos)"; exit 1
 }
 
-centred_on 70 40
+centred_on 70 140
 xdotool key space                  # red
 import -window root "$shots/dropper.png"
 xdotool key Right                  # 12 pixels right: into the green block
-centred_on 82 40
+centred_on 82 140
 xdotool key space                  # green
-xdotool mousemove 200 40
-centred_on 200 40
+xdotool mousemove 200 140
+centred_on 200 140
 xdotool click 1                    # blue, and the dropper stays open
 xdotool key Down Down Down Down    # 48 pixels down, beyond the blocks: not added
-centred_on 200 88
-xdotool mousemove 290 30
-centred_on 290 30
+centred_on 200 188
+xdotool mousemove 290 130
+centred_on 290 130
 xdotool key space                  # yellow
 xdotool key Escape
 for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
@@ -116,17 +107,17 @@ app=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnel Palette' | head -1)
 [[ -n "$win" ]] || { echo "main window did not appear at ratio 2"; cat "$E2E_WORK/app2.log"; exit 1; }
 xdotool windowfocus --sync "$win"
-xdotool mousemove 290 30           # device pixels: the yellow block
+xdotool mousemove 290 130          # device pixels: the yellow block
 xdotool key F12
 dropper=$(timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' | head -1)
 [[ -n "$dropper" ]] || { echo "dropper did not open with the main window hidden"; cat "$E2E_WORK/app2.log"; exit 1; }
 if xdotool search --onlyvisible --name '^Varnel Palette' > /dev/null; then echo "main window not hidden"; exit 1; fi
 # 240 device pixels across at ratio 2, centred on the pointer.
 for _ in $(seq 100); do
-  xdotool getwindowgeometry "$dropper" | grep -q 'Position: 170,-90' && break
+  xdotool getwindowgeometry "$dropper" | grep -q 'Position: 170,10' && break
   sleep 0.05
 done
-xdotool getwindowgeometry "$dropper" | grep -q 'Position: 170,-90' ||
+xdotool getwindowgeometry "$dropper" | grep -q 'Position: 170,10' ||
   { echo "dropper not centred at ratio 2"; xdotool getwindowgeometry "$dropper"; exit 1; }
 import -window root "$shots/dropper-ratio2.png"
 xdotool key space

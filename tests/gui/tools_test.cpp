@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include "app/mainform.h"
@@ -218,7 +219,7 @@ void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
     // As large as the screen the pointer moves on, so pointer and snapshot pixels agree.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     app.Platform.Screen = Stripes(screen.width(), screen.height());
-    app.Platform.Cursor = {100, 50};
+    app.Platform.Cursor = {100, 150};
     TDropperForm dropper(*app.Form, app.Platform);
     QVERIFY(dropper.FormCreate());
     dropper.SetZoom(4);
@@ -233,21 +234,28 @@ void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
 
     QString seen;
     QTimer::singleShot(0, &dropper, [&] {
-        QCOMPARE(dropper.pos(), QPoint(40, -10));
+        QCOMPARE(dropper.pos(), QPoint(40, 90));
         seen = label->Text();
         QTest::keyClick(&dropper, Qt::Key_Space);
         QTest::keyClick(&dropper, Qt::Key_Right);  // warps, and the next tick follows
-        QTRY_COMPARE(dropper.pos(), QPoint(52, -10));
+        QTRY_COMPARE(dropper.pos(), QPoint(52, 90));
+        // Shift goes down first, as from a keyboard: it must neither close nor stop the step.
+        QTest::keyClick(&dropper, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(dropper.pos(), QPoint(53, 90));
         QTest::mouseClick(&dropper, Qt::LeftButton);
         QTest::mouseClick(&dropper, Qt::LeftButton);
+        QWheelEvent wheel(QPointF(60, 60), QPointF(113, 150), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&dropper, &wheel);
+        QCOMPARE(dropper.Logic().Zoom(), 5);
         QTest::keyClick(&dropper, Qt::Key_Shift);  // a modifier alone closes
     });
     dropper.ShowModal();  // returns when closed
-    QCOMPARE(seen, QStringLiteral("#64324D"));
+    QCOMPARE(seen, QStringLiteral("#64964D"));
     QVERIFY(!dropper.isVisible());
     QCOMPARE(app.Active().Count(), 3);
-    QCOMPARE(app.Active().Item(0).Color, RGB(100, 50, 77));
-    QCOMPARE(app.Active().Item(2).Color, RGB(112, 50, 77));
+    QCOMPARE(app.Active().Item(0).Color, RGB(100, 150, 77));
+    QCOMPARE(app.Active().Item(2).Color, RGB(113, 150, 77));
     QCOMPARE(app.Active().SelectedIndexes(), std::vector<int>{2});
 }
 

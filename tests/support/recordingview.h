@@ -40,6 +40,7 @@ public:
     TTranslatableForm* MainTarget = nullptr;
     TTranslatableForm* PickerTarget = nullptr;
     std::vector<int> DropperRuns;
+    std::optional<int> DropperZoomLeft;  // the zoom the user leaves the dropper at
     bool OptionAnswer = false;
     // The picture dialog: what it was opened with, and what it answers (edit, then OK or not).
     std::vector<TImagePaletteDialogState> ImageDialogShown;
@@ -81,7 +82,11 @@ public:
     void SampleMenuChanged() override { ++SampleMenuBuilds; }
     TTranslatableForm* MainFormTarget() override { return MainTarget; }
     TTranslatableForm* ColorPickerTarget() override { return PickerTarget; }
-    void RunDropper(int zoomFactor) override { DropperRuns.push_back(zoomFactor); }
+    int RunDropper(int zoomFactor) override
+    {
+        DropperRuns.push_back(zoomFactor);
+        return DropperZoomLeft.value_or(zoomFactor);
+    }
     bool RunOptionDialog(TOptionDialogState& state) override
     {
         ++OptionRuns;

@@ -73,10 +73,22 @@ public:
     TColor SystemColor(TColor) override { return WindowColor; }
     std::optional<int> SystemLocaleId() override { return LocaleId; }
     std::string ProgramFolder() override { return Folder; }
-    std::optional<TScreenImage> GrabPrimaryScreen() override { return Screen; }
+    std::optional<TScreenImage> GrabScreen() override { return Screen; }
     TPoint CursorPos() override { return Cursor; }
     void SetCursorPos(TPoint p) override { Cursor = p; }
     void Sleep(int milliseconds) override { Sleeps.push_back(milliseconds); }
+    // Hot keys: every registration asked for, answered with `HotKeyAnswer` (Cleared for 0);
+    // `PressHotKey` presses the one registered last.
+    std::vector<int> HotKeys;
+    THotKeyStatus HotKeyAnswer = THotKeyStatus::Registered;
+    std::function<void()> HotKeyPressed;
+    THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) override
+    {
+        HotKeys.push_back(shortCut);
+        HotKeyPressed = shortCut != 0 && HotKeyAnswer == THotKeyStatus::Registered ? std::move(pressed) : nullptr;
+        return shortCut == 0 ? THotKeyStatus::Cleared : HotKeyAnswer;
+    }
+    void PressHotKey() { if (HotKeyPressed) HotKeyPressed(); }
 };
 
 }  // namespace varnel::test

@@ -45,10 +45,14 @@ public:
     TColor SystemColor(TColor) override { return clWhite; }
     std::optional<int> SystemLocaleId() override { return std::nullopt; }
     std::string ProgramFolder() override { return FProgramFolder; }
-    std::optional<TScreenImage> GrabPrimaryScreen() override { return std::nullopt; }
+    std::optional<TScreenImage> GrabScreen() override { return std::nullopt; }
     TPoint CursorPos() override { return {}; }
     void SetCursorPos(TPoint) override {}
     void Sleep(int) override {}
+    THotKeyStatus RegisterHotKey(int shortCut, std::function<void()>) override
+    {
+        return shortCut == 0 ? THotKeyStatus::Cleared : THotKeyStatus::Unsupported;
+    }
 
 private:
     TAnswer FAnswer;
@@ -79,7 +83,7 @@ public:
     void SampleMenuChanged() override {}
     TTranslatableForm* MainFormTarget() override { return nullptr; }
     TTranslatableForm* ColorPickerTarget() override { return nullptr; }
-    void RunDropper(int) override {}
+    int RunDropper(int zoomFactor) override { return zoomFactor; }
     bool RunOptionDialog(TOptionDialogState&) override { return false; }
     bool RunImagePaletteDialog(TImagePaletteDialogState&) override { return false; }
     void RunAboutBox(const TAboutBoxContent&) override {}

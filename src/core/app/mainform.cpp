@@ -21,7 +21,11 @@ TMainForm::TMainForm(TPlatform& platform, TMainFormView& view)
 {
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The platform outlives the form: it must not call a form that is gone.
+    if (FHotKeyRegistered) FPlatform.RegisterHotKey(0, {});
+}
 
 // --- life cycle -------------------------------------------------------------------------
 
@@ -68,6 +72,8 @@ void TMainForm::FormActivate()
     }
     if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
     FDocument.SetChanged(false);
+    // Quietly: a box at every start would nag; the options dialog tells why it failed.
+    RegisterHotKey(false);
 }
 
 bool TMainForm::FormCloseQuery()

@@ -164,6 +164,10 @@ public:
 
     // --- tools -----------------------------------------------------------------------
     void acToolDropperExecute();
+    // The system-wide hot key was pressed: the dropper starts as F12 starts it.
+    void HotKeyPressed();
+    // Registers OptionHotkey system-wide; `report` tells the user when that failed.
+    void RegisterHotKey(bool report);
 
     // --- language --------------------------------------------------------------------
     void ApplyLanguage(TTranslatableForm& form);
@@ -200,6 +204,8 @@ private:
     bool FToolbarVisible = true;
     bool FStatusbarVisible = true;
     bool FReading = false;
+    bool FDropperRunning = false;
+    bool FHotKeyRegistered = false;
     TViewStyle FCheckedViewStyle = TViewStyle::Icon;
     TColor FLastDialogColor = clWhite;
     std::string FSaveDialogName;  // the save dialog starts with the name it held last

@@ -22,7 +22,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 16> kMessageKeys{{
+constexpr std::array<TMessageKey, 18> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -39,6 +39,8 @@ constexpr std::array<TMessageKey, 16> kMessageKeys{{
     {"msgFileChanged", &TMessages::msgFileChanged},
     {"msgDamagedFile", &TMessages::msgDamagedFile},
     {"msgEmptyFile", &TMessages::msgEmptyFile},
+    {"msgHotKeyInUse", &TMessages::msgHotKeyInUse},
+    {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

@@ -15,6 +15,8 @@ void TMainForm::acToolOptionExecute()
     WriteOptionDialog(state, FSettings);
     // Saved at once, so confirmed options survive even if the program is killed later.
     SaveSettings();
+    // At once too, and told now if it failed, while the user still has the dialog in mind.
+    RegisterHotKey(true);
 }
 
 void TMainForm::acAboutExecute()

@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 
 #include "app/mainformview.h"
+#include "options/shortcut.h"
 #include "platform/platform.h"
 #include "tools/dropperlogic.h"
 
@@ -13,6 +14,13 @@ constexpr int kHideMainformPause = 500;
 
 void TMainForm::acToolDropperExecute()
 {
+    // The hot key can come while the dropper is open (a portal delivers it even then).
+    if (FDropperRunning) return;
+    FDropperRunning = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FDropperRunning};
     // Whatever hid the window shows it again, so it can never be left hidden.
     const bool hide = FSettings.OptionHideMainform;
     if (hide) {
@@ -20,12 +28,38 @@ void TMainForm::acToolDropperExecute()
         FPlatform.ProcessMessages();
         FPlatform.Sleep(kHideMainformPause);
     }
-    FView.RunDropper(DropperZoomForOption(FSettings.OptionZoomSize));
+    const int opened = DropperZoomForOption(FSettings.OptionZoomSize);
+    const int left = FView.RunDropper(opened);
+    // A zoom changed while picking is kept as if it had been chosen in the options.
+    if (left != opened) {
+        FSettings.OptionZoomSize = DropperOptionForZoom(left);
+        SaveSettings();
+    }
     if (hide) {
         FView.SetVisible(true);
         FPlatform.ProcessMessages();
     }
     if (ActiveListView()) FView.FocusActiveList();
+}
+
+void TMainForm::HotKeyPressed()
+{
+    // Reading() stops it as it stops every command; the enable rule decides the rest.
+    Execute(TCommandId::acToolDropper);
+}
+
+void TMainForm::RegisterHotKey(bool report)
+{
+    if (!FHotKeyRegistered && FSettings.OptionHotkey == 0) return;  // nothing to release either
+    const int shortCut = FSettings.OptionHotkey;
+    const THotKeyStatus status = FPlatform.RegisterHotKey(shortCut, [this] { HotKeyPressed(); });
+    FHotKeyRegistered = status == THotKeyStatus::Registered;
+    if (!report) return;
+    const std::string key = ShortCutToText(shortCut) + ": ";
+    if (status == THotKeyStatus::InUse)
+        FPlatform.MessageBox(key + FMessages.msgHotKeyInUse, TMsgIcon::Warning, TMsgButtons::OK);
+    else if (status == THotKeyStatus::Unsupported)
+        FPlatform.MessageBox(key + FMessages.msgHotKeyUnsupported, TMsgIcon::Warning, TMsgButtons::OK);
 }
 
 }  // namespace varnel

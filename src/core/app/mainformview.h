@@ -56,8 +56,9 @@ public:
     virtual TTranslatableForm* MainFormTarget() = 0;
     virtual TTranslatableForm* ColorPickerTarget() = 0;
 
-    // Modal tool windows. The dropper returns when its window closes.
-    virtual void RunDropper(int zoomFactor) = 0;
+    // Modal tool windows. The dropper returns when its window closes, with the zoom factor
+    // the user left it at.
+    virtual int RunDropper(int zoomFactor) = 0;
     // Shows the options dialog filled as `state` says. True when it was confirmed with OK;
     // `state` then holds what the dialog showed at that moment. Nothing is written here.
     virtual bool RunOptionDialog(TOptionDialogState& state) = 0;

@@ -27,6 +27,9 @@ struct TMessages {
     // "%d" stands for the number of colours read.
     std::string msgDamagedFile = "파일이 손상되었습니다. 손상된 곳 앞의 색상 %d개만 읽었습니다.";
     std::string msgEmptyFile = "빈 파일입니다. 읽을 색상이 없습니다.";
+    // After the key's name and ": ".
+    std::string msgHotKeyInUse = "다른 프로그램이 이 단축키를 쓰고 있어 등록하지 못했습니다!";
+    std::string msgHotKeyUnsupported = "이 데스크톱에서는 이 단축키를 전역으로 등록할 수 없습니다!";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ enum class TMsgIcon { Information, Question, Warning, Error };
 // YesNoDefaultNo: a question whose Yes throws something away, so Enter answers No.
 enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class TMsgResult { OK, Cancel, Yes, No };
+// What became of a system-wide hot key: held by us, none asked for, held by another program,
+// or not possible here (no such service on this desktop, or a key it cannot name).
+enum class THotKeyStatus { Registered, Cleared, InUse, Unsupported };
 
 struct TFileDialogOptions {
     std::string DefaultExt;  // without the dot, e.g. "xml"
@@ -26,7 +30,19 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// A frozen picture of the primary screen: Width x Height pixels, row-major, each a TColor.
+// A rectangle of the screen in logical pixels; right and bottom are exclusive.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right() && p.Y >= Top && p.Y < Bottom(); }
+    friend bool operator==(const TScreenRect&, const TScreenRect&) = default;
+};
+
+// A frozen picture of the screen: Width x Height pixels, row-major, each a TColor.
 struct TScreenImage {
     int Width = 0;
     int Height = 0;
@@ -72,10 +88,16 @@ public:
     virtual std::string ProgramFolder() = 0;
 
     // The dropper's needs.
-    virtual std::optional<TScreenImage> GrabPrimaryScreen() = 0;
+    // A picture of the whole desktop, every monitor, in device pixels.
+    virtual std::optional<TScreenImage> GrabScreen() = 0;
     virtual TPoint CursorPos() = 0;
     virtual void SetCursorPos(TPoint p) = 0;
     virtual void Sleep(int milliseconds) = 0;
+
+    // Registers a shortcut word as a system-wide key combination, in place of the one
+    // before; 0 only releases that one. `pressed` runs from the event loop whenever the
+    // combination is pressed, whichever program has the keyboard.
+    virtual THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) = 0;
 };
 
 // Resolves a system colour to its current plain value; plain colours stay as they are.

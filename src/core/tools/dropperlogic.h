@@ -15,6 +15,14 @@ constexpr int kDropperArrowStep = 12;    // pixels an arrow key moves the pointe
 constexpr int kDropperMinZoom = 1;
 constexpr int kDropperMaxZoom = 10;
 constexpr int kDropperTimerInterval = 100;  // ms between pointer polls
+// From this zoom on a snapshot pixel covers at least six view pixels, enough room for a grid
+// line between pixels that still leaves their colour readable.
+constexpr int kDropperGridZoom = 6;
+// The distance between the pointer and a lens moved beside it near a screen edge: clear of
+// the cross-hair cursor, so the pixel being picked stays visible.
+constexpr int kDropperLensGap = 16;
+// One notch of a mouse wheel, in the eighths of a degree wheels report.
+constexpr int kDropperWheelNotch = 120;
 // What the view shows where the source square leaves the snapshot: a neutral grey that
 // reads as "nothing here" on light and dark screens alike.
 constexpr TColor kDropperOutsideColor = RGB(128, 128, 128);
@@ -24,9 +32,22 @@ int DropperHalfSize(int zoom);
 // The zoom factor for a stored OptionZoomSize (0..9 stands for "x1".."x10"); an out-of-range
 // value is clamped, so a hand-edited settings file cannot divide by zero or show nothing.
 int DropperZoomForOption(int optionZoomSize);
+// The OptionZoomSize that stands for a zoom factor.
+int DropperOptionForZoom(int zoom);
 
-enum class TDropperKey { Left, Right, Up, Down, Space, Other };
+// Shift is a key of its own here: alone it closes the dropper, with an arrow it makes the
+// step one pixel.
+enum class TDropperKey { Left, Right, Up, Down, Space, ZoomIn, ZoomOut, Shift, Other };
 enum class TDropperButton { Left, Other };
+
+// A cell of the magnified view, in view pixels; right and bottom exclusive.
+struct TViewCell {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TViewCell&, const TViewCell&) = default;
+};
 
 // What the dropper window shows and does with the pointer and the keys.
 class TDropperView {
@@ -43,41 +64,68 @@ public:
 };
 
 // The screen dropper's logic: the snapshot, the magnified view, the colour under the hot
-// spot and the key and button rules. The window forwards its events here.
+// spot, where the lens goes, and the key, wheel and button rules. The window forwards its
+// events here.
 class TDropperLogic {
 public:
     TDropperLogic(TMainForm& form, TDropperView& view);
 
     // Takes the frozen snapshot. `screenOrigin`, `logicalWidth` and `logicalHeight` give the
-    // primary screen in the pointer's logical coordinates; the snapshot may be larger (device
-    // pixels at a scale factor other than 1). Sizes of 0 mean "the snapshot's own".
+    // pictured desktop in the pointer's logical coordinates; the snapshot may be larger
+    // (device pixels at a scale factor other than 1). Sizes of 0 mean "the snapshot's own".
     void FormCreate(TScreenImage snapshot, TPoint screenOrigin = {}, int logicalWidth = 0, int logicalHeight = 0);
+    // The monitors in logical coordinates, for keeping the lens on the pointer's monitor;
+    // without them the pictured desktop counts as one monitor.
+    void SetMonitors(std::vector<TScreenRect> monitors) { FMonitors = std::move(monitors); }
     void SetZoom(int zoom);
     int Zoom() const { return FZoom; }
-    // Centres the window on the pointer.
+    // Centres the window on the pointer (beside it near an edge).
     void FormActivate();
     // The 100 ms poll: follows the pointer and redraws, unless the pointer rests.
     void Timer1Timer();
-    void FormKeyDown(TDropperKey key);
+    // `repeat`: a key the keyboard repeats because it is held.
+    void FormKeyDown(TDropperKey key, bool shift = false, bool repeat = false);
+    void FormKeyUp(TDropperKey key);
+    // A wheel turn in eighths of a degree, positive away from the user (zooms in); partial
+    // notches of smooth wheels add up.
+    void MouseWheel(int angleDelta);
     void Image1MouseUp(TDropperButton button);
     // Frees the snapshot.
     void FormClose();
 
-    // The window's top-left corner that centres it on a pointer position.
-    static TPoint WindowPosFor(TPoint cursor);
+    // The window's top-left corner for a pointer position: centred on it, or beside it on
+    // the side away from an edge where the centred lens would leave the pointer's monitor.
+    TPoint WindowPosFor(TPoint cursor) const;
     // The snapshot pixel under a logical pointer position, mapped and clamped.
     TPoint SnapshotPoint(TPoint cursor) const;
+    // The snapshot pixel being picked: the one under the pointer, moved by one-pixel steps
+    // that the pointer, in logical pixels, cannot make at a scale factor above 1.
+    TPoint HotSpot() const;
 
     // kDropperSize x kDropperSize pixels, row-major; empty before the first redraw.
     const std::vector<TColor>& ViewPixels() const { return FViewPixels; }
     TColor CurrentColor() const { return FCurrentColor; }
     // "#RRGGBB" of the current colour.
     std::string LabelText() const;
+    // "x, y" of the pixel being picked; empty before the first redraw.
+    std::string PositionText() const;
+    // Whether the view shows a grid between snapshot pixels at this zoom.
+    bool ShowsGrid() const { return FZoom >= kDropperGridZoom; }
+    // The view coordinates (1..119) where a new snapshot pixel starts, across and down alike.
+    std::vector<int> GridLines() const;
+    // The view cell that shows the pixel being picked.
+    TViewCell CentreCell() const;
     TPoint LastPos() const { return FLastPos; }
     bool HasSnapshot() const { return FSnapshot.Width > 0 && FSnapshot.Height > 0; }
 
 private:
-    void Redraw(TPoint cursor);
+    void Follow(TPoint cursor);
+    void Redraw();
+    void StepOnePixel(int dx, int dy);
+    void ChangeZoom(int delta);
+    TScreenRect MonitorOf(TPoint cursor) const;
+    // The logical pointer position whose pixel is the nearest at or before a snapshot pixel.
+    TPoint LogicalPoint(TPoint pixel) const;
 
     TMainForm& FForm;
     TDropperView& FView;
@@ -85,10 +133,17 @@ private:
     TPoint FOrigin;
     int FLogicalWidth = 0;
     int FLogicalHeight = 0;
+    std::vector<TScreenRect> FMonitors;
     int FZoom = 2;
     // The poll compares against this; (0, 0) at the start, so a pointer resting exactly
     // there draws nothing until it moves.
     TPoint FLastPos;
+    bool FDrawn = false;
+    // Snapshot pixels between the pointer's own pixel and the one being picked.
+    TPoint FFine;
+    int FWheel = 0;
+    // Shift went down and no other key since: its release closes, as a lone modifier does.
+    bool FShiftAlone = false;
     std::vector<TColor> FViewPixels;
     TColor FCurrentColor = clWhite;
 };

@@ -781,14 +781,9 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
     if (!FPickerTranslatable) FPickerTranslatable = std::make_unique<TQtTranslatableForm>(FColorPicker);
     return FPickerTranslatable.get();
 }
-void TMainWindow::RunDropper(int zoomFactor)
+int TMainWindow::RunDropper(int zoomFactor)
 {
-    // One dropper at a time: a second would take the grabs and, closing, leave the first
-    // open without them.
-    if (FDropperOpen) return;
-    FDropperOpen = true;
-    RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
-    FDropperOpen = false;
+    return RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);
 }
 
 // The dialogs translate themselves as they are built, by the language the main form chose.

@@ -83,7 +83,7 @@ public:
     void SampleMenuChanged() override;
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
-    void RunDropper(int zoomFactor) override;
+    int RunDropper(int zoomFactor) override;
     bool RunOptionDialog(TOptionDialogState& state) override;
     bool RunImagePaletteDialog(TImagePaletteDialogState& state) override;
     void RunAboutBox(const TAboutBoxContent& content) override;
@@ -140,7 +140,6 @@ private:
     bool FBlockingInput = false;
     bool FTabsHiddenForRead = false;
     bool FRefocusAfterRead = false;
-    bool FDropperOpen = false;
     bool FQuitAfterPaint = false;
     bool FActivationDone = false;
 };

@@ -9,8 +9,6 @@
 namespace varnel::gui {
 
 // The desktop portal's Screenshot request, the only way a Wayland client may see the screen.
-// The portal answers later with a Response signal on a request object, which is subscribed
-// to before the call, so a fast answer cannot be missed.
 class TPortalScreenshot : public QObject {
     Q_OBJECT
 
@@ -28,18 +26,8 @@ public:
     // fails or the time runs out.
     TResult Take(int timeoutMs = kDefaultTimeout);
 
-private slots:
-    void Response(uint response, const QVariantMap& results);
-
 private:
-    bool Subscribe(const QString& path);
-    void Unsubscribe();
-
     QDBusConnection FBus;
-    QString FSubscribed;
-    bool FAnswered = false;
-    uint FResponse = 2;
-    QVariantMap FResults;
 };
 
 }  // namespace varnel::gui

@@ -24,6 +24,8 @@
 
 #include "app/programlinks.h"
 #include "common/qtcolor.h"
+#include "platform/portalhotkey.h"
+#include "platform/x11hotkey.h"
 #include "tools/screenimage.h"
 
 namespace varnel::gui {
@@ -83,6 +85,10 @@ int LocaleIdFromEnvironment(const char* lcAll, const char* lcMessages, const cha
     }
     return kLocaleEnglishUS;
 }
+
+TQtPlatform::TQtPlatform() = default;
+
+TQtPlatform::~TQtPlatform() = default;
 
 QWidget* TQtPlatform::DialogParent() const
 {
@@ -249,11 +255,16 @@ std::string TQtPlatform::ProgramFolder()
     return QCoreApplication::applicationDirPath().toStdString();
 }
 
-std::optional<TScreenImage> TQtPlatform::GrabPrimaryScreen()
+std::optional<TScreenImage> TQtPlatform::GrabScreen()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
-    TScreenImage out = ScreenImageOf(screen->grabWindow(0).toImage());
+    // On X11 every monitor is a part of one root window: grabbing the virtual desktop's
+    // rectangle, given relative to this screen, pictures them all at once.
+    const QRect desktop = screen->virtualGeometry();
+    const QPoint from = desktop.topLeft() - screen->geometry().topLeft();
+    TScreenImage out =
+        ScreenImageOf(screen->grabWindow(0, from.x(), from.y(), desktop.width(), desktop.height()).toImage());
     if (out.Pixels.empty()) return std::nullopt;
     return out;
 }
@@ -267,6 +278,19 @@ TPoint TQtPlatform::CursorPos()
 void TQtPlatform::SetCursorPos(TPoint p)
 {
     QCursor::setPos(p.X, p.Y);
+}
+
+THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pressed)
+{
+    // Wayland lets no client watch the keyboard; there the desktop portal binds the key.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (!FPortalHotKey && shortCut != 0) FPortalHotKey = std::make_unique<TPortalHotKey>();
+        if (FPortalHotKey) return FPortalHotKey->Register(shortCut, std::move(pressed));
+        return THotKeyStatus::Cleared;
+    }
+    if (!FX11HotKey && shortCut != 0) FX11HotKey = TX11HotKey::Create();
+    if (FX11HotKey) return FX11HotKey->Register(shortCut, std::move(pressed));
+    return shortCut == 0 ? THotKeyStatus::Cleared : THotKeyStatus::Unsupported;
 }
 
 void TQtPlatform::Sleep(int milliseconds)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -12,11 +13,15 @@ class QWidget;
 
 namespace varnel::gui {
 
+class TPortalHotKey;
+class TX11HotKey;
+
 // Qt's answer to what the program asks of a window system. Dialogs are Qt's own widgets
 // (not the desktop's native ones), so they look the same everywhere and can be driven by tests.
 class TQtPlatform : public TPlatform {
 public:
-    TQtPlatform() = default;
+    TQtPlatform();
+    ~TQtPlatform() override;
 
     // The window that owns the dialogs and whose status bar shows the status text.
     void SetMainWindow(QMainWindow* window) { FMainWindow = window; }
@@ -38,10 +43,11 @@ public:
     TColor SystemColor(TColor systemColor) override;
     std::optional<int> SystemLocaleId() override;
     std::string ProgramFolder() override;
-    std::optional<TScreenImage> GrabPrimaryScreen() override;
+    std::optional<TScreenImage> GrabScreen() override;
     TPoint CursorPos() override;
     void SetCursorPos(TPoint p) override;
     void Sleep(int milliseconds) override;
+    THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) override;
 
 private:
     QWidget* DialogParent() const;
@@ -50,6 +56,8 @@ private:
     int FBusyDepth = 0;
     QString FLastSaveName;
     std::function<void(const QString&)> FStatusSink;
+    std::unique_ptr<TX11HotKey> FX11HotKey;        // made at the first registration on X11
+    std::unique_ptr<TPortalHotKey> FPortalHotKey;  // and on Wayland
 };
 
 // "Desc|*.ext|Desc2|*.e2" → Qt's "Desc (*.ext);;Desc2 (*.e2)".

@@ -9,20 +9,15 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
-#include "common/qtcolor.h"
 #include "platform/platform.h"
+#include "tools/dropperlens.h"
 #include "tools/screenimage.h"
 #include "tools/shadowlabel.h"
 
 namespace varnel::gui {
-
-namespace {
-
-constexpr QPoint kLabelPos{35, 95};
-
-}  // namespace
 
 TDropperKey DropperKeyOf(int qtKey)
 {
@@ -32,6 +27,12 @@ TDropperKey DropperKeyOf(int qtKey)
     case Qt::Key_Up: return TDropperKey::Up;
     case Qt::Key_Down: return TDropperKey::Down;
     case Qt::Key_Space: return TDropperKey::Space;
+    // "+" needs Shift on many layouts; "=" is the same key without it.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return TDropperKey::ZoomIn;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return TDropperKey::ZoomOut;
+    case Qt::Key_Shift: return TDropperKey::Shift;
     default: return TDropperKey::Other;
     }
 }
@@ -51,9 +52,9 @@ TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent
 
     RxLabel1 = new TShadowLabel(this);
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
-    RxLabel1->move(kLabelPos);
-    RxLabel1->SetText(QStringLiteral("#FFFFFF"));
-    RxLabel1->SetColor(Qt::white);
+    lblPosition = new TShadowLabel(this);
+    lblPosition->setObjectName(QStringLiteral("lblPosition"));
+    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, {});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -65,7 +66,7 @@ TDropperForm::~TDropperForm() = default;
 
 bool TDropperForm::FormCreate()
 {
-    std::optional<TScreenImage> shot = FPlatform.GrabPrimaryScreen();
+    std::optional<TScreenImage> shot = FPlatform.GrabScreen();
     if (!shot || shot->Width <= 0 || shot->Height <= 0) return false;
     FormCreate(std::move(*shot));
     return true;
@@ -74,10 +75,9 @@ bool TDropperForm::FormCreate()
 void TDropperForm::FormCreate(TScreenImage snapshot)
 {
     // The snapshot is in device pixels, the pointer in logical ones: hand the logic the
-    // screen's logical rectangle so it can map between them.
+    // desktop's logical rectangle so it can map between them.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect geometry = screen ? screen->geometry() : QRect();
-    FLogic.FormCreate(std::move(snapshot), {geometry.x(), geometry.y()}, geometry.width(), geometry.height());
+    SetDropperScreens(FLogic, std::move(snapshot), screen ? screen->virtualGeometry() : QRect());
 }
 
 void TDropperForm::ShowModal()
@@ -138,8 +138,7 @@ void TDropperForm::MoveWindow(TPoint topLeft)
 void TDropperForm::ViewChanged()
 {
     if (QImage view = DropperViewImage(FLogic); !view.isNull()) FView = std::move(view);
-    RxLabel1->SetColor(ToQColor(FLogic.CurrentColor()));
-    RxLabel1->SetText(QString::fromStdString(FLogic.LabelText()));
+    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, {});
     update();
 }
 
@@ -151,10 +150,7 @@ void TDropperForm::CloseWindow()
 void TDropperForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (FView.isNull())
-        p.fillRect(rect(), Qt::white);
-    else
-        p.drawImage(rect(), FView);  // view pixels are window pixels; any scaling is the ratio's
+    PaintDropperLens(p, rect(), FView, FLogic);
 }
 
 bool TDropperForm::event(QEvent* event)
@@ -171,7 +167,19 @@ bool TDropperForm::event(QEvent* event)
 
 void TDropperForm::keyPressEvent(QKeyEvent* event)
 {
-    FLogic.FormKeyDown(DropperKeyOf(event->key()));
+    ForwardDropperKey(FLogic, *event);
+    event->accept();
+}
+
+void TDropperForm::keyReleaseEvent(QKeyEvent* event)
+{
+    ForwardDropperKey(FLogic, *event);
+    event->accept();
+}
+
+void TDropperForm::wheelEvent(QWheelEvent* event)
+{
+    ForwardDropperWheel(FLogic, *event);
     event->accept();
 }
 

@@ -6,6 +6,7 @@
 #include "tools/dropperlogic.h"
 
 class QEventLoop;
+
 class QTimer;
 
 namespace varnel {
@@ -27,9 +28,9 @@ public:
     TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent = nullptr);
     ~TDropperForm() override;
 
-    // Takes the snapshot of the primary screen; false when the screen cannot be read.
+    // Takes the snapshot of the whole desktop; false when the screen cannot be read.
     bool FormCreate();
-    // Uses a snapshot taken elsewhere, in device pixels of the primary screen.
+    // Uses a snapshot of the whole desktop taken elsewhere, in device pixels.
     void FormCreate(TScreenImage snapshot);
     void SetZoom(int zoom) { FLogic.SetZoom(zoom); }
     // Shows the window and returns when it has closed.
@@ -48,6 +49,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -60,6 +63,7 @@ private:
     TDropperLogic FLogic;
     QTimer* Timer1 = nullptr;
     TShadowLabel* RxLabel1 = nullptr;
+    TShadowLabel* lblPosition = nullptr;
     QImage FView;
     QEventLoop* FLoop = nullptr;
     bool FKeyboardGrabbed = false;

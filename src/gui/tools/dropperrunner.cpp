@@ -15,7 +15,7 @@ bool IsWaylandSession()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
+int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
                       int timeoutMs)
 {
     TPortalScreenshot portal(bus);
@@ -24,28 +24,29 @@ void RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* o
         platform.MessageBox("The screen dropper cannot run: on Wayland only the desktop portal may take a "
                             "picture of the screen, and it gave none.\n" + shot.Error.toStdString(),
                             TMsgIcon::Warning, TMsgButtons::OK);
-        return;
+        return zoom;
     }
     TDropperScreenForm dropper(form, owner);
     dropper.FormCreate(shot.Image);
     dropper.SetZoom(zoom);
     dropper.ShowModal();
+    return dropper.Logic().Zoom();
 }
 
-void RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner)
+int RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner)
 {
-    if (IsWaylandSession()) {
-        RunPortalDropper(form, platform, zoom, owner, QDBusConnection::sessionBus(), TPortalScreenshot::kDefaultTimeout);
-        return;
-    }
+    if (IsWaylandSession())
+        return RunPortalDropper(form, platform, zoom, owner, QDBusConnection::sessionBus(),
+                                TPortalScreenshot::kDefaultTimeout);
     TDropperForm dropper(form, platform, owner);
     if (!dropper.FormCreate()) {
         platform.MessageBox("The screen dropper cannot run: the window system gave no picture of the screen.",
                             TMsgIcon::Warning, TMsgButtons::OK);
-        return;
+        return zoom;
     }
     dropper.SetZoom(zoom);
     dropper.ShowModal();
+    return dropper.Logic().Zoom();
 }
 
 }  // namespace varnel::gui

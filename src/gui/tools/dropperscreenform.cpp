@@ -11,18 +11,13 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 
-#include "tools/dropperform.h"
+#include "tools/dropperlens.h"
 #include "tools/screenimage.h"
 #include "tools/shadowlabel.h"
 
 namespace varnel::gui {
-
-namespace {
-
-constexpr QPoint kLabelPos{35, 95};
-
-}  // namespace
 
 TDropperScreenForm::TDropperScreenForm(TMainForm& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FLogic(form, *this)
@@ -36,8 +31,9 @@ TDropperScreenForm::TDropperScreenForm(TMainForm& form, QWidget* parent)
 
     RxLabel1 = new TShadowLabel(this);
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
-    RxLabel1->SetText(QStringLiteral("#FFFFFF"));
-    RxLabel1->SetColor(Qt::white);
+    lblPosition = new TShadowLabel(this);
+    lblPosition->setObjectName(QStringLiteral("lblPosition"));
+    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, {});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -58,7 +54,8 @@ void TDropperScreenForm::FormCreate(const QImage& desktop)
     const QRect part(qRound((FScreen.x() - virtualRect.x()) * sx), qRound((FScreen.y() - virtualRect.y()) * sy),
                      qRound(FScreen.width() * sx), qRound(FScreen.height() * sy));
     FDesktop = desktop.copy(part.intersected(desktop.rect()));
-    FLogic.FormCreate(ScreenImageOf(FDesktop), {FScreen.x(), FScreen.y()}, FScreen.width(), FScreen.height());
+    SetDropperScreens(FLogic, ScreenImageOf(FDesktop), FScreen);
+    FLogic.SetMonitors({{FScreen.x(), FScreen.y(), FScreen.width(), FScreen.height()}});
     FMark = {FScreen.center().x(), FScreen.center().y()};
 }
 
@@ -86,16 +83,14 @@ void TDropperScreenForm::SetCursorPos(TPoint p)
 void TDropperScreenForm::MoveWindow(TPoint topLeft)
 {
     FLensTopLeft = QPoint(topLeft.X, topLeft.Y) - geometry().topLeft();
-    RxLabel1->move(FLensTopLeft + kLabelPos);
+    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, FLensTopLeft);
     update();
 }
 
 void TDropperScreenForm::ViewChanged()
 {
     if (QImage view = DropperViewImage(FLogic); !view.isNull()) FView = std::move(view);
-    RxLabel1->SetColor(QColor(GetRValue(FLogic.CurrentColor()), GetGValue(FLogic.CurrentColor()),
-                              GetBValue(FLogic.CurrentColor())));
-    RxLabel1->SetText(QString::fromStdString(FLogic.LabelText()));
+    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, FLensTopLeft);
     update();
 }
 
@@ -113,10 +108,7 @@ void TDropperScreenForm::paintEvent(QPaintEvent*)
     circle.addEllipse(lens);
     p.save();
     p.setClipPath(circle);
-    if (FView.isNull())
-        p.fillRect(lens, Qt::white);
-    else
-        p.drawImage(lens, FView);
+    PaintDropperLens(p, lens, FView, FLogic);
     p.restore();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
@@ -125,7 +117,19 @@ void TDropperScreenForm::paintEvent(QPaintEvent*)
 
 void TDropperScreenForm::keyPressEvent(QKeyEvent* event)
 {
-    FLogic.FormKeyDown(DropperKeyOf(event->key()));
+    ForwardDropperKey(FLogic, *event);
+    event->accept();
+}
+
+void TDropperScreenForm::keyReleaseEvent(QKeyEvent* event)
+{
+    ForwardDropperKey(FLogic, *event);
+    event->accept();
+}
+
+void TDropperScreenForm::wheelEvent(QWheelEvent* event)
+{
+    ForwardDropperWheel(FLogic, *event);
     event->accept();
 }
 

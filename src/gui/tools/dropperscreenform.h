@@ -42,6 +42,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +57,7 @@ private:
     QImage FView;
     QTimer* Timer1 = nullptr;
     TShadowLabel* RxLabel1 = nullptr;
+    TShadowLabel* lblPosition = nullptr;
     QEventLoop* FLoop = nullptr;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace varnel {
+struct TPickRequest;
+}
+
+namespace varnel::gui {
+
+class TQtPlatform;
+
+// `varnel-palette --pick`: the dropper without the main window. Prints every colour picked
+// as "#RRGGBB", one a line, appends them to a palette file when asked, and returns the exit
+// status: 0 with colours picked, 1 when nothing was picked or the file could not be used.
+int RunPick(TQtPlatform& platform, const TPickRequest& request);
+
+}  // namespace varnel::gui
