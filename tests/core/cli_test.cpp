@@ -248,12 +248,13 @@ TEST_F(Cli, NamesTheFileOnceAndNeverPrintsControlCharacters)
     EXPECT_EQ(run.Err.find('\x1b'), std::string::npos);
     EXPECT_NE(run.Err.find(shown + ".txt"), std::string::npos) << run.Err;
 
-    // In a listing, a tab or line break in a name is a blank (it would end the field or the
-    // record); the other controls are escaped.
+    // A control XML cannot hold is kept out of the name as U+FFFD when the file is read; in a
+    // listing a tab or line break is a blank (it would end the field or the record) and the
+    // other controls are escaped.
     const std::string aco = Write("names.aco", WriteACO(std::vector<TColorItem>{{"x\x1b[2Jy\tz\xC2\x85!", clRed}}));
     run = RunCli(Dir, {"list", aco});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "0\t0\tFF0000\tx [2Jy z\\u0085!\n");
+    EXPECT_EQ(run.Out, "0\t0\tFF0000\tx\xEF\xBF\xBD[2Jy z\\u0085!\n");
 }
 
 TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)

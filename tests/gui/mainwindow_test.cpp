@@ -131,7 +131,7 @@ void TMainWindowTest::ImportAndExportMenusListTheFormats()
             names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return names.join(' ');
     };
-    QCOMPARE(entries("mnImport"), QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE"));
+    QCOMPARE(entries("mnImport"), QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE - acImportImage"));
     QCOMPARE(entries("mnExport"),
              QStringLiteral("acExportACO acExportACT - acExportHTML - acExportGPL acExportASE acExportCSS"));
 }
