@@ -7,13 +7,32 @@ bindir=$2
 work=$(mktemp -d)
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.05
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+# wait_display FILE LOG: the display number a server wrote to FILE.
+wait_display() {
+  for _ in $(seq 100); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.05
+  done
+  echo "the X server did not start"; cat "$2"; exit 1
+}
+
+# A script with the line "# screens: two" gets two monitors side by side, 1280x800 and
+# 1024x768, joined by Xinerama. Xvfb lays its screens over one another, so they come from
+# Xephyr, which places them, shown inside an Xvfb server.
+if grep -q '^# screens: two$' "$script"; then
+  Xvfb -displayfd 3 -screen 0 2304x800x24 -nolisten tcp 3>"$work/host" 2>"$work/xvfb.log" &
+  host_pid=$!
+  wait_display "$work/host" "$work/xvfb.log"
+  DISPLAY=":$(cat "$work/host")" Xephyr -displayfd 3 +xinerama -screen 1280x800 -screen 1024x768 -origin 1280,0 \
+    -nolisten tcp 3>"$work/display" 2>"$work/xephyr.log" &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" "$host_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+  wait_display "$work/display" "$work/xephyr.log"
+else
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_display "$work/display" "$work/xvfb.log"
+fi
 
 export DISPLAY=":$(cat "$work/display")"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"

@@ -25,6 +25,7 @@
 #include "app/programlinks.h"
 #include "common/qtcolor.h"
 #include "platform/portalhotkey.h"
+#include "platform/x11desktop.h"
 #include "platform/x11hotkey.h"
 #include "tools/screenimage.h"
 
@@ -261,7 +262,7 @@ std::optional<TScreenImage> TQtPlatform::GrabScreen()
     if (!screen) return std::nullopt;
     // On X11 every monitor is a part of one root window: grabbing the virtual desktop's
     // rectangle, given relative to this screen, pictures them all at once.
-    const QRect desktop = screen->virtualGeometry();
+    const QRect desktop = DesktopLayout().Desktop;
     const QPoint from = desktop.topLeft() - screen->geometry().topLeft();
     TScreenImage out =
         ScreenImageOf(screen->grabWindow(0, from.x(), from.y(), desktop.width(), desktop.height()).toImage());
@@ -277,7 +278,10 @@ TPoint TQtPlatform::CursorPos()
 
 void TQtPlatform::SetCursorPos(TPoint p)
 {
-    QCursor::setPos(p.X, p.Y);
+    const QPoint to(p.X, p.Y);
+    const bool onQtScreen = QGuiApplication::screenAt(to) != nullptr;
+    if (!onQtScreen && WarpX11Pointer(to)) return;
+    QCursor::setPos(to);
 }
 
 THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pressed)

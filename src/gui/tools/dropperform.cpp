@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/platform.h"
+#include "platform/x11desktop.h"
 #include "tools/dropperlens.h"
 #include "tools/screenimage.h"
 #include "tools/shadowlabel.h"
@@ -76,8 +77,7 @@ void TDropperForm::FormCreate(TScreenImage snapshot)
 {
     // The snapshot is in device pixels, the pointer in logical ones: hand the logic the
     // desktop's logical rectangle so it can map between them.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    SetDropperScreens(FLogic, std::move(snapshot), screen ? screen->virtualGeometry() : QRect());
+    SetDropperScreens(FLogic, std::move(snapshot), DesktopLayout().Desktop);
 }
 
 void TDropperForm::ShowModal()

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "common/qtcolor.h"
+#include "platform/x11desktop.h"
 #include "tools/dropperform.h"
 
 #include "tools/dropperlogic.h"
@@ -81,10 +82,7 @@ void ForwardDropperWheel(TDropperLogic& logic, const QWheelEvent& event)
 void SetDropperScreens(TDropperLogic& logic, TScreenImage snapshot, const QRect& desktop)
 {
     std::vector<TScreenRect> monitors;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        monitors.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
+    for (const QRect& g : DesktopLayout().Monitors) monitors.push_back({g.x(), g.y(), g.width(), g.height()});
     logic.SetMonitors(std::move(monitors));
     logic.FormCreate(std::move(snapshot), {desktop.x(), desktop.y()}, desktop.width(), desktop.height());
 }
