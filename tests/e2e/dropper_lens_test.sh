@@ -92,6 +92,8 @@ import -window root "$shots/lens-bottom-right.png"
 xdotool key Escape
 for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
 
+# The settings are written once the dropper has closed, a moment after its window goes.
+for _ in $(seq 100); do grep -q '^OptionZoomSize=9' "$conf" && break; sleep 0.05; done
 grep -q '^OptionZoomSize=9' "$conf" || { echo "zoom x10 not stored:"; cat "$conf"; exit 1; }
 
 xdotool windowfocus --sync "$win"
