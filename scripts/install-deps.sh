@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xserver-xephyr xauth xdotool x11-apps imagemagick fonts-nanum dbus-daemon
   desktop-file-utils appstream dpkg-dev file
+  shared-mime-info xdg-utils libglib2.0-bin xclip
   python3 libxml2-utils
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/mainform.h"
+#include "app/openfiles.h"
 #include "app/pickappend.h"
 #include "app/programlinks.h"
 #include "settings/settingsstorage.h"
@@ -21,10 +23,13 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: varnel-palette [OPTION] [PICTURE]\n"
+    "Usage: varnel-palette [OPTION] [FILE...]\n"
     "       varnel-palette --pick [--append FILE [--page NAME]]\n"
     "Keep named colours in tabbed palettes; the last palette file opens at start.\n"
-    "A PICTURE (PNG, JPEG, WebP, ...) opens in the dialog that makes a palette from it.\n"
+    "A palette file (.xml) given as FILE opens instead, as File > Open does; swatch files\n"
+    "(.aco, .act, .gpl, .ase) are imported as new palettes, one per file (one per group of\n"
+    "an .ase file). A PICTURE (PNG, JPEG, WebP, ...) opens in the dialog that makes a\n"
+    "palette from it. A file that cannot be read is reported and the others still open.\n"
     "\n"
     "  -h, --help               show this help and exit\n"
     "  -v, --version            show the version and exit\n"
@@ -35,7 +40,8 @@ constexpr char kUsage[] =
     "                           exits 0, or 1 when closed with nothing picked\n"
     "      --append FILE        with --pick: also append the colours to the palette file\n"
     "                           FILE (made when missing), on its active page\n"
-    "      --page NAME          with --append: on the page NAME instead (made when missing)\n";
+    "      --page NAME          with --append: on the page NAME instead (made when missing)\n"
+    "      --                   every argument after it is a FILE, also one that begins with '-'\n";
 
 // The windows ask for the Korean system font; where it is missing, one of the Hangul
 // fonts a Linux desktop has stands in, so the built-in texts never show as boxes.
@@ -68,7 +74,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(VARNEL_VERSION));
     // Names the installed desktop entry, so Wayland desktops put the window under its icon;
     // on X11 the window class instance "varnel-palette" matches the entry's StartupWMClass.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.varnel.Palette"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.varnel.Palette"));
 
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "--pick" || args[0] == "--append" || args[0] == "--page")) {
@@ -84,17 +90,23 @@ int main(int argc, char** argv)
     }
 
     bool benchmarkStartup = false;
-    QString picture;
+    bool optionsEnded = false;
+    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--benchmark-startup") {
+        const std::string_view arg(argv[i]);
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            files.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--benchmark-startup") {
             benchmarkStartup = true;
-        } else if (argv[i][0] != '-' && picture.isEmpty() && varnel::IsReadableImageName(QString::fromLocal8Bit(argv[i]))) {
-            picture = QString::fromLocal8Bit(argv[i]);
         } else {
             std::fprintf(stderr, "varnel-palette: unknown option '%s'\n%s", argv[i], kUsage);
             return 2;
         }
     }
+    const std::vector<varnel::TFileToOpen> plan = varnel::PlanFileOpening(
+        files, [](const std::string& path) { return varnel::IsReadableImageName(QFile::decodeName(QByteArray::fromStdString(path))); });
 
     SubstituteHangulFont();
 
@@ -104,10 +116,11 @@ int main(int argc, char** argv)
     platform.SetStatusSink([&window](const QString& text) { window.ShowStatusText(text); });
 
     window.Form().FormCreate();
+    window.Form().SetStartupFiles(plan);
     if (benchmarkStartup) window.QuitAfterFirstPaint();
     window.show();
-    // Once the window is up, so the dialog has its owner on the screen.
-    if (!picture.isEmpty())
-        QTimer::singleShot(0, &window, [&window, picture] { window.Form().ImportImage(picture.toStdString()); });
+    // Once the window is up and its first activation has run, so that a dialog or a box
+    // has its owner on the screen.
+    if (!plan.empty()) QTimer::singleShot(0, &window, [&window] { window.Form().OpenStartupFiles(); });
     return app.exec();
 }

@@ -22,11 +22,18 @@ root=$out/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/varnel-palette usr/bin/varnel-palette-cli \
          usr/share/varnel-palette/Language usr/share/varnel-palette/Samples \
-         usr/share/icons/hicolor/scalable/apps/varnel-palette.svg \
-         usr/share/icons/hicolor/48x48/apps/varnel-palette.png \
+         usr/share/applications/io.github.varnel.Palette.desktop \
+         usr/share/metainfo/io.github.varnel.Palette.metainfo.xml \
+         usr/share/mime/packages/io.github.varnel.Palette.xml \
+         usr/share/icons/hicolor/scalable/apps/io.github.varnel.Palette.svg \
+         usr/share/icons/hicolor/48x48/apps/io.github.varnel.Palette.png \
          usr/share/man/man1/varnel-palette.1 usr/share/man/man1/varnel-palette-cli.1; do
   [[ -e "$root/$f" ]] || { echo "missing /$f"; exit 1; }
 done
+
+# Installing the package runs the triggers that bring its file types, entry and icons in.
+dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./triggers | grep -qx 'activate-noawait /usr/share/mime/packages' ||
+  { echo "no shared-mime-info trigger"; exit 1; }
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml

@@ -2,6 +2,8 @@
 
 #include <bitset>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "app/mainformview.h"
 #include "app/programlinks.h"
@@ -51,7 +53,13 @@ void TMainForm::FormActivate()
     FHistory = std::make_unique<THistory>(FDocument, static_cast<THistoryHost&>(*this));
     FView.DockColorPicker();
 
-    if (!FSettings.LastFile.empty() && !LoadPaletteFile(FSettings.LastFile)) {
+    // A palette file given at start takes the last file's place: reading that one only to
+    // close it would cost time, and an error box about a file nobody asked for. One that is
+    // not there is reported when the files open, and the last file stays the document.
+    std::error_code missing;
+    const bool documentGiven = !FStartupFiles.empty() && FStartupFiles.front().Role == TFileRole::Document &&
+                               std::filesystem::exists(FStartupFiles.front().Path, missing);
+    if (!documentGiven && !FSettings.LastFile.empty() && !LoadPaletteFile(FSettings.LastFile)) {
         // The file is there but damaged: the user has been told why. Start from one empty
         // palette that is not bound to the damaged file, so no save can overwrite it.
         while (FDocument.PageCount() > 0) {

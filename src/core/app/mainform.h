@@ -6,6 +6,7 @@
 
 #include "app/commands.h"
 #include "app/imagepalettepage.h"
+#include "app/openfiles.h"
 #include "history/history.h"
 #include "io/fileio.h"
 #include "language/messages.h"
@@ -124,6 +125,17 @@ public:
     void acFileOpenExecute();
     void acFileSaveExecute();
     void acFileSaveAsExecute();
+    // Replaces the document by a palette file, as File > Open does once the file is chosen
+    // (the save question first); false when the document stayed.
+    bool OpenPaletteFile(const std::string& path);
+
+    // --- files from outside: the command line and drops ----------------------------
+    // Files given at start: a palette file among them is read in place of the last file.
+    void SetStartupFiles(std::vector<TFileToOpen> files) { FStartupFiles = std::move(files); }
+    // Once the window is up (the picture dialog needs its owner on the screen).
+    void OpenStartupFiles();
+    // Each file as its role says; one that cannot be read is reported and the rest still open.
+    void OpenFiles(const std::vector<TFileToOpen>& files);
 
     // --- editing ---------------------------------------------------------------------
     void acEditUndoExecute();
@@ -153,6 +165,9 @@ public:
     // --- formats ---------------------------------------------------------------------
     // The import and export commands of every row of the format table.
     void ImportFormat(const TExchangeFormat& format);
+    // What the import command does once the file is chosen: new pages, and the user told
+    // of a file that could not be read whole.
+    void ImportFormatFile(const TExchangeFormat& format, const std::string& path);
     void ExportFormat(const TExchangeFormat& format);
     void acImportImageExecute();
     // The picture dialog over `fileName` (empty: it asks for a picture first); OK adds the
@@ -190,6 +205,8 @@ private:
     // written by someone else since it was read or saved.
     bool MayOverwrite(const std::string& path);
     void StartupLanguage();
+    // A palette file read into new pages of the document, which stays bound to its own file.
+    void AddPaletteFilePages(const std::string& path);
 
     TPlatform& FPlatform;
     TMainFormView& FView;
@@ -214,6 +231,7 @@ private:
     // The file as it was when read or saved last, and its path.
     std::string FStampedFile;
     TFileStamp FFileStamp;
+    std::vector<TFileToOpen> FStartupFiles;
 };
 
 }  // namespace varnel

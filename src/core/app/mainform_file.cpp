@@ -254,15 +254,50 @@ void TMainForm::acFileOpenExecute()
 {
     const std::optional<std::string> path = FPlatform.OpenFileDialog(FormatDialog(PaletteFileFormat(), ""));
     if (!path) return;
+    OpenPaletteFile(*path);
+}
+
+bool TMainForm::OpenPaletteFile(const std::string& path)
+{
+    // A file that is not there would leave no palettes at all once the old ones are closed;
+    // the dialog never offers one, a command line or a drop may.
+    if (!PathExists(path)) {
+        std::string error;
+        ReadWholeFile(path, error);
+        FPlatform.ShowError(error);
+        return false;
+    }
     ClosePalettes();
-    if (FDocument.PageCount() > 0) return;
+    if (FDocument.PageCount() > 0) return false;
     // The old file's palettes are gone. Until the new file is read whole the document is
     // bound to no file, so a save can neither write a part of the new file over the old
     // one nor overwrite the damaged file with what little was read of it.
     FSettings.LastFile.clear();
-    LoadPaletteFile(*path);
+    LoadPaletteFile(path);
     if (FSettings.LastFile.empty()) FView.SetCaption(std::string(kApplicationTitle));
     FDocument.SetChanged(false);
+    return true;
+}
+
+void TMainForm::AddPaletteFilePages(const std::string& path)
+{
+    const std::string boundFile = FSettings.LastFile;
+    const std::string stampedFile = FStampedFile;
+    const TFileStamp stamp = FFileStamp;
+    const bool changed = FDocument.Changed();
+    const int first = FDocument.PageCount();
+    LoadPaletteFile(path);
+    // The reader binds the document to what it read; here the pages join a document that
+    // keeps its own file, and they are not in that file yet.
+    FSettings.LastFile = boundFile;
+    FStampedFile = stampedFile;
+    FFileStamp = stamp;
+    FView.SetCaption(boundFile.empty() ? std::string(kApplicationTitle) : TitleWithPath(boundFile));
+    FDocument.SetChanged(changed || FDocument.PageCount() > first);
+    if (FDocument.PageCount() > first) {
+        FDocument.SetActivePage(first);
+        ShowColorCount(FDocument.Page(first).Count());
+    }
 }
 
 void TMainForm::acFileSaveExecute() { SaveDocument(); }

@@ -39,10 +39,19 @@ void TMainForm::ImportFormat(const TExchangeFormat& format)
 {
     const std::optional<std::string> path = FPlatform.OpenFileDialog(FormatDialog(format, ""));
     if (!path) return;
+    ImportFormatFile(format, *path);
+}
+
+void TMainForm::ImportFormatFile(const TExchangeFormat& format, const std::string& path)
+{
+    if (format.Name == PaletteFileFormat().Name) {
+        AddPaletteFilePages(path);
+        return;
+    }
     TBusyCursor busy(FPlatform);
     FPlatform.SetStatusText("Reading " + std::string(format.Name) + " file...");
     std::string error;
-    const TImportResult result = format.Import(*this, *path, FileNameOf(*path), error);
+    const TImportResult result = format.Import(*this, path, FileNameOf(path), error);
     if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
     ReportImport(FPlatform, result, error);
 }

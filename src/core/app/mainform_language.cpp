@@ -22,7 +22,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 18> kMessageKeys{{
+constexpr std::array<TMessageKey, 20> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -41,6 +41,8 @@ constexpr std::array<TMessageKey, 18> kMessageKeys{{
     {"msgEmptyFile", &TMessages::msgEmptyFile},
     {"msgHotKeyInUse", &TMessages::msgHotKeyInUse},
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
+    {"msgUnknownFile", &TMessages::msgUnknownFile},
+    {"msgNoColorsFound", &TMessages::msgNoColorsFound},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

@@ -30,6 +30,9 @@ struct TMessages {
     // After the key's name and ": ".
     std::string msgHotKeyInUse = "다른 프로그램이 이 단축키를 쓰고 있어 등록하지 못했습니다!";
     std::string msgHotKeyUnsupported = "이 데스크톱에서는 이 단축키를 전역으로 등록할 수 없습니다!";
+    // After the file's path and a line break.
+    std::string msgUnknownFile = "이 프로그램이 읽을 수 있는 팔레트 파일이 아닙니다!";
+    std::string msgNoColorsFound = "클립보드에서 색상을 찾지 못했습니다!";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

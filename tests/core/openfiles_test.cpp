@@ -1,0 +1,255 @@
+// Files handed to the program from outside its dialogs: the command line and drops.
+#include <gtest/gtest.h>
+
+#include "app/exchangeformats.h"
+#include "app/openfiles.h"
+#include "formats/aco.h"
+#include "formats/gimppalette.h"
+#include "language/messages.h"
+#include "support/appfixture.h"
+
+namespace varnel::test {
+namespace {
+
+// A palette file with one page per name, each holding one red colour.
+std::string PaletteXml(std::initializer_list<const char*> pages)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n";
+    for (const char* page : pages)
+        xml += std::string("  <Palete Name=\"") + page + "\" Color=\"FFFFFF\">\r\n    <Color Name=\"Red\" Color=\"FF0000\"/>\r\n  </Palete>\r\n";
+    return xml + "</Palette_Data>\r\n";
+}
+
+std::string Gpl(const char* name) { return WriteGimpPalette({name, 0, {{"Sky", RGB(18, 164, 231)}}}); }
+
+std::vector<std::string> Captions(TPaletteDocument& document)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < document.PageCount(); ++i) captions.push_back(document.Page(i).Caption());
+    return captions;
+}
+
+std::string_view NameOf(const TExchangeFormat* format) { return format ? format->Name : "none"; }
+
+TEST(FileOpeningPlan, TheFirstPaletteFileLeadsAndEveryOtherFileKeepsItsPlace)
+{
+    TTempDir dir;
+    WriteFileBytes(dir.File("notes.txt"), "hello");
+    WriteFileBytes(dir.File("exported"), PaletteXml({"P"}));
+    WriteFileBytes(dir.File("nameless"), Gpl("G"));
+    const std::vector<std::string> paths = {
+        dir.File("a.gpl"), dir.File("doc.xml"), dir.File("b.ACO"), dir.File("pic.png"),
+        dir.File("second.xml"), dir.File("notes.txt"), dir.File("nameless"), dir.File("exported"),
+        dir.File("page.html"),
+    };
+    const auto isPicture = [](const std::string& path) { return path.ends_with(".png"); };
+
+    const std::vector<TFileToOpen> plan = PlanFileOpening(paths, isPicture);
+
+    using R = TFileRole;
+    struct TExpected {
+        std::string Path;
+        TFileRole Role;
+        std::string_view Format;
+    };
+    const std::vector<TExpected> expected = {
+        {dir.File("doc.xml"), R::Document, "xml"},
+        {dir.File("a.gpl"), R::Import, "GPL"},
+        {dir.File("b.ACO"), R::Import, "ACO"},
+        {dir.File("pic.png"), R::Picture, "none"},
+        {dir.File("second.xml"), R::Import, "xml"},
+        {dir.File("notes.txt"), R::Unknown, "none"},
+        {dir.File("nameless"), R::Import, "GPL"},     // told by its first line
+        {dir.File("exported"), R::Import, "xml"},  // by its root element
+        {dir.File("page.html"), R::Unknown, "none"},         // written, never read
+    };
+    ASSERT_EQ(plan.size(), expected.size());
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        SCOPED_TRACE(plan[i].Path);
+        EXPECT_EQ(plan[i].Role, expected[i].Role);
+        EXPECT_EQ(NameOf(plan[i].Format), expected[i].Format);
+        EXPECT_EQ(plan[i].Path, expected[i].Path);
+    }
+}
+
+TEST(FileOpeningPlan, ContentTellsTheFormatsThatCarryAMark)
+{
+    struct TCase {
+        std::string Bytes;
+        const char* Format;  // null: none
+    };
+    const TCase cases[] = {
+        {PaletteXml({"P"}), "xml"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<!DOCTYPE Palette_Data>\n<Palette_Data/>", "xml"},
+        {"<Palette_Data>", "xml"},
+        {"<Palette_Datum>", nullptr},
+        {"<?xml version=\"1.0\"?><svg/>", nullptr},
+        {"<!-- a comment that never ends <Palette_Data>", nullptr},
+        {"GIMP Palette\nName: x\n", "GPL"},
+        {"\xEF\xBB\xBFGIMP Palette\r\n", "GPL"},
+        {std::string("ASEF\x00\x01\x00\x00", 8), "ASE"},
+        {"", nullptr},
+        {std::string("\x00\x01\x00\x01", 4), nullptr},  // a swatch file: no mark to go by
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        const TExchangeFormat* format = FormatOfContent(c.Bytes);
+        if (!c.Format) {
+            EXPECT_EQ(format, nullptr);
+        } else {
+            ASSERT_NE(format, nullptr);
+            EXPECT_EQ(format->Name, c.Format);
+        }
+    }
+}
+
+// The program started with files, as `varnel-palette FILE...` starts it.
+class StartupFiles : public TAppFixture {
+protected:
+    TTempDir Dir;
+    TSettingsValues Stored;
+
+    void SetUp() override {}
+    void StartWith(const std::vector<std::string>& paths)
+    {
+        Form.reset();
+        auto storage = std::make_unique<TMemorySettings>();
+        storage->Stored = Stored;
+        storage->HasStored = true;
+        Storage = storage.get();
+        Form = std::make_unique<TMainForm>(Platform, View);
+        Form->FormCreate(std::move(storage));
+        Form->SetStartupFiles(PlanFileOpening(paths, [](const std::string& path) { return path.ends_with(".png"); }));
+        Form->FormShow();
+        Form->FormActivate();
+        Form->Messages() = EnglishMessages();
+        Form->OpenStartupFiles();
+    }
+};
+
+TEST_F(StartupFiles, APaletteFileOpensInPlaceOfTheLastFileAndTheOthersJoinIt)
+{
+    // The last file is damaged: had it been read, its error would show.
+    Stored.LastFile = Dir.File("last.xml");
+    WriteFileBytes(Stored.LastFile, "<Palette_Data><Palete Name=\"L\"");
+    WriteFileBytes(Dir.File("given.xml"), PaletteXml({"One", "Two"}));
+    WriteFileBytes(Dir.File("swatches.gpl"), Gpl("Sky"));
+    WriteFileBytes(Dir.File("other.aco"), WriteACO(std::vector<TColorItem>{{"Orange", RGB(255, 128, 0)}}));
+
+    StartWith({Dir.File("swatches.gpl"), Dir.File("given.xml"), Dir.File("other.aco")});
+
+    EXPECT_TRUE(Platform.Errors.empty()) << Platform.Errors.front();
+    EXPECT_TRUE(Platform.Boxes.empty());
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"One", "Two", "swatches.gpl", "other.aco"}));
+    EXPECT_EQ(Form->Document().Page(2).Item(0).Name, "Sky");
+    EXPECT_EQ(Form->Document().Page(3).Item(0).Name, "Orange");
+    // Bound to the file given, with the imported pages still to be saved into it.
+    EXPECT_EQ(Form->Settings().LastFile, Dir.File("given.xml"));
+    EXPECT_EQ(View.Caption, "Varnel Palette [" + Dir.File("given.xml") + "]");
+    EXPECT_TRUE(Form->Document().Changed());
+}
+
+TEST_F(StartupFiles, ImportsAloneAreAddedToTheLastFile)
+{
+    Stored.LastFile = Dir.File("last.xml");
+    WriteFileBytes(Stored.LastFile, PaletteXml({"Last"}));
+    WriteFileBytes(Dir.File("swatches.gpl"), Gpl("Sky"));
+
+    StartWith({Dir.File("swatches.gpl")});
+
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Last", "swatches.gpl"}));
+    EXPECT_EQ(Form->Document().ActivePageIndex(), 1);
+    EXPECT_EQ(Form->Settings().LastFile, Stored.LastFile);
+    EXPECT_TRUE(Form->Document().Changed());
+}
+
+TEST_F(StartupFiles, FilesThatCannotBeReadAreReportedAndTheRestStillOpen)
+{
+    Stored.LastFile = Dir.File("last.xml");
+    WriteFileBytes(Stored.LastFile, PaletteXml({"Last"}));
+    WriteFileBytes(Dir.File("notes.txt"), "hello");
+    WriteFileBytes(Dir.File("fake.gpl"), "not a palette");
+    WriteFileBytes(Dir.File("good.gpl"), Gpl("Sky"));
+
+    StartWith({Dir.File("missing.xml"), Dir.File("missing.aco"), Dir.File("notes.txt"), Dir.File("fake.gpl"),
+               Dir.File("good.gpl")});
+
+    // A palette file that is not there leaves the last file as the document.
+    ASSERT_EQ(Platform.Errors.size(), 3u);
+    EXPECT_NE(Platform.Errors[0].find("missing.xml"), std::string::npos) << Platform.Errors[0];
+    EXPECT_NE(Platform.Errors[0].find("No such file"), std::string::npos) << Platform.Errors[0];
+    EXPECT_NE(Platform.Errors[1].find("No such file"), std::string::npos) << Platform.Errors[1];
+    EXPECT_EQ(Platform.Errors[2], Dir.File("notes.txt") + "\r\n" + EnglishMessages().msgUnknownFile);
+    // The GIMP import's own refusal, as the menu command shows it.
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_NE(Platform.Boxes[0].Text.find("fake.gpl"), std::string::npos);
+    EXPECT_EQ(Platform.Boxes[0].Icon, TMsgIcon::Information);
+    const std::vector<std::string> captions = Captions(Form->Document());
+    EXPECT_EQ(captions.front(), "Last");
+    EXPECT_EQ(captions.back(), "good.gpl");
+    EXPECT_EQ(Form->Settings().LastFile, Stored.LastFile);
+}
+
+TEST_F(StartupFiles, APictureOpensTheDialogThatMakesAPaletteFromIt)
+{
+    View.ImageDialogAnswer = false;
+    StartWith({Dir.File("photo.png")});
+    ASSERT_EQ(View.ImageDialogShown.size(), 1u);
+    EXPECT_EQ(View.ImageDialogShown[0].FileName, Dir.File("photo.png"));
+}
+
+TEST_F(StartupFiles, WithoutFilesTheLastFileOpensAsAlways)
+{
+    Stored.LastFile = Dir.File("last.xml");
+    WriteFileBytes(Stored.LastFile, PaletteXml({"Last"}));
+    StartWith({});
+    EXPECT_EQ(Captions(Form->Document()), std::vector<std::string>{"Last"});
+    EXPECT_FALSE(Form->Document().Changed());
+}
+
+// Files dropped on a window that is already working on a document.
+class DroppedFiles : public StartupFiles {};
+
+TEST_F(DroppedFiles, APaletteFileAsksTheSaveQuestionFirst)
+{
+    WriteFileBytes(Dir.File("given.xml"), PaletteXml({"Given"}));
+    WriteFileBytes(Dir.File("swatches.gpl"), Gpl("Sky"));
+    StartWith({});
+    AddColors({clRed});
+    const std::string first = Active().Caption();
+    ASSERT_TRUE(Form->Document().Changed());
+    const auto plan = PlanFileOpening({Dir.File("given.xml"), Dir.File("swatches.gpl")}, nullptr);
+
+    // Cancel keeps the document; the swatches still join it.
+    Platform.BoxAnswers.push_back(TMsgResult::Cancel);
+    Form->OpenFiles(plan);
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_EQ(Platform.Boxes[0].Text, EnglishMessages().msgSaveSure);
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{first, "swatches.gpl"}));
+    EXPECT_EQ(Form->Document().Page(0).Count(), 1);
+
+    // No throws the unsaved palettes away and opens the file.
+    Platform.BoxAnswers.push_back(TMsgResult::No);
+    Form->OpenFiles(plan);
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Given", "swatches.gpl"}));
+    EXPECT_EQ(Form->Settings().LastFile, Dir.File("given.xml"));
+}
+
+TEST_F(DroppedFiles, AFurtherPaletteFileAddsItsPagesWithoutTakingOverTheDocument)
+{
+    WriteFileBytes(Dir.File("first.xml"), PaletteXml({"A"}));
+    WriteFileBytes(Dir.File("second.xml"), PaletteXml({"B", "C"}));
+    StartWith({Dir.File("first.xml"), Dir.File("second.xml")});
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Form->Document().ActivePageIndex(), 1);
+    EXPECT_EQ(Form->Settings().LastFile, Dir.File("first.xml"));
+    EXPECT_EQ(View.Caption, "Varnel Palette [" + Dir.File("first.xml") + "]");
+    EXPECT_TRUE(Form->Document().Changed());
+    // Saving writes every page to the document's own file, never to the one added.
+    Form->Execute(TCommandId::acFileSave);
+    EXPECT_EQ(ReadFileBytes(Dir.File("second.xml")), PaletteXml({"B", "C"}));
+    EXPECT_NE(ReadFileBytes(Dir.File("first.xml")).find("Name=\"C\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varnel::test
