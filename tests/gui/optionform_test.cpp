@@ -20,6 +20,7 @@
 #include "controls/radiogroup.h"
 #include "controls/vurlimage.h"
 #include "controls/vurllabel.h"
+#include "layoutcheck.h"
 #include "options/optionform.h"
 #include "platform/platform.h"
 #include "settings/settingsvalues.h"
@@ -76,6 +77,10 @@ class OptionFormTest : public QObject {
 private slots:
     void componentsCarryTheirNamesAndCaptions_data();
     void componentsCarryTheirNamesAndCaptions();
+    void optionDialogArrangementHolds_data() { LookCases(); }
+    void optionDialogArrangementHolds();
+    void aboutBoxArrangementHolds_data() { LookCases(); }
+    void aboutBoxArrangementHolds();
     void defaultsShowAsBuiltAndComeBackUnchanged();
     void colourOutsideTheListShowsNoEntry();
     void userChoicesReachTheState();
@@ -83,46 +88,52 @@ private slots:
     void hotKeyFieldShowsTheCombinationPressed();
     void translateHookRunsBeforeTheStateIsShown();
     void aboutBoxShowsTheIntroductionAndOpensItsLinks();
+
+private:
+    static void LookCases()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("Korean") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Korean, larger font") << 2;
+        QTest::newRow("English, larger font") << 3;
+    }
 };
 
 void OptionFormTest::componentsCarryTheirNamesAndCaptions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("rgDefaultNaming") << "rgDefaultNaming" << "색상 추가 시 기본 이름 형식 " << QRect(8, 16, 377, 70);
-    QTest::newRow("rgClipboardCopy") << "rgClipboardCopy" << "색상 선택 시 클립보드로 색상 값 복사  " << QRect(8, 88, 377, 70);
-    QTest::newRow("gbDropper") << "gbDropper" << "색상 검색 창" << QRect(8, 162, 377, 114);
-    QTest::newRow("cbHotKey") << "cbHotKey" << "단축키" << QRect(8, 24, 65, 17);
-    QTest::newRow("HotKey1") << "HotKey1" << "" << QRect(88, 22, 265, 19);
-    QTest::newRow("cbHideWindow") << "cbHideWindow" << "실행 시 메인폼 감추기" << QRect(8, 54, 313, 17);
-    QTest::newRow("lblDropperZoom") << "lblDropperZoom" << "검색 창 확대 비율 " << QRect(8, 86, 121, 12);
-    QTest::newRow("ComboBox1") << "ComboBox1" << "x2" << QRect(128, 80, 49, 20);
-    QTest::newRow("gbRoundColor") << "gbRoundColor" << "색상 테두리 색 지정" << QRect(8, 280, 377, 92);
-    QTest::newRow("rbNoneColor") << "rbNoneColor" << "표시하지 않음" << QRect(8, 16, 113, 17);
-    QTest::newRow("rbInvertColor") << "rbInvertColor" << "반대 색으로 지정 (xor)" << QRect(8, 40, 153, 17);
-    QTest::newRow("rbCustomColor") << "rbCustomColor" << "직접 선택" << QRect(8, 64, 89, 17);
-    QTest::newRow("ColorComboBox1") << "ColorComboBox1" << "Black" << QRect(96, 62, 97, 19);
-    QTest::newRow("gbBackground") << "gbBackground" << "팔레트 기본 바탕색 지정" << QRect(8, 377, 377, 75);
-    QTest::newRow("rbBackgroundDefault") << "rbBackgroundDefault" << "윈도우 기본색 사용" << QRect(8, 24, 161, 17);
-    QTest::newRow("rbBackgroundCustom") << "rbBackgroundCustom" << "직접 선택" << QRect(8, 48, 89, 17);
-    QTest::newRow("ColorComboBox2") << "ColorComboBox2" << "White" << QRect(96, 46, 97, 19);
-    QTest::newRow("btnOK") << "btnOK" << "확인" << QRect(115, 461, 75, 25);
-    QTest::newRow("btnCancel") << "btnCancel" << "취소" << QRect(203, 461, 75, 25);
+    QTest::newRow("rgDefaultNaming") << "rgDefaultNaming" << "색상 추가 시 기본 이름 형식 ";
+    QTest::newRow("rgClipboardCopy") << "rgClipboardCopy" << "색상 선택 시 클립보드로 색상 값 복사  ";
+    QTest::newRow("gbDropper") << "gbDropper" << "색상 검색 창";
+    QTest::newRow("cbHotKey") << "cbHotKey" << "단축키";
+    QTest::newRow("HotKey1") << "HotKey1" << "";
+    QTest::newRow("cbHideWindow") << "cbHideWindow" << "실행 시 메인폼 감추기";
+    QTest::newRow("lblDropperZoom") << "lblDropperZoom" << "검색 창 확대 비율 ";
+    QTest::newRow("ComboBox1") << "ComboBox1" << "x2";
+    QTest::newRow("gbRoundColor") << "gbRoundColor" << "색상 테두리 색 지정";
+    QTest::newRow("rbNoneColor") << "rbNoneColor" << "표시하지 않음";
+    QTest::newRow("rbInvertColor") << "rbInvertColor" << "반대 색으로 지정 (xor)";
+    QTest::newRow("rbCustomColor") << "rbCustomColor" << "직접 선택";
+    QTest::newRow("ColorComboBox1") << "ColorComboBox1" << "Black";
+    QTest::newRow("gbBackground") << "gbBackground" << "팔레트 기본 바탕색 지정";
+    QTest::newRow("rbBackgroundDefault") << "rbBackgroundDefault" << "윈도우 기본색 사용";
+    QTest::newRow("rbBackgroundCustom") << "rbBackgroundCustom" << "직접 선택";
+    QTest::newRow("ColorComboBox2") << "ColorComboBox2" << "White";
+    QTest::newRow("btnOK") << "btnOK" << "확인";
+    QTest::newRow("btnCancel") << "btnCancel" << "취소";
 }
 
 void OptionFormTest::componentsCarryTheirNamesAndCaptions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
     TOptionForm form(nullptr);
     form.SetState(FillOptionDialog(TSettingsValues{}));
     QCOMPARE(form.objectName(), QStringLiteral("OptionForm"));
-    QCOMPARE(form.size(), QSize(392, 494));
     QWidget* widget = form.findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
-    QCOMPARE(widget->geometry(), geometry);
     QString text;
     if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
@@ -130,6 +141,97 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions()
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
     else if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
     QCOMPARE(text, caption);
+}
+
+void OptionFormTest::optionDialogArrangementHolds()
+{
+    QFETCH(int, look);
+    const test::TLookCase& lookCase = test::kLookCases[look];
+    TOptionForm form(nullptr, [&lookCase](QWidget& window) { test::ApplyLook(window, lookCase); });
+    form.SetState(FillOptionDialog(TSettingsValues{}));
+    form.show();
+    const QStringList faults = test::LayoutFaults(form);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // The designed size holds where the texts fit in it.
+    if (look == 0) QCOMPARE(form.size(), QSize(392, 494));
+    else QVERIFY(form.width() >= 392 && form.height() >= 494);
+
+    const auto rect = [&form](const char* name) {
+        QWidget* w = Find<QWidget>(form, name);
+        return w ? QRect(w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
+    };
+    // The frames stand one under the other in their designed order, flush left.
+    const char* const frames[] = {"rgDefaultNaming", "rgClipboardCopy", "gbDropper", "gbRoundColor", "gbBackground"};
+    for (std::size_t i = 1; i < std::size(frames); ++i) {
+        QVERIFY2(rect(frames[i - 1]).bottom() < rect(frames[i]).top(), frames[i]);
+        QCOMPARE(rect(frames[i]).left(), rect(frames[0]).left());
+        QCOMPARE(rect(frames[i]).width(), rect(frames[0]).width());
+    }
+    // Each frame's choices top to bottom with the same left edge; a drop-down beside the last.
+    const char* const columns[][3] = {{"rbNoneColor", "rbInvertColor", "rbCustomColor"},
+                                      {"rbBackgroundDefault", "rbBackgroundCustom", nullptr},
+                                      {"cbHotKey", "cbHideWindow", "lblDropperZoom"}};
+    for (const auto& column : columns)
+        for (int i = 1; i < 3 && column[i]; ++i) {
+            QVERIFY2(rect(column[i - 1]).bottom() < rect(column[i]).top(), column[i]);
+            QCOMPARE(rect(column[i]).left(), rect(column[0]).left());
+        }
+    const std::pair<const char*, const char*> besides[] = {{"rbCustomColor", "ColorComboBox1"},
+                                                           {"rbBackgroundCustom", "ColorComboBox2"},
+                                                           {"cbHotKey", "HotKey1"},
+                                                           {"lblDropperZoom", "ComboBox1"},
+                                                           {"btnOK", "btnCancel"}};
+    for (const auto& [left, right] : besides) {
+        QVERIFY2(rect(left).right() < rect(right).left(), right);
+        QVERIFY2(rect(left).top() <= rect(right).bottom() && rect(right).top() <= rect(left).bottom(), right);
+    }
+    // Two columns filled column by column.
+    auto* clipboard = Find<TRadioGroup>(form, "rgClipboardCopy");
+    const auto button = [clipboard](int i) { return clipboard->Button(i)->geometry(); };
+    QCOMPARE(button(1).left(), button(0).left());
+    QVERIFY(button(0).bottom() < button(1).top());
+    QCOMPARE(button(2).top(), button(0).top());
+    QVERIFY(button(0).right() < button(2).left());
+    // OK and Cancel under the frames, together in the middle.
+    QVERIFY(rect("gbBackground").bottom() < rect("btnOK").top());
+    QVERIFY(qAbs((rect("btnOK").left() + rect("btnCancel").right()) / 2 - form.width() / 2) <= 2);
+    SaveShot(form, qPrintable(QStringLiteral("OptionForm-%1").arg(look)));
+}
+
+void OptionFormTest::aboutBoxArrangementHolds()
+{
+    QFETCH(int, look);
+    const test::TLookCase& lookCase = test::kLookCases[look];
+    TLinkPlatform platform;
+    TAboutForm about(nullptr, AboutBoxContent(lookCase.LanguageFile ? "English" : "Korea"), platform,
+                     [&lookCase](QWidget& window) { test::ApplyLook(window, lookCase); });
+    about.show();
+    const QStringList faults = test::LayoutFaults(about);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    if (look == 0) QCOMPARE(about.size(), QSize(536, 267));
+    else QVERIFY(about.width() >= 536 && about.height() >= 267);
+
+    const auto rect = [&about](const char* name) {
+        QWidget* w = Find<QWidget>(about, name);
+        return w ? QRect(w->mapTo(&about, QPoint(0, 0)), w->size()) : QRect();
+    };
+    // The artwork at the left of everything in the panel; the title, the introduction, the
+    // notice and the link top to bottom beside it, the last two centred under the introduction.
+    for (const char* name : {"Label1", "Memo1", "Label3", "VURLLabel2"})
+        QVERIFY2(rect("Image1").right() < rect(name).left(), name);
+    const char* const column[] = {"Label1", "Memo1", "Label3", "VURLLabel2"};
+    for (std::size_t i = 1; i < std::size(column); ++i)
+        QVERIFY2(rect(column[i - 1]).bottom() < rect(column[i]).top(), column[i]);
+    for (const char* name : {"Label3", "VURLLabel2"})
+        QVERIFY2(qAbs(rect(name).center().x() - rect("Memo1").center().x()) <= 1, name);
+    QVERIFY(rect("Label1").right() < rect("Label2").left());
+    // Below the panel: the donation picture at the left, OK at the right edge.
+    QVERIFY(rect("Panel1").bottom() < rect("VURLImage1").top());
+    QCOMPARE(rect("VURLImage1").left(), rect("Panel1").left());
+    QVERIFY(rect("VURLImage1").right() < rect("btnOK").left());
+    QCOMPARE(rect("btnOK").right(), rect("Panel1").right());
+    QCOMPARE(rect("VURLImage1").size(), Find<TVURLImage>(about, "VURLImage1")->Picture().deviceIndependentSize().toSize());
+    SaveShot(about, qPrintable(QStringLiteral("AboutForm-%1").arg(look)));
 }
 
 void OptionFormTest::defaultsShowAsBuiltAndComeBackUnchanged()
@@ -303,7 +405,6 @@ void OptionFormTest::aboutBoxShowsTheIntroductionAndOpensItsLinks()
     const TAboutBoxContent content = AboutBoxContent("Korea");
     TAboutForm about(nullptr, content, platform);
     QCOMPARE(about.objectName(), QStringLiteral("AboutForm"));
-    QCOMPARE(about.size(), QSize(536, 267));
     auto* memo = Find<QPlainTextEdit>(about, "Memo1");
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->toPlainText().toStdString(), content.Introduction);
@@ -313,8 +414,6 @@ void OptionFormTest::aboutBoxShowsTheIntroductionAndOpensItsLinks()
     QVERIFY(Find<QWidget>(about, "Image1"));
 
     auto* home = Find<TVURLLabel>(about, "VURLLabel2");
-    QCOMPARE(home->pos(), QPoint(249, 201));
-    QCOMPARE(home->width(), 137);
     // The underline is part of the link's look: the label is tall enough to show it.
     const QFontMetrics metrics(home->font());
     QVERIFY(home->font().underline());
@@ -322,7 +421,6 @@ void OptionFormTest::aboutBoxShowsTheIntroductionAndOpensItsLinks()
     QCOMPARE(home->FontColor(), RGB(0, 0, 128));
     QCOMPARE(home->cursor().shape(), Qt::PointingHandCursor);
     auto* donate = Find<TVURLImage>(about, "VURLImage1");
-    QCOMPARE(donate->geometry(), QRect(4, 232, 62, 31));
     QVERIFY(!donate->toolTip().isEmpty());
     SaveShot(about, "AboutForm");
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/mainform.h"
+#include "layoutcheck.h"
 #include "support/appfixture.h"
 #include "support/recordingview.h"
 #include "support/scriptedplatform.h"
@@ -60,8 +61,10 @@ class ToolsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pickerWidgetsSitWhereDesigned_data();
-    void pickerWidgetsSitWhereDesigned();
+    void pickerWidgetsCarryTheirNames_data();
+    void pickerWidgetsCarryTheirNames();
+    void pickerArrangementHolds_data();
+    void pickerArrangementHolds();
     void pickerBoxesHexAndRowsFollowEachOther();
     void pickerNumberBoxTakesWhatIsTyped_data();
     void pickerNumberBoxTakesWhatIsTyped();
@@ -71,28 +74,27 @@ private slots:
     void dropperWithoutSnapshotTellsTheUser();
 };
 
-void ToolsTest::pickerWidgetsSitWhereDesigned_data()
+void ToolsTest::pickerWidgetsCarryTheirNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
-    QTest::newRow("field") << "JvFullColorPanel1" << QRect(4, 0, 193, 113) << "";
-    QTest::newRow("slider") << "JvFullColorTrackBar1" << QRect(0, 113, 201, 25) << "";
-    QTest::newRow("group 2") << "GroupBox2" << QRect(8, 170, 137, 32) << "";
-    QTest::newRow("swatch 37") << "Shape37" << QRect(114, 11, 15, 15) << "";
-    QTest::newRow("swatch 21") << "Shape21" << QRect(6, 11, 15, 15) << "";
-    QTest::newRow("row button 3") << "btnAdd3" << QRect(152, 209, 40, 25) << "추가";
-    QTest::newRow("green label") << "lblGreen" << QRect(9, 283, 35, 13) << "녹색";
-    QTest::newRow("blue box") << "SpinEdit3" << QRect(44, 299, 52, 21) << "";
-    QTest::newRow("hex box") << "Edit1" << QRect(43, 323, 53, 20) << "";
-    QTest::newRow("preview") << "Shape1" << QRect(102, 250, 90, 63) << "";
-    QTest::newRow("add") << "btnAdd" << QRect(101, 319, 91, 25) << "추가";
+    QTest::newRow("field") << "JvFullColorPanel1" << "";
+    QTest::newRow("slider") << "JvFullColorTrackBar1" << "";
+    QTest::newRow("group 2") << "GroupBox2" << "";
+    QTest::newRow("swatch 37") << "Shape37" << "";
+    QTest::newRow("swatch 21") << "Shape21" << "";
+    QTest::newRow("row button 3") << "btnAdd3" << "추가";
+    QTest::newRow("green label") << "lblGreen" << "녹색";
+    QTest::newRow("blue box") << "SpinEdit3" << "";
+    QTest::newRow("hex label") << "Label4" << "#";
+    QTest::newRow("hex box") << "Edit1" << "";
+    QTest::newRow("preview") << "Shape1" << "";
+    QTest::newRow("add") << "btnAdd" << "추가";
 }
 
-void ToolsTest::pickerWidgetsSitWhereDesigned()
+void ToolsTest::pickerWidgetsCarryTheirNames()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     TStartedForm app;
     TColorPickerForm picker(*app.Form);
@@ -101,11 +103,77 @@ void ToolsTest::pickerWidgetsSitWhereDesigned()
     QVERIFY(!picker.isAreaAllowed(Qt::TopDockWidgetArea) && !picker.isAreaAllowed(Qt::BottomDockWidgetArea));
     QWidget* w = picker.findChild<QWidget*>(name);
     QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), text);
     if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), text);
     // Room for colour text such as "oklch(62.8% 0.2577 29.23)", not only six digits.
     QVERIFY(picker.findChild<QLineEdit*>("Edit1")->maxLength() >= 32);
+}
+
+void ToolsTest::pickerArrangementHolds_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::newRow("Korean") << 0;
+    QTest::newRow("English") << 1;
+    QTest::newRow("Korean, larger font") << 2;
+    QTest::newRow("English, larger font") << 3;
+}
+
+void ToolsTest::pickerArrangementHolds()
+{
+    QFETCH(int, look);
+    TStartedForm app;
+    TColorPickerForm picker(*app.Form);
+    test::ApplyLook(picker, test::kLookCases[look]);
+    picker.show();
+    QWidget& client = *picker.widget();
+    client.resize(client.sizeHint());
+    const QStringList faults = test::LayoutFaults(client);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // The designed size holds where the texts fit in it.
+    if (look == 0) QCOMPARE(client.sizeHint(), QSize(202, 353));
+
+    const auto rect = [&client](const QString& name) {
+        QWidget* w = client.findChild<QWidget*>(name);
+        return w ? QRect(w->mapTo(&client, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const auto above = [&rect](const QString& upper, const QString& lower) {
+        return rect(upper).bottom() < rect(lower).top();
+    };
+    const auto beside = [&rect](const QString& left, const QString& right) {
+        const QRect l = rect(left), r = rect(right);
+        return l.right() < r.left() && l.top() <= r.bottom() && r.top() <= l.bottom();
+    };
+    // Field, slider, the three shade rows and the boxes stand top to bottom.
+    QVERIFY(above("JvFullColorPanel1", "JvFullColorTrackBar1"));
+    QVERIFY(above("JvFullColorTrackBar1", "GroupBox1"));
+    QVERIFY(above("GroupBox1", "GroupBox2") && above("GroupBox2", "GroupBox3"));
+    QVERIFY(above("GroupBox3", "SpinEdit1"));
+    for (int row = 1; row <= 3; ++row) {
+        const QString n = QString::number(row);
+        QVERIFY2(beside("GroupBox" + n, "btnAdd" + n), qPrintable(n));
+        // Seven shades left to right in one line.
+        for (int i = 2; i <= 7; ++i) {
+            const QString prev = QStringLiteral("Shape%1%2").arg(row).arg(i - 1), next = QStringLiteral("Shape%1%2").arg(row).arg(i);
+            QVERIFY2(rect(prev).right() < rect(next).left() && rect(prev).top() == rect(next).top(), qPrintable(next));
+        }
+    }
+    // Each channel's label before its box, the boxes in one column, the preview beside them.
+    const char* const labels[] = {"lblRed", "lblGreen", "lblBlue"};
+    for (int c = 0; c < 3; ++c) {
+        const QString box = QStringLiteral("SpinEdit%1").arg(c + 1);
+        QVERIFY2(beside(labels[c], box), labels[c]);
+        QCOMPARE(rect(box).left(), rect("SpinEdit1").left());
+        QVERIFY2(beside(box, "Shape1"), qPrintable(box));
+        if (c > 0) QVERIFY(above(QStringLiteral("SpinEdit%1").arg(c), box));
+    }
+    // "#", the hex box and the add button in one line under the boxes and the preview.
+    QVERIFY(above("SpinEdit3", "Edit1") && above("Shape1", "btnAdd"));
+    QVERIFY(beside("Label4", "Edit1") && beside("Edit1", "btnAdd"));
+    QCOMPARE(rect("Edit1").left(), rect("SpinEdit1").left());
+    QCOMPARE(rect("btnAdd").left(), rect("Shape1").left());
+    // The hex box shows six digits whole.
+    auto* hex = client.findChild<QLineEdit*>("Edit1");
+    QVERIFY(hex->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDD")) <= hex->width() - 4);
 }
 
 void ToolsTest::pickerBoxesHexAndRowsFollowEachOther()

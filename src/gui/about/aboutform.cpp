@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -24,8 +25,15 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr int kClientWidth = 536;
-constexpr int kClientHeight = 267;
+// The designed look at the dialog font; a larger font makes the box grow instead of clipping.
+constexpr QSize kDefaultSize{536, 267};
+constexpr QSize kPanelSize{525, 226};
+constexpr QSize kArtworkSize{100, 200};
+constexpr QSize kTitleSize{220, 51};
+constexpr QSize kMemoSize{399, 138};
+constexpr QSize kOwnershipSize{227, 16};
+constexpr QSize kHomeSize{137, 13};
+constexpr QSize kOkSize{72, 26};
 
 // A panel with a lowered outer and a raised inner bevel.
 class TBevelPanel : public QFrame {
@@ -59,18 +67,47 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("등록 정보"));
     setFont(DialogFont());
-    setFixedSize(kClientWidth, kClientHeight);
 
     auto* panel = Named(new TBevelPanel(this), "Panel1");
-    panel->setGeometry(4, 4, 525, 226);
-
+    panel->setMinimumSize(kPanelSize);
+    // The artwork at the left, the heading, introduction, notice and link beside it.
     auto* artwork = Named(new TVImage(panel), "Image1");
-    artwork->setGeometry(12, 12, 100, 200);
+    artwork->setFixedSize(kArtworkSize);
     artwork->SetStretch(true);
     artwork->SetPicture(QPixmap(QStringLiteral(":/about/artwork.png")));
+    auto* inside = new QHBoxLayout(panel);
+    inside->setContentsMargins(12, 6, 8, 6);
+    inside->setSpacing(6);
+    inside->addWidget(artwork, 0, Qt::AlignTop);
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    text->addLayout(BuildHeading(panel));
+    QPlainTextEdit* memo = BuildMemo(panel);
+    text->addWidget(memo, 1);
+    text->addLayout(BuildNotice(panel, content, platform));
+    inside->addLayout(text, 1);
 
+    // Built after the panel, so that the tab order, and the focus the box opens with, starts
+    // inside the panel and Enter reaches the OK button.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 7, 4);
+    column->setSpacing(2);
+    column->addWidget(panel);
+    column->addLayout(BuildFooter(content, platform));
+
+    // The place where the window takes the texts of the chosen language; the introduction
+    // is the program's own text in that language and comes after.
+    if (translate) translate(*this);
+    memo->setPlainText(QString::fromStdString(content.Introduction));
+    // Fixed, as designed, but never smaller than what the texts and the font need.
+    setFixedSize(kDefaultSize.expandedTo(sizeHint()));
+}
+
+// The program's name and, lower beside it, its version.
+QLayout* TAboutForm::BuildHeading(QWidget* panel)
+{
     auto* title = Named(new QLabel(QStringLiteral("Varnel Palette"), panel), "Label1");
-    title->setGeometry(121, 6, 220, 51);
+    title->setMinimumWidth(kTitleSize.width());
     title->setFont(PixelFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")},
                              27, true, true));
     QPalette titlePalette = title->palette();
@@ -80,38 +117,61 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
 
     auto* version = Named(new QLabel(QStringLiteral("v1.2"), panel), "Label2");
     version->setFont(PixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")}, 13, true));
-    version->move(340, 24);
-    version->adjustSize();
 
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(0);
+    heading->addWidget(title);
+    heading->addWidget(version, 0, Qt::AlignBottom);
+    heading->addStretch(1);
+    return heading;
+}
+
+QPlainTextEdit* TAboutForm::BuildMemo(QWidget* panel)
+{
     auto* memo = Named(new QPlainTextEdit(panel), "Memo1");
-    memo->setGeometry(118, 44, 399, 138);
+    memo->setMinimumSize(kMemoSize);
+    // It scrolls: the designed size is all it asks for, the panel's height is what it gets.
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return memo;
+}
 
+// The ownership notice and the home page's link, centred under the introduction.
+QLayout* TAboutForm::BuildNotice(QWidget* panel, const TAboutBoxContent& content, TPlatform& platform)
+{
     auto* ownership = Named(new QLabel(QString::fromStdString(content.Ownership), panel), "Label3");
-    ownership->setGeometry(204, 184, 227, 16);
+    ownership->setMinimumSize(kOwnershipSize);
     ownership->setAlignment(Qt::AlignCenter);
 
     auto* home = Named(new TVURLLabel(panel), "VURLLabel2");
-    home->setGeometry(249, 201, 137, 13);
     home->setText(QString::fromStdString(content.HomeText));
     home->setFont(PixelFont(font().families(), 11, true, false, true));
+    home->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // 13 pixels hold an 11-pixel font and its underline on Windows; fonts with a taller
     // line here would lose the underline, so the label grows downwards to keep it.
-    home->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QFontMetrics metrics(home->font());
     const int underlined = metrics.ascent() + metrics.underlinePos() + metrics.lineWidth();
-    home->resize(home->width(), std::max({home->height(), metrics.height(), underlined}));
+    home->setMinimumSize(kHomeSize.width(), std::max({kHomeSize.height(), metrics.height(), underlined}));
     home->SetNormalColor(RGB(0, 0, 128));
     home->SetMouseDownColor(RGB(255, 0, 0));
     home->SetMouseEnterColor(RGB(0, 0, 255));
     home->SetURL(content.HomeUrl);
     home->SetPlatform(&platform);
 
+    auto* notice = new QVBoxLayout;
+    notice->setSpacing(1);
+    notice->addWidget(ownership, 0, Qt::AlignHCenter);
+    notice->addWidget(home, 0, Qt::AlignHCenter);
+    return notice;
+}
+
+// Below the panel: the donation picture at the left, OK at the right.
+QLayout* TAboutForm::BuildFooter(const TAboutBoxContent& content, TPlatform& platform)
+{
     auto* donate = Named(new TVURLImage(this), "VURLImage1");
     donate->SetAutoSize(true);
-    donate->move(4, 232);
     donate->SetPicture(QPixmap(QStringLiteral(":/about/donate.png")));
     donate->SetMouseEnterPicture(QPixmap(QStringLiteral(":/about/donate-hover.png")));
     donate->SetMouseDownPicture(QPixmap(QStringLiteral(":/about/donate-down.png")));
@@ -119,18 +179,20 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     donate->SetURL(content.DonateUrl);
     donate->SetPlatform(&platform);
     donate->Loaded();
+    donate->setFixedSize(donate->sizeHint());
 
     auto* ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("확인"), this),
                      "btnOK");
-    ok->setGeometry(457, 237, 72, 26);
+    ok->setMinimumSize(kOkSize);
     ok->setDefault(true);
     ok->setFocusPolicy(Qt::ClickFocus);  // not reached by Tab: the links are
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    // The place where the window takes the texts of the chosen language; the introduction
-    // is the program's own text in that language and comes after.
-    if (translate) translate(*this);
-    memo->setPlainText(QString::fromStdString(content.Introduction));
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(donate, 0, Qt::AlignTop);
+    footer->addStretch(1);
+    footer->addWidget(ok, 0, Qt::AlignBottom);
+    return footer;
 }
 
 void TAboutForm::showEvent(QShowEvent* event)

@@ -9,6 +9,9 @@ namespace varnel {
 class TPlatform;
 }
 
+class QLayout;
+class QPlainTextEdit;
+
 namespace varnel::gui {
 
 class TVURLLabel;
@@ -27,6 +30,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the box, each built with its layout.
+    QLayout* BuildHeading(QWidget* panel);
+    QPlainTextEdit* BuildMemo(QWidget* panel);
+    QLayout* BuildNotice(QWidget* panel, const TAboutBoxContent& content, TPlatform& platform);
+    QLayout* BuildFooter(const TAboutBoxContent& content, TPlatform& platform);
+
     bool FCentred = false;
 };
 

@@ -1,14 +1,19 @@
 #include "controls/radiogroup.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
+#include <QGridLayout>
 #include <QRadioButton>
 
 namespace varnel::gui {
 
 TRadioGroup::TRadioGroup(const QString& caption, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), FColumns(columns < 1 ? 1 : columns), FGroup(new QButtonGroup(this))
+    : QGroupBox(caption, parent),
+      FColumns(columns < 1 ? 1 : columns),
+      FGroup(new QButtonGroup(this)),
+      FGrid(new QGridLayout(this))
 {
+    FGrid->setContentsMargins(6, 0, 4, 0);
+    FGrid->setVerticalSpacing(0);
 }
 
 void TRadioGroup::SetItems(const QStringList& items)
@@ -38,26 +43,17 @@ void TRadioGroup::SetItemIndex(int index)
     FGroup->setExclusive(true);
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent* event)
-{
-    QGroupBox::resizeEvent(event);
-    ArrangeButtons();
-}
-
-// Rows share the height below the caption evenly; columns share the width.
+// Filled column by column; the rows share the height below the caption evenly and the
+// columns share the width.
 void TRadioGroup::ArrangeButtons()
 {
-    if (FButtons.empty()) return;
     const int count = ItemCount();
+    if (count == 0) return;
     const int perColumn = (count + FColumns - 1) / FColumns;
-    const int textHeight = QFontMetrics(font()).height();
-    const int columnWidth = (width() - 10) / FColumns;
-    const int free = height() - textHeight - 5;
-    const int rowHeight = free / perColumn;
-    const int top = textHeight + 1 + (free % perColumn) / 2;
-    for (int i = 0; i < count; ++i)
-        Button(i)->setGeometry(8 + columnWidth * (i / perColumn), top + (i % perColumn) * rowHeight, columnWidth,
-                               rowHeight);
+    for (int row = 0; row < FGrid->rowCount(); ++row) FGrid->setRowStretch(row, 0);
+    for (int i = 0; i < count; ++i) FGrid->addWidget(Button(i), i % perColumn, i / perColumn);
+    for (int row = 0; row < perColumn; ++row) FGrid->setRowStretch(row, 1);
+    for (int column = 0; column < FColumns; ++column) FGrid->setColumnStretch(column, 1);
 }
 
 }  // namespace varnel::gui

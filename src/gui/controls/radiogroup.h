@@ -6,6 +6,7 @@
 
 class QRadioButton;
 class QButtonGroup;
+class QGridLayout;
 
 namespace varnel::gui {
 
@@ -22,13 +23,11 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void ArrangeButtons();
     int FColumns;
     QButtonGroup* FGroup;
+    QGridLayout* FGrid;
     std::vector<QRadioButton*> FButtons;
 };
 

@@ -1,7 +1,9 @@
 #include "options/optionform.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,17 +19,42 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr int kClientWidth = 392;
-// The default-naming group has a second row for its fourth choice (the nearest colour
-// name); everything below it sits lower by that row.
-constexpr int kNamingRow = 21;
-constexpr int kClientHeight = 473 + kNamingRow;
+// The designed look at the dialog font; a larger font or a longer translation makes the
+// dialog and its parts grow instead of clipping.
+constexpr QSize kDefaultSize{392, 494};
+constexpr int kGroupWidth = 377;
+// The default-naming group has a second row for its fourth choice (the nearest colour name).
+constexpr int kNamingHeight = 70;
+constexpr int kClipboardHeight = 70;
+constexpr int kDropperHeight = 114;
+constexpr int kBorderHeight = 92;
+constexpr int kBackgroundHeight = 75;
+constexpr QSize kButtonSize{75, 25};
+constexpr QSize kColorComboSize{97, 19};
 
 template <typename T>
 T* Named(T* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+template <typename T>
+T* Sized(T* widget, QSize minimum)
+{
+    widget->setMinimumSize(minimum);
+    return widget;
+}
+
+// A frame's rows: the first column holds the choices, the second what belongs to the last.
+QGridLayout* FrameGrid(QGroupBox* frame)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 0, 8, 2);
+    grid->setHorizontalSpacing(7);
+    grid->setVerticalSpacing(0);
+    grid->setColumnStretch(2, 1);
+    return grid;
 }
 
 }  // namespace
@@ -39,72 +66,127 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     setObjectName(QStringLiteral("OptionForm"));
     setWindowTitle(QStringLiteral("환경 설정"));
     setFont(DialogFont());
-    setFixedSize(kClientWidth, kClientHeight);
 
     FDefaultNaming = Named(new TRadioGroup(QStringLiteral("색상 추가 시 기본 이름 형식 "), 2, this), "rgDefaultNaming");
-    FDefaultNaming->setGeometry(8, 16, 377, 49 + kNamingRow);
     FDefaultNaming->SetItems({QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"), QStringLiteral("Windows RGB"),
                               QStringLiteral("가장 가까운 색 이름")});
     // Named so that the language files can give it its text, unlike the format names.
     FDefaultNaming->Button(kDefaultCaptionNearestName)->setObjectName(QStringLiteral("rbNearestName"));
-
     FClipboardCopy =
         Named(new TRadioGroup(QStringLiteral("색상 선택 시 클립보드로 색상 값 복사  "), 2, this), "rgClipboardCopy");
-    FClipboardCopy->setGeometry(8, 67 + kNamingRow, 377, 70);
     FClipboardCopy->SetItems({QStringLiteral("None"), QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"),
                               QStringLiteral("Windows RGB")});
 
-    auto* dropper = Named(new QGroupBox(QStringLiteral("색상 검색 창"), this), "gbDropper");
-    dropper->setGeometry(8, 141 + kNamingRow, 377, 114);
-    FHotKeyCheck = Named(new QCheckBox(QStringLiteral("단축키"), dropper), "cbHotKey");
-    FHotKeyCheck->setGeometry(8, 24, 65, 17);
-    FHotKey = Named(new THotKeyEdit(dropper), "HotKey1");
-    FHotKey->setGeometry(88, 22, 265, 19);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 16, 7, 8);
+    column->setSpacing(0);
+    column->addWidget(Sized(FDefaultNaming, {kGroupWidth, kNamingHeight}));
+    column->addSpacing(2);
+    column->addWidget(Sized(FClipboardCopy, {kGroupWidth, kClipboardHeight}));
+    column->addSpacing(4);
+    column->addWidget(BuildDropperGroup());
+    column->addSpacing(4);
+    column->addWidget(BuildBorderGroup());
+    column->addSpacing(5);
+    column->addWidget(BuildBackgroundGroup());
+    column->addStretch(1);
+    column->addSpacing(9);
+    column->addLayout(BuildButtons());
+
+    // The place where the window takes the texts of the chosen language.
+    if (translate) translate(*this);
+    // Fixed, as designed, but never smaller than what the texts and the font need.
+    setFixedSize(kDefaultSize.expandedTo(sizeHint()));
+}
+
+QGroupBox* TOptionForm::BuildDropperGroup()
+{
+    auto* dropper = Sized(Named(new QGroupBox(QStringLiteral("색상 검색 창"), this), "gbDropper"),
+                          {kGroupWidth, kDropperHeight});
+    FHotKeyCheck = Sized(Named(new QCheckBox(QStringLiteral("단축키"), dropper), "cbHotKey"), {65, 17});
+    FHotKey = Sized(Named(new THotKeyEdit(dropper), "HotKey1"), {265, 19});
     FHideWindow = Named(new QCheckBox(QStringLiteral("실행 시 메인폼 감추기"), dropper), "cbHideWindow");
-    FHideWindow->setGeometry(8, 54, 313, 17);
-    auto* zoomLabel = Named(new QLabel(QStringLiteral("검색 창 확대 비율 "), dropper), "lblDropperZoom");
-    zoomLabel->setGeometry(8, 86, 121, 12);
-    FZoom = Named(new QComboBox(dropper), "ComboBox1");
-    FZoom->setGeometry(128, 80, 49, 20);
+    auto* zoomLabel =
+        Sized(Named(new QLabel(QStringLiteral("검색 창 확대 비율 "), dropper), "lblDropperZoom"), {115, 12});
+    FZoom = Sized(Named(new QComboBox(dropper), "ComboBox1"), {49, 20});
     FZoom->setEditable(true);
     // Typed text is matched against the entries when OK is pressed; it never becomes one.
     FZoom->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 0; i < kZoomChoiceCount; ++i) FZoom->addItem(QString::fromStdString(ZoomCaption(i)));
     zoomLabel->setBuddy(FZoom);
 
-    auto* border = Named(new QGroupBox(QStringLiteral("색상 테두리 색 지정"), this), "gbRoundColor");
-    border->setGeometry(8, 259 + kNamingRow, 377, 92);
+    auto* rows = new QVBoxLayout(dropper);
+    rows->setContentsMargins(8, 4, 8, 6);
+    rows->setSpacing(0);
+    auto* hotKey = new QHBoxLayout;
+    hotKey->setSpacing(15);
+    hotKey->addWidget(FHotKeyCheck);
+    hotKey->addWidget(FHotKey);
+    hotKey->addStretch(1);
+    rows->addLayout(hotKey);
+    rows->addStretch(1);
+    rows->addWidget(FHideWindow);
+    rows->addStretch(1);
+    auto* zoom = new QHBoxLayout;
+    zoom->setSpacing(6);
+    zoom->addWidget(zoomLabel);
+    zoom->addWidget(FZoom);
+    zoom->addStretch(1);
+    rows->addLayout(zoom);
+    return dropper;
+}
+
+QGroupBox* TOptionForm::BuildBorderGroup()
+{
+    auto* border = Sized(Named(new QGroupBox(QStringLiteral("색상 테두리 색 지정"), this), "gbRoundColor"),
+                         {kGroupWidth, kBorderHeight});
     FNoneColor = Named(new QRadioButton(QStringLiteral("표시하지 않음"), border), "rbNoneColor");
-    FNoneColor->setGeometry(8, 16, 113, 17);
     FInvertColor = Named(new QRadioButton(QStringLiteral("반대 색으로 지정 (xor)"), border), "rbInvertColor");
-    FInvertColor->setGeometry(8, 40, 153, 17);
     FCustomColor = Named(new QRadioButton(QStringLiteral("직접 선택"), border), "rbCustomColor");
-    FCustomColor->setGeometry(8, 64, 89, 17);
-    FBorderColor = Named(new TColorComboBox(border), "ColorComboBox1");
-    FBorderColor->setGeometry(96, 62, 97, 19);
+    FBorderColor = Sized(Named(new TColorComboBox(border), "ColorComboBox1"), kColorComboSize);
     FBorderColor->SetColor(clBlack);
 
-    auto* background = Named(new QGroupBox(QStringLiteral("팔레트 기본 바탕색 지정"), this), "gbBackground");
-    background->setGeometry(8, 356 + kNamingRow, 377, 75);
+    QGridLayout* grid = FrameGrid(border);
+    grid->addWidget(FNoneColor, 0, 0, 1, 2);
+    grid->addWidget(FInvertColor, 1, 0, 1, 2);
+    grid->addWidget(FCustomColor, 2, 0);
+    grid->addWidget(FBorderColor, 2, 1);
+    return border;
+}
+
+QGroupBox* TOptionForm::BuildBackgroundGroup()
+{
+    auto* background = Sized(Named(new QGroupBox(QStringLiteral("팔레트 기본 바탕색 지정"), this), "gbBackground"),
+                             {kGroupWidth, kBackgroundHeight});
     FBackgroundDefault = Named(new QRadioButton(QStringLiteral("윈도우 기본색 사용"), background), "rbBackgroundDefault");
-    FBackgroundDefault->setGeometry(8, 24, 161, 17);
     FBackgroundCustom = Named(new QRadioButton(QStringLiteral("직접 선택"), background), "rbBackgroundCustom");
-    FBackgroundCustom->setGeometry(8, 48, 89, 17);
-    FBackgroundColor = Named(new TColorComboBox(background), "ColorComboBox2");
-    FBackgroundColor->setGeometry(96, 46, 97, 19);
+    FBackgroundColor = Sized(Named(new TColorComboBox(background), "ColorComboBox2"), kColorComboSize);
     FBackgroundColor->SetColor(clWhite);
 
-    auto* ok = Named(new QPushButton(QStringLiteral("확인"), this), "btnOK");
-    ok->setGeometry(115, 440 + kNamingRow, 75, 25);
+    QGridLayout* grid = FrameGrid(background);
+    grid->addWidget(FBackgroundDefault, 0, 0, 1, 2);
+    grid->addWidget(FBackgroundCustom, 1, 0);
+    grid->addWidget(FBackgroundColor, 1, 1);
+    return background;
+}
+
+// OK and Cancel side by side in the middle.
+QLayout* TOptionForm::BuildButtons()
+{
+    auto* ok = Sized(Named(new QPushButton(QStringLiteral("확인"), this), "btnOK"), kButtonSize);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = Named(new QPushButton(QStringLiteral("취소"), this), "btnCancel");
-    cancel->setGeometry(203, 440 + kNamingRow, 75, 25);
+    auto* cancel = Sized(Named(new QPushButton(QStringLiteral("취소"), this), "btnCancel"), kButtonSize);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // The place where the window takes the texts of the chosen language.
-    if (translate) translate(*this);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(13);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    return buttons;
 }
 
 void TOptionForm::SetState(const TOptionDialogState& state)

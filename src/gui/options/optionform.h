@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QRadioButton;
 
@@ -34,6 +35,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The frames and the button row, each built with its layout.
+    QGroupBox* BuildDropperGroup();
+    QGroupBox* BuildBorderGroup();
+    QGroupBox* BuildBackgroundGroup();
+    QLayout* BuildButtons();
+
     TRadioGroup* FDefaultNaming;
     TRadioGroup* FClipboardCopy;
     QCheckBox* FHotKeyCheck;

@@ -6,8 +6,10 @@
 
 #include "tools/colorpickerlogic.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -47,20 +49,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The sections of the panel, top to bottom; each returns its layout.
+    QLayout* BuildField(QWidget* client);
+    QLayout* BuildShadeRows(QWidget* client);
+    QLayout* BuildChannels(QWidget* client);
+
     TSwatch* ShadeSwatch(TShadeId id) const;
 
     TColorPickerLogic FLogic;
-    TColorField* JvFullColorPanel1 = nullptr;
-    TSaturationSlider* JvFullColorTrackBar1 = nullptr;
+    TColorField* FColorField = nullptr;
+    TSaturationSlider* FSaturationSlider = nullptr;
     std::array<QGroupBox*, kShadeRows> FGroups{};
     std::array<std::array<TSwatch*, kShadesPerRow>, kShadeRows> FShades{};
     std::array<QPushButton*, kShadeRows> FRowButtons{};
     std::array<QLabel*, 3> FChannelLabels{};
     std::array<QSpinBox*, 3> FSpins{};
-    QLabel* Label4 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    TSwatch* Shape1 = nullptr;
-    QPushButton* btnAdd = nullptr;
+    QLabel* FHexLabel = nullptr;
+    QLineEdit* FHexEdit = nullptr;
+    TSwatch* FPreview = nullptr;
+    QPushButton* FAddButton = nullptr;
 };
 
 }  // namespace varnel::gui

@@ -51,16 +51,16 @@ TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent
     setMask(QRegion(0, 0, kDropperSize, kDropperSize, QRegion::Ellipse));
     setCursor(Qt::CrossCursor);
 
-    RxLabel1 = new TShadowLabel(this);
-    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
-    lblPosition = new TShadowLabel(this);
-    lblPosition->setObjectName(QStringLiteral("lblPosition"));
-    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, {});
+    FColorLabel = new TShadowLabel(this);
+    FColorLabel->setObjectName(QStringLiteral("RxLabel1"));
+    FPositionLabel = new TShadowLabel(this);
+    FPositionLabel->setObjectName(QStringLiteral("lblPosition"));
+    UpdateDropperLabels(FLogic, *FColorLabel, *FPositionLabel, {});
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kDropperTimerInterval);
-    connect(Timer1, &QTimer::timeout, this, &TDropperForm::Timer1Timer);
+    FTimer = new QTimer(this);
+    FTimer->setObjectName(QStringLiteral("Timer1"));
+    FTimer->setInterval(kDropperTimerInterval);
+    connect(FTimer, &QTimer::timeout, this, &TDropperForm::Timer1Timer);
 }
 
 TDropperForm::~TDropperForm() = default;
@@ -87,7 +87,7 @@ void TDropperForm::ShowModal()
     FormActivate();
     show();
     TryGrab();
-    Timer1->start();
+    FTimer->start();
     Timer1Timer();  // the first view at once, not a tick later
     loop.exec();
     FLoop = nullptr;
@@ -138,7 +138,7 @@ void TDropperForm::MoveWindow(TPoint topLeft)
 void TDropperForm::ViewChanged()
 {
     if (QImage view = DropperViewImage(FLogic); !view.isNull()) FView = std::move(view);
-    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, {});
+    UpdateDropperLabels(FLogic, *FColorLabel, *FPositionLabel, {});
     update();
 }
 
@@ -191,7 +191,7 @@ void TDropperForm::mouseReleaseEvent(QMouseEvent* event)
 
 void TDropperForm::closeEvent(QCloseEvent* event)
 {
-    Timer1->stop();
+    FTimer->stop();
     if (FKeyboardGrabbed) releaseKeyboard();
     if (FMouseGrabbed) releaseMouse();
     FKeyboardGrabbed = FMouseGrabbed = false;

@@ -61,9 +61,9 @@ private:
 
     TPlatform& FPlatform;
     TDropperLogic FLogic;
-    QTimer* Timer1 = nullptr;
-    TShadowLabel* RxLabel1 = nullptr;
-    TShadowLabel* lblPosition = nullptr;
+    QTimer* FTimer = nullptr;
+    TShadowLabel* FColorLabel = nullptr;
+    TShadowLabel* FPositionLabel = nullptr;
     QImage FView;
     QEventLoop* FLoop = nullptr;
     bool FKeyboardGrabbed = false;

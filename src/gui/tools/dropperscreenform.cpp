@@ -29,16 +29,16 @@ TDropperScreenForm::TDropperScreenForm(TMainForm& form, QWidget* parent)
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
 
-    RxLabel1 = new TShadowLabel(this);
-    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
-    lblPosition = new TShadowLabel(this);
-    lblPosition->setObjectName(QStringLiteral("lblPosition"));
-    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, {});
+    FColorLabel = new TShadowLabel(this);
+    FColorLabel->setObjectName(QStringLiteral("RxLabel1"));
+    FPositionLabel = new TShadowLabel(this);
+    FPositionLabel->setObjectName(QStringLiteral("lblPosition"));
+    UpdateDropperLabels(FLogic, *FColorLabel, *FPositionLabel, {});
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kDropperTimerInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { FLogic.Timer1Timer(); });
+    FTimer = new QTimer(this);
+    FTimer->setObjectName(QStringLiteral("Timer1"));
+    FTimer->setInterval(kDropperTimerInterval);
+    connect(FTimer, &QTimer::timeout, this, [this] { FLogic.Timer1Timer(); });
 }
 
 TDropperScreenForm::~TDropperScreenForm() = default;
@@ -68,7 +68,7 @@ void TDropperScreenForm::ShowModal()
     showFullScreen();
     activateWindow();
     setFocus();
-    Timer1->start();
+    FTimer->start();
     FLogic.Timer1Timer();
     loop.exec();
     FLoop = nullptr;
@@ -83,14 +83,14 @@ void TDropperScreenForm::SetCursorPos(TPoint p)
 void TDropperScreenForm::MoveWindow(TPoint topLeft)
 {
     FLensTopLeft = QPoint(topLeft.X, topLeft.Y) - geometry().topLeft();
-    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, FLensTopLeft);
+    UpdateDropperLabels(FLogic, *FColorLabel, *FPositionLabel, FLensTopLeft);
     update();
 }
 
 void TDropperScreenForm::ViewChanged()
 {
     if (QImage view = DropperViewImage(FLogic); !view.isNull()) FView = std::move(view);
-    UpdateDropperLabels(FLogic, *RxLabel1, *lblPosition, FLensTopLeft);
+    UpdateDropperLabels(FLogic, *FColorLabel, *FPositionLabel, FLensTopLeft);
     update();
 }
 
@@ -147,7 +147,7 @@ void TDropperScreenForm::mouseReleaseEvent(QMouseEvent* event)
 
 void TDropperScreenForm::closeEvent(QCloseEvent* event)
 {
-    Timer1->stop();
+    FTimer->stop();
     FLogic.FormClose();
     if (FLoop) FLoop->quit();
     event->accept();

@@ -55,9 +55,9 @@ private:
     TPoint FMark;
     QPoint FLensTopLeft;
     QImage FView;
-    QTimer* Timer1 = nullptr;
-    TShadowLabel* RxLabel1 = nullptr;
-    TShadowLabel* lblPosition = nullptr;
+    QTimer* FTimer = nullptr;
+    TShadowLabel* FColorLabel = nullptr;
+    TShadowLabel* FPositionLabel = nullptr;
     QEventLoop* FLoop = nullptr;
 };
 
