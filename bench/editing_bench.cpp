@@ -27,7 +27,7 @@ struct TApp {
         Form.FormShow();
         Form.FormActivate();
     }
-    TPalettePage& Active() { return *Form.ActiveListView(); }
+    TPalettePage& Active() { return *Form.ActivePage(); }
     // Replaces the active page's items by `count` colours named by the default naming.
     void Fill(int count, int distinct, bool selectEveryOther)
     {

@@ -82,8 +82,8 @@ void BM_ReadIntoPage(benchmark::State& state)
     std::string error;
     for (auto _ : state) {
         app.Form.AddPalettePage("bench.aco", clNone);
-        ImportACOFile(app.Form, SwatchFile(), *app.Form.ActiveListView(), error);
-        benchmark::DoNotOptimize(app.Form.ActiveListView()->Count());
+        ImportACOFile(app.Form, SwatchFile(), *app.Form.ActivePage(), error);
+        benchmark::DoNotOptimize(app.Form.ActivePage()->Count());
         state.PauseTiming();
         app.Form.Document().RemovePage(app.Form.Document().ActivePageIndex());
         state.ResumeTiming();
@@ -108,11 +108,11 @@ BENCHMARK(BM_WriteBytes)->Unit(benchmark::kMillisecond);
 void BM_ExportFile(benchmark::State& state)
 {
     TApp app;
-    app.Form.ActiveListView()->AppendMany(NamedColors());
+    app.Form.ActivePage()->AppendMany(NamedColors());
     const std::string target = (std::filesystem::temp_directory_path() / "varnel-formats-bench-out.aco").string();
     std::string error;
     for (auto _ : state) {
-        const TExportResult result = ExportFile(app.Form, *FindExchangeFormat(target), target, *app.Form.ActiveListView(), error);
+        const TExportResult result = ExportFile(app.Form, *FindExchangeFormat(target), target, *app.Form.ActivePage(), error);
         if (result != TExportResult::Written) state.SkipWithError(error.c_str());
     }
     state.SetBytesProcessed(state.iterations() * FileSize());

@@ -42,7 +42,7 @@ struct TBigWindow {
         items.reserve(static_cast<std::size_t>(colors));
         for (int i = 0; i < colors; ++i)
             items.push_back(Window->Form().MakeNewItem("Colour " + std::to_string(i), static_cast<TColor>((static_cast<unsigned>(i) * 2654435761u) & 0xFFFFFFu)));
-        Window->Form().ActiveListView()->AppendMany(std::move(items));
+        Window->Form().ActivePage()->AppendMany(std::move(items));
         Settle();
     }
     TPaletteView& View() { return *Window->PageView(0); }
@@ -62,7 +62,7 @@ void BM_ShowAppendedPage(benchmark::State& state)
         std::vector<TColorItem> items(static_cast<std::size_t>(state.range(0)));
         for (int i = 0; i < static_cast<int>(items.size()); ++i) items[static_cast<std::size_t>(i)] = w.Window->Form().MakeNewItem("", i);
         state.ResumeTiming();
-        w.Window->Form().ActiveListView()->AppendMany(std::move(items));
+        w.Window->Form().ActivePage()->AppendMany(std::move(items));
         w.Settle();
     }
 }
@@ -100,7 +100,7 @@ void BM_SelectAllAndClear(benchmark::State& state)
     for (auto _ : state) {
         w.Window->Form().Execute(TCommandId::acEditSelectAll);
         w.Settle();
-        w.Window->Form().ActiveListView()->ClearSelection();
+        w.Window->Form().ActivePage()->ClearSelection();
         w.Settle();
     }
 }

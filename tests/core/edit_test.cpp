@@ -170,7 +170,7 @@ TEST_F(CopyCutPaste, DragMovesOntoAnotherTab)
     Select({0, 2});
     Form->Execute(C::acEditCopy);   // lost when the drag cuts
     Form->PageControl1DragDrop(Form->Document().IndexOf(FB->Id()));
-    EXPECT_EQ(Form->ActiveListView(), FB);
+    EXPECT_EQ(Form->ActivePage(), FB);
     EXPECT_EQ(Names(*FA), "bdef");
     EXPECT_EQ(Names(*FB), "xyac");
     EXPECT_EQ(Platform.Status(), "Total 4 Colors");
@@ -190,7 +190,7 @@ TEST_F(CopyCutPaste, DragOntoOwnTabOrBesideTheTabsMovesNothing)
     Form->Execute(C::acEditCopy);
     for (int tab : {-1, Form->Document().PageCount()}) {
         Form->PageControl1DragDrop(tab);
-        EXPECT_EQ(Form->ActiveListView(), FA);
+        EXPECT_EQ(Form->ActivePage(), FA);
         EXPECT_TRUE(CutMarks(*FA).empty());
         EXPECT_EQ(Form->History()->CopyCutItems().Mode(), TCopyCutMode::Copy);
         EXPECT_EQ(Names(*FA), "abcdef");

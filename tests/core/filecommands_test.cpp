@@ -269,7 +269,7 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     ASSERT_EQ(Platform.Errors.size(), 1u);
     EXPECT_EQ(Platform.Errors[0].rfind(broken + ": line 3, column ", 0), 0u) << Platform.Errors[0];
     EXPECT_EQ(Form->Document().PageCount(), 0);
-    EXPECT_EQ(Form->ActiveListView(), nullptr);
+    EXPECT_EQ(Form->ActivePage(), nullptr);
     EXPECT_EQ(Form->Settings().LastFile, "");
     EXPECT_EQ(View.Caption, "Varnel Palette");
     EXPECT_FALSE(View.ProgressVisible);

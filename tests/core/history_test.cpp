@@ -114,10 +114,10 @@ TEST_F(DeleteUndo, UndoReturnsToThePageDeletedFrom)
     TPalettePage& first = TenWithThreeSelected();
     Form->Execute(C::acEditDelete);
     TPalettePage& second = AddPage("xy");
-    ASSERT_EQ(Form->ActiveListView(), &second);
+    ASSERT_EQ(Form->ActivePage(), &second);
 
     Form->Execute(C::acEditUndo);
-    EXPECT_EQ(Form->ActiveListView(), &first);
+    EXPECT_EQ(Form->ActivePage(), &first);
     EXPECT_EQ(Names(first), "abdegijhfc");
     EXPECT_EQ(Names(second), "xy");
     EXPECT_EQ(Platform.Status(), "Total 10 Colors");

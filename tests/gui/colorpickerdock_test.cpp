@@ -30,7 +30,7 @@ struct TStartedWindow {
         Window = std::make_unique<TMainWindow>(Platform);
         Window->Form().FormCreate(std::make_unique<test::TMemorySettings>());
         Window->show();
-        QTRY_VERIFY(Window->Form().ActiveListView() != nullptr);
+        QTRY_VERIFY(Window->Form().ActivePage() != nullptr);
     }
     TColorPickerForm& Picker() { return *Window->ColorPicker(); }
 };

@@ -55,7 +55,7 @@ struct TStartedWindow {
         QTRY_VERIFY(Window->PageControl()->count() > 0);
     }
     TMainForm& Form() { return Window->Form(); }
-    TPalettePage& Active() { return *Form().ActiveListView(); }
+    TPalettePage& Active() { return *Form().ActivePage(); }
     TPaletteView& ActiveView() { return *Window->PageView(Form().Document().ActivePageIndex()); }
     void AddColors(std::initializer_list<TColor> colors)
     {

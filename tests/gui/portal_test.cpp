@@ -214,7 +214,7 @@ void PortalTest::noPortalTellsTheUser()
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(platform.Boxes.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(platform.Boxes[0].Text).contains("cannot run"), platform.Boxes[0].Text.c_str());
-    QCOMPARE(form.ActiveListView()->Count(), 0);
+    QCOMPARE(form.ActivePage()->Count(), 0);
 }
 
 void PortalTest::dropperPicksFromThePortalPicture()
@@ -247,7 +247,7 @@ void PortalTest::dropperPicksFromThePortalPicture()
     });
     RunPortalDropper(form, platform, 3, nullptr, Connect("client"), 2000);
     QVERIFY(platform.Boxes.empty());
-    TPalettePage& page = *form.ActiveListView();
+    TPalettePage& page = *form.ActivePage();
     QCOMPARE(page.Count(), 2);
     QCOMPARE(page.Item(0).Color, RGB(200, 10, 20));
     QCOMPARE(page.Item(1).Color, RGB(30, 40, 250));

@@ -42,7 +42,7 @@ struct TStartedForm {
         Form->FormShow();
         Form->FormActivate();
     }
-    TPalettePage& Active() { return *Form->ActiveListView(); }
+    TPalettePage& Active() { return *Form->ActivePage(); }
 };
 
 TScreenImage Stripes(int width, int height)

@@ -59,7 +59,7 @@ protected:
     void SetUp() override { Start(); }
     // Creates the form; `prepare` may change the stored settings before the first show.
     void Start(const TSettingsValues* stored = nullptr);
-    TPalettePage& Active() { return *Form->ActiveListView(); }
+    TPalettePage& Active() { return *Form->ActivePage(); }
     // Appends colours to the active page through the ordinary add path.
     void AddColors(std::initializer_list<TColor> colors);
     void Select(std::initializer_list<int> indexes);

@@ -13,7 +13,7 @@ void AddImagePalettePage(TMainForm& form, const std::string& name, const TImageP
     items.reserve(palette.Colors.size());
     // " " asks the item factory for the default name, as every add path without a name does.
     for (const TPaletteShare& color : palette.Colors) items.push_back(form.MakeNewItem(" ", color.Color));
-    if (!items.empty()) form.ActiveListView()->AppendMany(std::move(items));
+    if (!items.empty()) form.ActivePage()->AppendMany(std::move(items));
     form.Document().SetChanged(true);
 }
 

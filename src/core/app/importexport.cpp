@@ -72,7 +72,7 @@ TImportResult ReadIntoNewPage(TMainForm& form, const std::string& fileName, cons
                               TImportResult (*import)(TMainForm&, const std::string&, TPalettePage&, std::string&))
 {
     form.AddPalettePage(pageName, clNone);
-    return import(form, fileName, *form.ActiveListView(), error);
+    return import(form, fileName, *form.ActivePage(), error);
 }
 
 // Nothing in the file to read: not a page of colours nobody put there.
@@ -143,7 +143,7 @@ TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const 
         return TImportResult::Refused;
     }
     form.AddPalettePage(pageName, clNone);
-    AddImportedColors(form, *form.ActiveListView(), std::move(result.Palette.Colors));
+    AddImportedColors(form, *form.ActivePage(), std::move(result.Palette.Colors));
     form.View().FocusActiveList();
     return TImportResult::Read;
 }
@@ -166,7 +166,7 @@ TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const 
     const int first = document.PageCount();
     for (TSwatchGroup& group : result.Groups) {
         form.AddPalettePage(group.Grouped ? group.Name : pageName, clNone);
-        AddImportedColors(form, *form.ActiveListView(), std::move(group.Colors));
+        AddImportedColors(form, *form.ActivePage(), std::move(group.Colors));
     }
     // The first page read is the one shown, as after any other import.
     document.SetActivePage(first);

@@ -78,7 +78,7 @@ void TMainForm::FormActivate()
     } else {
         acPaletteAddExecute();
     }
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     FDocument.SetChanged(false);
     // Quietly: a box at every start would nag; the options dialog tells why it failed.
     RegisterHotKey(false);
@@ -171,7 +171,7 @@ void TMainForm::acPaletteAddExecute()
 
 void TMainForm::acPaletteDelExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     if (FDocument.PageCount() == 1) {
         FPlatform.MessageBox(FMessages.msgDontDelete, TMsgIcon::Information, TMsgButtons::OK);
@@ -183,12 +183,12 @@ void TMainForm::acPaletteDelExecute()
     if (FHistory) FHistory->Forget(page->Id());
     FDocument.RemovePage(FDocument.ActivePageIndex());
     MarkChanged();
-    if (TPalettePage* active = ActiveListView()) ShowColorCount(active->Count());
+    if (TPalettePage* active = ActivePage()) ShowColorCount(active->Count());
 }
 
 void TMainForm::acPaletteRenameExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     // Like an input box, a cancelled prompt answers the name it was given.
     const std::string name =
@@ -200,7 +200,7 @@ void TMainForm::acPaletteRenameExecute()
 
 void TMainForm::acPaletteBackgroundExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     FLastDialogColor = ColorToRGB(FPlatform, page->Background());
     const std::optional<TColor> color = FPlatform.ColorDialog(FLastDialogColor);
@@ -231,7 +231,7 @@ void TMainForm::acPaletteMoveRightExecute()
 void TMainForm::PageControl1Change(int index)
 {
     FDocument.SetActivePage(index);
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
 }
 
 // --- colour items -----------------------------------------------------------------------
@@ -260,7 +260,7 @@ void TMainForm::AppendNewItem(TPalettePage& page, std::string name, TColor color
 
 void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     page->ClearSelection();
     AppendNewItem(*page, name.empty() ? std::string(" ") : name, color);
@@ -279,7 +279,7 @@ void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
 
 void TMainForm::ScrollToLastItem()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || page->Empty()) return;
     FView.ScrollToItem(page->Count() - 1);
 }
@@ -322,7 +322,7 @@ void TMainForm::ListViewSelectItem(TPalettePage& page, int index)
 
 void TMainForm::ListViewDblClick()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     const int index = page->FirstSelected();
     if (index < 0) return;
@@ -335,7 +335,7 @@ void TMainForm::ListViewDblClick()
 
 void TMainForm::ListViewKeyDown(TListKey key, bool editing)
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || page->SelectedCount() == 0 || editing) return;
     if (key == TListKey::Delete) {
         Execute(TCommandId::acEditDelete);
@@ -354,7 +354,7 @@ void TMainForm::ListViewEdited(TPalettePage& page, int index, const std::string&
 
 void TMainForm::acToolAddColorExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     if (const int index = page->FirstSelected(); index >= 0) FLastDialogColor = page->Item(index).Color;
     const std::optional<TColor> color = FPlatform.ColorDialog(FLastDialogColor);

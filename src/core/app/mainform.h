@@ -70,7 +70,7 @@ public:
     bool Execute(TCommandId id);
 
     // --- pages -----------------------------------------------------------------------
-    TPalettePage* ActiveListView() { return FDocument.ActivePage(); }
+    TPalettePage* ActivePage() { return FDocument.ActivePage(); }
     void AddPalettePage(const std::string& name, TColor background);
     // AddPalettePage without making the page active: a file's pages are built this way and
     // one of them is activated at the end.

@@ -15,7 +15,7 @@ bool TMainForm::IsEnabled(TCommandId id)
     // While a palette file is read the window lets events through for its progress
     // display; no command may change the document under the reader.
     if (FReading) return false;
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     switch (id) {
     case C::acEditCut:
     case C::acEditCopy:
@@ -35,7 +35,7 @@ bool TMainForm::IsChecked(TCommandId id)
 {
     using C = TCommandId;
     // The view-style group follows the active list; with none it keeps its last state.
-    if (TPalettePage* page = ActiveListView()) FCheckedViewStyle = page->ViewStyle();
+    if (TPalettePage* page = ActivePage()) FCheckedViewStyle = page->ViewStyle();
     switch (id) {
     case C::acViewToolbar: return FToolbarVisible;
     case C::acViewStatusbar: return FStatusbarVisible;
@@ -101,7 +101,7 @@ bool TMainForm::Execute(TCommandId id)
 
 void TMainForm::SetViewStyle(TViewStyle style)
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     page->SetViewStyle(style);
     FCheckedViewStyle = style;

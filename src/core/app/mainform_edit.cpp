@@ -50,7 +50,7 @@ std::vector<bool> LaterDuplicates(std::span<const TColorItem> items, int& duplic
 
 void TMainForm::acEditDeleteExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || page->SelectedCount() == 0 || !FHistory) return;
     const std::string question = std::to_string(page->SelectedCount()) + FMessages.msgDeleteColors;
     if (FPlatform.MessageBox(question, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes) return;
@@ -63,12 +63,12 @@ void TMainForm::acEditUndoExecute()
     if (!FHistory) return;
     TBusyCursor busy(FPlatform);
     FHistory->Undo();
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
 }
 
 void TMainForm::acEditCutExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || !FHistory) return;
     TBusyCursor busy(FPlatform);
     FHistory->CopySelected(*page, TCopyCutMode::Cut);
@@ -76,7 +76,7 @@ void TMainForm::acEditCutExecute()
 
 void TMainForm::acEditCopyExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || !FHistory) return;
     TBusyCursor busy(FPlatform);
     FHistory->CopySelected(*page, TCopyCutMode::Copy);
@@ -84,7 +84,7 @@ void TMainForm::acEditCopyExecute()
 
 void TMainForm::acEditPasteExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || !FHistory) return;
     TBusyCursor busy(FPlatform);
     FHistory->Paste(*page);
@@ -103,12 +103,12 @@ void TMainForm::PageControl1DragDrop(int tabIndex)
 
 void TMainForm::acEditSelectAllExecute()
 {
-    if (TPalettePage* page = ActiveListView()) page->SelectAll();
+    if (TPalettePage* page = ActivePage()) page->SelectAll();
 }
 
 void TMainForm::acEditDeleteDuplicateExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     TBusyCursor busy(FPlatform);
     int duplicates = 0;
@@ -122,7 +122,7 @@ void TMainForm::acEditDeleteDuplicateExecute()
 
 void TMainForm::acToolWebColorExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     if (FPlatform.MessageBox(FMessages.msgWebColor, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
         return;

@@ -146,7 +146,7 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     }
     if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
     if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     if (result.Ok()) {
         FSettings.LastFile = path;
         FStampedFile = path;
@@ -247,7 +247,7 @@ void TMainForm::acFileNewExecute()
     FView.SetCaption(std::string(kApplicationTitle));
     FSettings.LastFile.clear();
     FDocument.SetChanged(false);
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
 }
 
 void TMainForm::acFileOpenExecute()

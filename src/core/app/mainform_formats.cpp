@@ -52,13 +52,13 @@ void TMainForm::ImportFormatFile(const TExchangeFormat& format, const std::strin
     FPlatform.SetStatusText("Reading " + std::string(format.Name) + " file...");
     std::string error;
     const TImportResult result = format.Import(*this, path, FileNameOf(path), error);
-    if (TPalettePage* page = ActiveListView()) ShowColorCount(page->Count());
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     ReportImport(FPlatform, result, error);
 }
 
 void TMainForm::ExportFormat(const TExchangeFormat& format)
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(format, page->Caption()));
     if (!path) return;
@@ -116,8 +116,8 @@ void TMainForm::SampleMenuClick(int entryIndex)
     AddPalettePage(entry.Caption, clNone);
     FPlatform.SetStatusText(FMessages.msgReadSample);
     std::string error;
-    const TImportResult result = ImportACOFile(*this, entry.Path, *ActiveListView(), error);
-    ShowColorCount(ActiveListView()->Count());
+    const TImportResult result = ImportACOFile(*this, entry.Path, *ActivePage(), error);
+    ShowColorCount(ActivePage()->Count());
     ReportImport(FPlatform, result, error);
 }
 

@@ -39,7 +39,7 @@ void TMainForm::acToolDropperExecute()
         FView.SetVisible(true);
         FPlatform.ProcessMessages();
     }
-    if (ActiveListView()) FView.FocusActiveList();
+    if (ActivePage()) FView.FocusActiveList();
 }
 
 void TMainForm::HotKeyPressed()

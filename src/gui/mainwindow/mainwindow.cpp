@@ -374,7 +374,7 @@ TPaletteView* TMainWindow::ViewOf(const TPalettePage& page) const
 
 TPaletteView* TMainWindow::ActivePageView() const
 {
-    TPalettePage* page = FForm->ActiveListView();
+    TPalettePage* page = FForm->ActivePage();
     return page ? ViewOf(*page) : nullptr;
 }
 

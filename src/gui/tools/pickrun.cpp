@@ -52,7 +52,7 @@ int RunPick(TQtPlatform& platform, const TPickRequest& request)
 
     form.acToolDropperExecute();
     std::vector<TColor> colors;
-    const TPalettePage& page = *form.ActiveListView();
+    const TPalettePage& page = *form.ActivePage();
     for (int i = 0; i < page.Count(); ++i) colors.push_back(page.Item(i).Color);
     for (const TColor c : colors) std::printf("%s\n", ColorToHtmlRGB(c).c_str());
     std::fflush(stdout);
