@@ -455,6 +455,54 @@ TEST(DropperCommand, HidesPausesThenSnapsAndRestores)
     }
 }
 
+TEST(DropperCommand, QuickPickAsksTheDesktopWhereItOffersAPicker)
+{
+    struct TCase {
+        const char* Name;
+        bool Option;
+        bool Offered;
+        std::optional<TColor> Picked;
+        int Asked;
+        std::vector<std::string> Log;  // the lens opens unless the desktop is asked
+        int Colors;
+    };
+    const TCase cases[] = {
+        {"chosen and offered", true, true, RGB(12, 34, 56), 1, {"focus"}, 1},
+        {"chosen, the user cancels", true, true, std::nullopt, 1, {"focus"}, 0},
+        {"chosen, not offered: the lens", true, false, RGB(12, 34, 56), 0,
+         {"dropper x2 after 0 process, sleeps -1", "focus"}, 0},
+        {"offered, not chosen: the lens", false, true, RGB(12, 34, 56), 0,
+         {"dropper x2 after 0 process, sleeps -1", "focus"}, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TScriptedPlatform platform;
+        platform.QuickPickOffered = c.Offered;
+        platform.QuickPicked = c.Picked;
+        TOrderView view;
+        view.Platform = &platform;
+        auto storage = std::make_unique<test::TMemorySettings>();
+        storage->HasStored = true;
+        storage->Stored.OptionQuickPick = c.Option;
+        // The desktop's picker needs the window neither hidden nor shown again.
+        storage->Stored.OptionHideMainform = c.Option && c.Offered;
+        TMainForm form(platform, view);
+        form.FormCreate(std::move(storage));
+        form.FormShow();
+        form.FormActivate();
+        platform.ProcessCalls = 0;
+        view.Log.clear();
+
+        form.acToolDropperExecute();
+        EXPECT_EQ(platform.QuickPicks, c.Asked);
+        EXPECT_EQ(view.Log, c.Log);
+        ASSERT_EQ(form.ActiveListView()->Count(), c.Colors);
+        if (c.Colors) {
+            EXPECT_EQ(form.ActiveListView()->Item(0).Color, *c.Picked);
+        }
+    }
+}
+
 TEST(DropperCommand, AZoomChangedWhilePickingIsStoredAsTheOption)
 {
     struct TCase {

@@ -1,7 +1,11 @@
 // The Wayland dropper's screenshot through the desktop portal, against a fake portal on a
 // private session bus: answers before and after the call returns, refusals, silence, a
 // client that is not the portal answering in its place, and the dropper over the picture.
+#include <array>
+#include <optional>
+
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -36,10 +40,11 @@ enum class TMode { AnswerBeforeReply, AnswerAfterReply, Never, Cancel, RemoteUri
 
 }  // namespace
 
-// A portal that answers Screenshot as it is told to.
+// A portal that answers Screenshot and PickColor as it is told to.
 class TFakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version READ Version)
 
 public:
     TFakePortal(QDBusConnection bus, QDBusConnection impostor) : FBus(std::move(bus)), FImpostor(std::move(impostor)) {}
@@ -49,8 +54,35 @@ public:
     QString EvilImage;
     int Calls = 0;
     QVariantMap LastOptions;
+    uint InterfaceVersion = 2;
+    // PickColor's answer: the response code and the colour's channels; none sends no colour.
+    uint PickResponse = 0;
+    std::optional<std::array<double, 3>> PickedColor;
+
+    uint Version() const { return InterfaceVersion; }
 
 public slots:
+    QDBusObjectPath PickColor(const QString& parentWindow, const QVariantMap& options, const QDBusMessage& message)
+    {
+        Q_UNUSED(parentWindow);
+        QString sender = message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = kObject + "/request/" + sender + "/" + options.value("handle_token").toString();
+        QTimer::singleShot(20, this, [this, path] {
+            QDBusMessage signal = QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
+            QVariantMap results;
+            if (PickedColor) {
+                QDBusArgument color;
+                color.beginStructure();
+                color << (*PickedColor)[0] << (*PickedColor)[1] << (*PickedColor)[2];
+                color.endStructure();
+                results.insert("color", QVariant::fromValue(color));
+            }
+            signal << PickResponse << results;
+            FBus.send(signal);
+        });
+        return QDBusObjectPath(path);
+    }
+
     QDBusObjectPath Screenshot(const QString& parentWindow, const QVariantMap& options, const QDBusMessage& message)
     {
         Q_UNUSED(parentWindow);
@@ -100,6 +132,9 @@ private slots:
     void cleanupTestCase();
     void answers_data();
     void answers();
+    void pickColor_data();
+    void pickColor();
+    void pickColorNeedsVersionTwo();
     void noPortalTellsTheUser();
     void dropperPicksFromThePortalPicture();
 
@@ -144,7 +179,8 @@ void PortalTest::initTestCase()
     QDBusConnection service = Connect("portal");
     QVERIFY(service.isConnected());
     FPortal = std::make_unique<TFakePortal>(service, Connect("impostor"));
-    QVERIFY(service.registerObject(kObject, FPortal.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerObject(kObject, FPortal.get(),
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
     QVERIFY(service.registerService(kService));
     // The dropper maps the picture to the screen: make it the screen's size at ratio 2.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size() * 2;
@@ -194,6 +230,47 @@ void PortalTest::answers()
     } else {
         QVERIFY2(shot.Error.contains(error), qPrintable(shot.Error));
     }
+}
+
+void PortalTest::pickColor_data()
+{
+    QTest::addColumn<uint>("response");
+    QTest::addColumn<QList<double>>("channels");  // empty: no colour in the answer
+    QTest::addColumn<QColor>("color");            // invalid: none
+    QTest::addColumn<QString>("error");
+    QTest::newRow("picked") << 0u << QList<double>{0.2, 0.4, 1.0} << QColor(51, 102, 255) << "";
+    QTest::newRow("black and white ends") << 0u << QList<double>{0.0, 1.0, 0.0} << QColor(0, 255, 0) << "";
+    QTest::newRow("cancelled") << 1u << QList<double>{} << QColor() << "";
+    QTest::newRow("refused") << 2u << QList<double>{} << QColor() << "refused";
+    QTest::newRow("success without a colour") << 0u << QList<double>{} << QColor() << "no colour";
+    QTest::newRow("a channel out of range") << 0u << QList<double>{0.2, 1.5, 0.0} << QColor() << "no colour";
+}
+
+void PortalTest::pickColor()
+{
+    QFETCH(uint, response);
+    QFETCH(QList<double>, channels);
+    QFETCH(QColor, color);
+    QFETCH(QString, error);
+    FPortal->PickResponse = response;
+    FPortal->PickedColor.reset();
+    if (channels.size() == 3) FPortal->PickedColor = std::array<double, 3>{channels[0], channels[1], channels[2]};
+    TPortalScreenshot portal(Connect("client"));
+    QVERIFY(portal.OffersPickColor());
+    const TPortalScreenshot::TPick pick = portal.PickColor(2000);
+    QCOMPARE(pick.Color.has_value(), color.isValid());
+    if (pick.Color) QCOMPARE(*pick.Color, color);
+    if (error.isEmpty()) QVERIFY2(pick.Error.isEmpty(), qPrintable(pick.Error));
+    else QVERIFY2(pick.Error.contains(error), qPrintable(pick.Error));
+}
+
+void PortalTest::pickColorNeedsVersionTwo()
+{
+    FPortal->InterfaceVersion = 1;
+    TPortalScreenshot portal(Connect("client"));
+    const bool offered = portal.OffersPickColor();
+    FPortal->InterfaceVersion = 2;
+    QVERIFY(!offered);
 }
 
 void PortalTest::noPortalTellsTheUser()

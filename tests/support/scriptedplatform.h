@@ -89,6 +89,16 @@ public:
         return shortCut == 0 ? THotKeyStatus::Cleared : HotKeyAnswer;
     }
     void PressHotKey() { if (HotKeyPressed) HotKeyPressed(); }
+    // The desktop's own picker: offered when set, answering `QuickPicked` (none: cancelled).
+    bool QuickPickOffered = false;
+    std::optional<TColor> QuickPicked;
+    int QuickPicks = 0;
+    bool CanQuickPick() override { return QuickPickOffered; }
+    std::optional<TColor> QuickPickColor() override
+    {
+        ++QuickPicks;
+        return QuickPicked;
+    }
 };
 
 }  // namespace varnel::test

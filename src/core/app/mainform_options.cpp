@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 
 #include "app/mainformview.h"
+#include "platform/platform.h"
 #include "controls/aboutbox.h"
 #include "options/optiondialogstate.h"
 
@@ -10,6 +11,7 @@ namespace varnel {
 void TMainForm::acToolOptionExecute()
 {
     TOptionDialogState state = FillOptionDialog(FSettings);
+    state.QuickPickOffered = FPlatform.CanQuickPick();
     // Cancel and the close button leave every option as it was.
     if (!FView.RunOptionDialog(state)) return;
     WriteOptionDialog(state, FSettings);

@@ -21,6 +21,12 @@ void TMainForm::acToolDropperExecute()
         bool& Flag;
         ~TReset() { Flag = false; }
     } reset{FDropperRunning};
+    // The desktop's own picker needs neither a snapshot nor the window out of the way.
+    if (FSettings.OptionQuickPick && FPlatform.CanQuickPick()) {
+        if (const std::optional<TColor> color = FPlatform.QuickPickColor()) AddColorItem("", *color, true);
+        else if (ActiveListView()) FView.FocusActiveList();
+        return;
+    }
     // Whatever hid the window shows it again, so it can never be left hidden.
     const bool hide = FSettings.OptionHideMainform;
     if (hide) {

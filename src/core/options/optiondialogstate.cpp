@@ -39,6 +39,7 @@ TOptionDialogState FillOptionDialog(const TSettingsValues& settings)
     state.HotKey = settings.OptionHotkey & kShortCutMask;
     state.HotKeyChecked = state.HotKey != 0;
     state.HideWindow = settings.OptionHideMainform;
+    state.QuickPick = settings.OptionQuickPick;
     if (settings.OptionZoomSize >= 0 && settings.OptionZoomSize < kZoomChoiceCount)
         state.ZoomText = ZoomCaption(settings.OptionZoomSize);
 
@@ -66,6 +67,7 @@ void WriteOptionDialog(const TOptionDialogState& state, TSettingsValues& setting
     if (state.ClipboardCopy >= 0) settings.OptionClipboard = state.ClipboardCopy;
     settings.OptionHotkey = state.HotKeyChecked ? state.HotKey : 0;
     settings.OptionHideMainform = state.HideWindow;
+    settings.OptionQuickPick = state.QuickPick;
     // The dropper divides by the zoom factor: only one of the ten entries may be stored.
     if (std::optional<int> zoom = ZoomIndexFromText(state.ZoomText)) settings.OptionZoomSize = *zoom;
 

@@ -28,6 +28,8 @@ struct TOptionDialogState {
     bool HotKeyChecked = false; // cbHotKey
     int HotKey = 0;             // HotKey1, a shortcut word
     bool HideWindow = false;    // cbHideWindow
+    bool QuickPick = false;     // cbQuickPick
+    bool QuickPickOffered = false;  // whether the desktop has a picker of its own to ask
     std::string ZoomText;       // ComboBox1, an editable drop-down
     TBorderChoice Border = TBorderChoice::Invert;
     TColorComboState BorderColor{clBlack};             // ColorComboBox1

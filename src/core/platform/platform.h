@@ -98,6 +98,12 @@ public:
     // before; 0 only releases that one. `pressed` runs from the event loop whenever the
     // combination is pressed, whichever program has the keyboard.
     virtual THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) = 0;
+
+    // The quick pick: one colour picked by the desktop's own picker (the Wayland portal's
+    // PickColor), without a snapshot. Whether this desktop offers it; and the colour, none
+    // when the user cancelled or the desktop failed (the platform tells the user why).
+    virtual bool CanQuickPick() { return false; }
+    virtual std::optional<TColor> QuickPickColor() { return std::nullopt; }
 };
 
 // Resolves a system colour to its current plain value; plain colours stay as they are.

@@ -38,8 +38,9 @@ struct TStoredValue {
     std::variant<std::string TSettingsValues::*, int TSettingsValues::*, bool TSettingsValues::*> Field;
 };
 
-// The ten stored values, in the order they are written.
-inline constexpr std::array<TStoredValue, 10> kStoredValues{{
+// The stored values, in the order they are written; later keys come last so that older
+// files read as they did.
+inline constexpr std::array<TStoredValue, 11> kStoredValues{{
     {"LastFile", TStoredKind::Text, "", &TSettingsValues::LastFile},
     {"LastPage", TStoredKind::Integer, "0", &TSettingsValues::LastPage},
     {"OptionDefaultCaption", TStoredKind::Integer, "0", &TSettingsValues::OptionDefaultCaption},
@@ -50,6 +51,7 @@ inline constexpr std::array<TStoredValue, 10> kStoredValues{{
     {"OptionBorderColor", TStoredKind::Integer, "-1", &TSettingsValues::OptionBorderColor},
     {"OptionPaletteColor", TStoredKind::Integer, "-1", &TSettingsValues::OptionPaletteColor},
     {"Language", TStoredKind::Text, "", &TSettingsValues::Language},
+    {"OptionQuickPick", TStoredKind::Boolean, "FALSE", &TSettingsValues::OptionQuickPick},
 }};
 
 // Reads a stored integer; none when the text is not one.

@@ -14,7 +14,7 @@ struct TWindowPlacement {
     bool Valid = false;     // true once read from a store or taken from the window
 };
 
-// The ten stored values with their defaults. Options are read at the moment of use.
+// The stored values with their defaults. Options are read at the moment of use.
 struct TSettingsValues {
     std::string LastFile;
     int LastPage = 0;
@@ -22,6 +22,8 @@ struct TSettingsValues {
     int OptionClipboard = 0;
     int OptionHotkey = 0;
     bool OptionHideMainform = false;
+    // F12 asks the desktop for one colour (its own picker) instead of opening the lens.
+    bool OptionQuickPick = false;
     int OptionZoomSize = 1;
     int OptionBorderColor = -1;
     int OptionPaletteColor = -1;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <QColor>
 #include <QDBusConnection>
 #include <QImage>
 #include <QObject>
@@ -25,6 +28,15 @@ public:
     // Asks for a picture of the screen and waits, serving events, until the portal answers,
     // fails or the time runs out.
     TResult Take(int timeoutMs = kDefaultTimeout);
+
+    struct TPick {
+        std::optional<QColor> Color;  // none on failure or when cancelled
+        QString Error;                // why, in words for the user; empty when cancelled
+    };
+    // Whether the portal has PickColor (the Screenshot interface from version 2).
+    bool OffersPickColor();
+    // Asks the portal's own picker for one colour and waits as Take does.
+    TPick PickColor(int timeoutMs = kDefaultTimeout);
 
 private:
     QDBusConnection FBus;

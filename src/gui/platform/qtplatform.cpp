@@ -25,6 +25,7 @@
 #include "app/programlinks.h"
 #include "common/qtcolor.h"
 #include "platform/portalhotkey.h"
+#include "platform/portalscreenshot.h"
 #include "platform/x11desktop.h"
 #include "platform/x11hotkey.h"
 #include "tools/screenimage.h"
@@ -295,6 +296,22 @@ THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pr
     if (!FX11HotKey && shortCut != 0) FX11HotKey = TX11HotKey::Create();
     if (FX11HotKey) return FX11HotKey->Register(shortCut, std::move(pressed));
     return shortCut == 0 ? THotKeyStatus::Cleared : THotKeyStatus::Unsupported;
+}
+
+bool TQtPlatform::CanQuickPick()
+{
+    // Only a Wayland client lacks a way to read the screen itself; elsewhere the lens does more.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    if (!FQuickPickOffered) FQuickPickOffered = TPortalScreenshot().OffersPickColor();
+    return *FQuickPickOffered;
+}
+
+std::optional<TColor> TQtPlatform::QuickPickColor()
+{
+    const TPortalScreenshot::TPick pick = TPortalScreenshot().PickColor();
+    if (!pick.Error.isEmpty()) ShowError(pick.Error.toStdString());
+    if (!pick.Color) return std::nullopt;
+    return FromQColor(*pick.Color);
 }
 
 void TQtPlatform::Sleep(int milliseconds)

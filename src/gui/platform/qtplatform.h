@@ -48,6 +48,8 @@ public:
     void SetCursorPos(TPoint p) override;
     void Sleep(int milliseconds) override;
     THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) override;
+    bool CanQuickPick() override;
+    std::optional<TColor> QuickPickColor() override;
 
 private:
     QWidget* DialogParent() const;
@@ -58,6 +60,7 @@ private:
     std::function<void(const QString&)> FStatusSink;
     std::unique_ptr<TX11HotKey> FX11HotKey;        // made at the first registration on X11
     std::unique_ptr<TPortalHotKey> FPortalHotKey;  // and on Wayland
+    std::optional<bool> FQuickPickOffered;         // asked of the portal once
 };
 
 // "Desc|*.ext|Desc2|*.e2" → Qt's "Desc (*.ext);;Desc2 (*.e2)".
