@@ -121,6 +121,24 @@ TEST(ContrastFixes, ADirectionThatCannotPassOffersNothing)
         EXPECT_LT(RelativeLuminance(fix.Color), RelativeLuminance(fix.ChangesForeground ? grey : white));
 }
 
+TEST(ContrastFixes, AGreyStaysGreyAndIsTheNearestGreyThatPasses)
+{
+    // White behind yellow text: the background can only darken, and a grey made darker must
+    // still be a grey, not a grey off by one in a channel where OKLab rounds unevenly.
+    const TColor yellow = C("#ffff00"), white = C("#fff");
+    bool sawBackground = false;
+    for (const TContrastFix& fix : SuggestContrastFixes(yellow, white, TContrastLevel::AA)) {
+        if (fix.ChangesForeground) continue;
+        sawBackground = true;
+        const int v = GetRValue(fix.Color);
+        EXPECT_EQ(GetGValue(fix.Color), v);
+        EXPECT_EQ(GetBValue(fix.Color), v);
+        EXPECT_TRUE(Passes(WcagContrastRatio(yellow, fix.Color), TContrastLevel::AA));
+        EXPECT_FALSE(Passes(WcagContrastRatio(yellow, RGB(v + 1, v + 1, v + 1)), TContrastLevel::AA));
+    }
+    EXPECT_TRUE(sawBackground);
+}
+
 TEST(ContrastTable, GridIsSymmetricAndExportsEscape)
 {
     const std::vector<TColorItem> items = {TColorItem{"Ink, \"dark\"", C("#000")}, TColorItem{"=SUM(A1)", C("#fff")},

@@ -19,6 +19,8 @@
 #include "language/vlanguage.h"
 #include "mainwindow/mainwindow.h"
 #include "about/aboutform.h"
+#include "access/accesswindows.h"
+#include "access/contrastform.h"
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
@@ -54,7 +56,7 @@ TWindowUnderTest MainWindow()
     window->Form().FormCreate(std::move(storage));
     window->show();
     QTest::qWait(0);
-    return {window, {"Label1", "Label2", "StatusText"}, [window, platform] { delete window; }};
+    return {window, {"Label1", "Label2", "StatusText", "SimulationStatus"}, [window, platform] { delete window; }};
 }
 
 // The colour picker as the main window holds it.
@@ -63,6 +65,17 @@ TWindowUnderTest ColorPicker()
     TWindowUnderTest main = MainWindow();
     auto* window = static_cast<TMainWindow*>(main.Window);
     return {window->ColorPicker(), {}, main.Release};
+}
+
+// The contrast panel as the main window holds it; its results are data, not texts.
+TWindowUnderTest ContrastPanel()
+{
+    TWindowUnderTest main = MainWindow();
+    auto* window = static_cast<TMainWindow*>(main.Window);
+    return {window->Access()->ContrastPanel(),
+            {"lblRatio", "lblMarkAA", "lblMarkAALarge", "lblMarkAAA", "lblMarkAAALarge", "lblMarkUI", "lblLc", "lblBand",
+             "lblFix1", "lblFix2", "lblFix3", "lblFix4", "lblFixNote"},
+            main.Release};
 }
 
 // A dialog as the main window builds it, translated by nothing yet.
@@ -209,6 +222,7 @@ private:
         QTest::addColumn<QString>("section");
         QTest::newRow("main window") << QString("MainForm");
         QTest::newRow("colour picker") << QString("ColorPickerForm");
+        QTest::newRow("contrast panel") << QString("ContrastForm");
         QTest::newRow("options dialog") << QString("OptionForm");
         QTest::newRow("About box") << QString("AboutForm");
         QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
@@ -217,6 +231,7 @@ private:
     {
         if (section == "MainForm") return MainWindow();
         if (section == "ColorPickerForm") return ColorPicker();
+        if (section == "ContrastForm") return ContrastPanel();
         if (section == "OptionForm") return OptionDialog();
         if (section == "AboutForm") return AboutBox();
         if (section == "ImagePaletteForm") return ImagePaletteDialog();

@@ -97,9 +97,33 @@ TColor WithLightness(const TColorOklch& lch, double lightness)
 // Walks the lightness of `moving` towards `direction` (+1 or -1) and returns the first colour
 // that passes against `fixed`: a coarse walk finds a passing step, then bisection narrows the
 // change to the least that passes, so no colour on that line nearer to the original passes.
+TContrastFix MakeFix(TColor moving, TColor fixed, bool foreground, TColor color)
+{
+    TContrastFix fix;
+    fix.ChangesForeground = foreground;
+    fix.Color = color;
+    fix.DeltaE = DeltaEOK(moving, color);
+    fix.Ratio = WcagContrastRatio(color, fixed);
+    return fix;
+}
+
+// A grey's lightness line is the grey ramp itself. Through OKLab its greys come back off by
+// one in a channel where the conversion rounds unevenly, so it is walked step by step.
+std::optional<TContrastFix> FixAlongGreys(TColor moving, TColor fixed, bool foreground, int direction,
+                                          TContrastLevel level)
+{
+    for (int v = GetRValue(moving) + direction; v >= 0 && v <= 255; v += direction) {
+        const TColor grey = RGB(v, v, v);
+        if (Passes(WcagContrastRatio(grey, fixed), level)) return MakeFix(moving, fixed, foreground, grey);
+    }
+    return std::nullopt;
+}
+
 std::optional<TContrastFix> FixAlongLightness(TColor moving, TColor fixed, bool foreground, int direction,
                                               TContrastLevel level)
 {
+    if (GetRValue(moving) == GetGValue(moving) && GetGValue(moving) == GetBValue(moving))
+        return FixAlongGreys(moving, fixed, foreground, direction, level);
     const TColorOklch lch = ToOklch(moving);
     const auto passes = [&](double l) { return Passes(WcagContrastRatio(WithLightness(lch, l), fixed), level); };
     constexpr double kStep = 1.0 / 256;
@@ -117,12 +141,7 @@ std::optional<TContrastFix> FixAlongLightness(TColor moving, TColor fixed, bool 
         const double middle = (failing + passing) / 2;
         (passes(middle) ? passing : failing) = middle;
     }
-    TContrastFix fix;
-    fix.ChangesForeground = foreground;
-    fix.Color = WithLightness(lch, passing);
-    fix.DeltaE = DeltaEOK(moving, fix.Color);
-    fix.Ratio = WcagContrastRatio(fix.Color, fixed);
-    return fix;
+    return MakeFix(moving, fixed, foreground, WithLightness(lch, passing));
 }
 
 }  // namespace

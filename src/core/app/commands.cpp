@@ -50,6 +50,7 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acToolOption, "acToolOption", "도구", "환경 설정", "환경 설정", 24, 0, false, 0},
     // A palette made from a picture: not an exchange format, so not a row of the format table.
     {C::acImportImage, "acImportImage", "Import", "이미지에서...", "이미지에서...", -1, 0, false, 0},
+    {C::acViewContrast, "acViewContrast", "보기", "명암비 창", "명암비 창", -1, 0, false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

@@ -24,6 +24,8 @@ enum class TCommandId {
     acImportGPL, acImportASE, acExportGPL, acExportASE, acExportCSS,
     // A palette made from a picture.
     acImportImage,
+    // Contrast and colour vision.
+    acViewContrast,
     Count
 };
 

@@ -19,7 +19,8 @@ constexpr int kMaxPagesByCommand = 99;
 constexpr int kAutomaticNameLimit = 100;
 
 TMainForm::TMainForm(TPlatform& platform, TMainFormView& view)
-    : FPlatform(platform), FView(view), FLanguage(std::make_unique<TVLanguage>(platform.ProgramFolder()))
+    : FPlatform(platform), FView(view), FContrast(std::make_unique<TContrastPanelLogic>(*this)),
+      FLanguage(std::make_unique<TVLanguage>(platform.ProgramFolder()))
 {
 }
 
@@ -318,6 +319,7 @@ void TMainForm::ListViewSelectItem(TPalettePage& page, int index)
     if (std::optional<std::string> text = ClipboardColorText(color, FSettings.OptionClipboard))
         FPlatform.SetClipboardText(*text);
     FView.LoadPickerColor(color);
+    FContrast->SelectionChanged();
 }
 
 void TMainForm::ListViewDblClick()

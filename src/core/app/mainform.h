@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "access/visionsim.h"
+#include "app/accesstexts.h"
 #include "app/commands.h"
+#include "app/contrastpanel.h"
 #include "app/imagepalettepage.h"
 #include "app/openfiles.h"
 #include "history/history.h"
@@ -18,6 +21,7 @@ namespace varnel {
 
 class TPlatform;
 class TMainFormView;
+class TAccessView;
 class TSettingsStorage;
 class TVLanguage;
 class TTranslatableForm;
@@ -184,6 +188,16 @@ public:
     // Registers OptionHotkey system-wide; `report` tells the user when that failed.
     void RegisterHotKey(bool report);
 
+    // --- contrast and colour vision (mainform_access.cpp) -------------------------------
+    // The window's side of these tools; none until the window sets it.
+    void SetAccessView(TAccessView* view) { FAccessView = view; }
+    TContrastPanelLogic& Contrast() { return *FContrast; }
+    const TAccessTexts& AccessTexts() const { return FAccessTexts; }
+    void acViewContrastExecute();
+    // The dropper's foreground and background keys: the colour goes into the contrast panel,
+    // which shows itself.
+    void PickContrastColor(TContrastSlot slot, TColor color);
+
     // --- language --------------------------------------------------------------------
     void ApplyLanguage(TTranslatableForm& form);
     void LoadMessages();
@@ -207,12 +221,17 @@ private:
     void StartupLanguage();
     // A palette file read into new pages of the document, which stays bound to its own file.
     void AddPaletteFilePages(const std::string& path);
+    // The contrast panel follows the language as the picker does.
+    void TranslateAccessPanels();
 
     TPlatform& FPlatform;
     TMainFormView& FView;
     TPaletteDocument FDocument;
     TSettingsValues FSettings;
     TMessages FMessages;
+    TAccessTexts FAccessTexts;
+    std::unique_ptr<TContrastPanelLogic> FContrast;
+    TAccessView* FAccessView = nullptr;
     std::unique_ptr<TSettingsStorage> FStorage;
     std::unique_ptr<THistory> FHistory;
     std::unique_ptr<TVLanguage> FLanguage;

@@ -93,6 +93,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acToolEnglish: acToolLanguageExecute(id); break;
     case C::acToolOption: acToolOptionExecute(); break;
     case C::acImportImage: acImportImageExecute(); break;
+    case C::acViewContrast: acViewContrastExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <exception>
 
+#include "app/accessview.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "language/vlanguage.h"
@@ -77,6 +78,13 @@ void TMainForm::StartupLanguage()
     // The picker is translated even when the main window kept its built-in texts.
     if (FView.HasColorPicker())
         if (TTranslatableForm* picker = FView.ColorPickerTarget()) ApplyLanguage(*picker);
+    TranslateAccessPanels();
+}
+
+void TMainForm::TranslateAccessPanels()
+{
+    if (!FAccessView) return;
+    if (TTranslatableForm* panel = FAccessView->ContrastPanelTarget()) ApplyLanguage(*panel);
 }
 
 void TMainForm::ApplyLanguage(TTranslatableForm& form)
@@ -93,6 +101,9 @@ void TMainForm::LoadMessages()
         // A key present with an empty value falls back as a missing one does.
         FMessages.*entry.Field = text.empty() ? defaults.*entry.Field : std::move(text);
     }
+    FAccessTexts = LoadAccessTexts(*FLanguage);
+    FContrast->TextsChanged();
+    if (FAccessView) FAccessView->SimulationChanged();
 }
 
 void TMainForm::acToolLanguageExecute(TCommandId id)
@@ -104,6 +115,7 @@ void TMainForm::acToolLanguageExecute(TCommandId id)
         SettleLanguage(FSettings, FPlatform, *FLanguage);
     if (FView.HasColorPicker())
         if (TTranslatableForm* picker = FView.ColorPickerTarget()) ApplyLanguage(*picker);
+    TranslateAccessPanels();
     LoadMessages();
 }
 

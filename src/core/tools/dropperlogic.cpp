@@ -206,6 +206,9 @@ void TDropperLogic::FormKeyDown(TDropperKey key, bool shift, bool repeat)
     case TDropperKey::ZoomIn: ChangeZoom(1); break;
     case TDropperKey::ZoomOut: ChangeZoom(-1); break;
     case TDropperKey::Shift: break;
+    // The dropper stays open, so both colours of a pair can be picked in one go.
+    case TDropperKey::Foreground: FForm.PickContrastColor(TContrastSlot::Foreground, FCurrentColor); break;
+    case TDropperKey::Background: FForm.PickContrastColor(TContrastSlot::Background, FCurrentColor); break;
     case TDropperKey::Other: FView.CloseWindow(); break;
     }
 }

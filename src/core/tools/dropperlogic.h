@@ -36,8 +36,8 @@ int DropperZoomForOption(int optionZoomSize);
 int DropperOptionForZoom(int zoom);
 
 // Shift is a key of its own here: alone it closes the dropper, with an arrow it makes the
-// step one pixel.
-enum class TDropperKey { Left, Right, Up, Down, Space, ZoomIn, ZoomOut, Shift, Other };
+// step one pixel. Foreground and Background hand the colour to the contrast panel.
+enum class TDropperKey { Left, Right, Up, Down, Space, ZoomIn, ZoomOut, Shift, Foreground, Background, Other };
 enum class TDropperButton { Left, Other };
 
 // A cell of the magnified view, in view pixels; right and bottom exclusive.

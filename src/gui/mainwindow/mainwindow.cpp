@@ -22,6 +22,7 @@
 #include <ctime>
 
 #include "about/aboutform.h"
+#include "access/accesswindows.h"
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "imagepalette/imagepaletteform.h"
@@ -131,6 +132,7 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
     // The picker lives as long as the window; it is docked at the first activation.
     FColorPicker = new TColorPickerForm(*FForm, this);
     FColorPicker->hide();
+    FAccess = std::make_unique<TAccessWindows>(*this);
     UpdateActions();
 }
 
@@ -238,7 +240,7 @@ void TMainWindow::CreateMenus()
     bar->addMenu(edit);
 
     QMenu* view = menu(bar, "mnView", QStringLiteral("보기"));
-    add(view, {C::acViewToolbar, C::acViewStatusbar, C::acViewColorPicker});
+    add(view, {C::acViewToolbar, C::acViewStatusbar, C::acViewColorPicker, C::acViewContrast});
     view->addSeparator();
     add(view, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
     bar->addMenu(view);

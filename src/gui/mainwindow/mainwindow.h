@@ -25,6 +25,7 @@ class TPlatform;
 
 namespace varnel::gui {
 
+class TAccessWindows;
 class TColorPickerForm;
 class TPageControl;
 class TQtTranslatableForm;
@@ -52,6 +53,8 @@ public:
     QMenu* SampleMenu() const { return FSampleMenu; }
     TReadProgressPanel* ProgressPanel() const { return FProgressPanel; }
     TColorPickerForm* ColorPicker() const { return FColorPicker; }
+    // The contrast panel, the simulation notice and the accessibility dialogs.
+    TAccessWindows* Access() const { return FAccess.get(); }
     // The status bar's one simple text.
     void ShowStatusText(const QString& text);
     QString StatusText() const;
@@ -142,6 +145,8 @@ private:
     bool FRefocusAfterRead = false;
     bool FQuitAfterPaint = false;
     bool FActivationDone = false;
+    // Last: it lets go of its panel while the form still exists.
+    std::unique_ptr<TAccessWindows> FAccess;
 };
 
 }  // namespace varnel::gui

@@ -34,6 +34,9 @@ TDropperKey DropperKeyOf(int qtKey)
     case Qt::Key_Minus:
     case Qt::Key_Underscore: return TDropperKey::ZoomOut;
     case Qt::Key_Shift: return TDropperKey::Shift;
+    // The contrast panel's text and background colours.
+    case Qt::Key_F: return TDropperKey::Foreground;
+    case Qt::Key_B: return TDropperKey::Background;
     default: return TDropperKey::Other;
     }
 }
