@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "access/accesswindows.h"
 #include "access/contrastform.h"
@@ -100,7 +101,7 @@ void ContrastPanelTest::typedAndPickedColoursShowTheirContrast()
     QCOMPARE(w.Text("lblRatio"), QString("21.00:1"));
     QCOMPARE(w.Text("lblLc"), QString("Lc 106.04"));
     QVERIFY(w.Find<QLineEdit>("edForeground")->toolTip().isEmpty());
-    QVERIFY(!w.Find<QPushButton>("btnFixAdd1")->isVisibleTo(&w.Panel()));  // it passes: no fixes
+    QVERIFY(!w.Find<QToolButton>("btnFixAdd1")->isVisibleTo(&w.Panel()));  // it passes: no fixes
 }
 
 void ContrastPanelTest::twoSelectedColoursBecomeThePairAndAFixIsAdded()
@@ -119,7 +120,7 @@ void ContrastPanelTest::twoSelectedColoursBecomeThePairAndAFixIsAdded()
     QCOMPARE(w.Find<QLineEdit>("edBackground")->text(), QString("#FFFFFF"));
     QCOMPARE(w.Text("lblRatio"), QString("3.54:1"));
 
-    QPushButton* add = w.Find<QPushButton>("btnFixAdd1");
+    QToolButton* add = w.Find<QToolButton>("btnFixAdd1");
     QVERIFY(add->isVisibleTo(&w.Panel()));
     QTest::mouseClick(add, Qt::LeftButton);
     const TPalettePage& page = *form.ActiveListView();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "access/contrastsample.h"
@@ -50,6 +51,17 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     if (!hint.isEmpty()) button->setToolTip(hint);
+    return button;
+}
+
+// Compact, so a fix's caption keeps the room.
+QToolButton* SmallButton(QWidget* parent, const QByteArray& name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
 
@@ -231,10 +243,10 @@ QWidget* TContrastForm::MakeFixes(QWidget* parent)
         fix.Caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         const QByteArray use = "btnFixUse" + QByteArray::number(i + 1);
         const QByteArray add = "btnFixAdd" + QByteArray::number(i + 1);
-        fix.Use = Button(group, use.constData(), QStringLiteral("사용"), QStringLiteral("이 색상으로 바꿉니다"));
-        fix.Add = Button(group, add.constData(), QStringLiteral("추가"), QStringLiteral("이 색상을 팔레트에 추가합니다"));
-        connect(fix.Use, &QPushButton::clicked, this, [this, i] { FLogic.UseFix(i); });
-        connect(fix.Add, &QPushButton::clicked, this, [this, i] { FLogic.AddFix(i); });
+        fix.Use = SmallButton(group, use, QStringLiteral("사용"), QStringLiteral("이 색상으로 바꿉니다"));
+        fix.Add = SmallButton(group, add, QStringLiteral("추가"), QStringLiteral("이 색상을 팔레트에 추가합니다"));
+        connect(fix.Use, &QToolButton::clicked, this, [this, i] { FLogic.UseFix(i); });
+        connect(fix.Add, &QToolButton::clicked, this, [this, i] { FLogic.AddFix(i); });
         rows->addWidget(fix.Swatch, i, 0);
         rows->addWidget(fix.Caption, i, 1);
         rows->addWidget(fix.Use, i, 2);

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace varnel {
 class TMainForm;
@@ -50,8 +51,8 @@ private:
     struct TFixRow {
         TSwatch* Swatch = nullptr;
         QLabel* Caption = nullptr;
-        QPushButton* Use = nullptr;
-        QPushButton* Add = nullptr;
+        QToolButton* Use = nullptr;
+        QToolButton* Add = nullptr;
     };
     QWidget* MakeColorRow(QWidget* parent, TContrastSlot slot, const char* name);
     QWidget* MakeResults(QWidget* parent);
