@@ -496,9 +496,9 @@ TEST(DropperCommand, QuickPickAsksTheDesktopWhereItOffersAPicker)
         form.acToolDropperExecute();
         EXPECT_EQ(platform.QuickPicks, c.Asked);
         EXPECT_EQ(view.Log, c.Log);
-        ASSERT_EQ(form.ActiveListView()->Count(), c.Colors);
+        ASSERT_EQ(form.ActivePage()->Count(), c.Colors);
         if (c.Colors) {
-            EXPECT_EQ(form.ActiveListView()->Item(0).Color, *c.Picked);
+            EXPECT_EQ(form.ActivePage()->Item(0).Color, *c.Picked);
         }
     }
 }
