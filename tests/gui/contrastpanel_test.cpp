@@ -38,7 +38,7 @@ struct TStartedWindow {
         storage->HasStored = true;
         Window->Form().FormCreate(std::move(storage));
         Window->show();
-        QTRY_VERIFY(Window->Form().ActiveListView() != nullptr);
+        QTRY_VERIFY(Window->Form().ActivePage() != nullptr);
     }
     TContrastForm& Panel() { return *Window->Access()->ContrastPanel(); }
     template <typename T> T* Find(const char* name) { return Panel().findChild<T*>(QString::fromLatin1(name)); }
@@ -123,7 +123,7 @@ void ContrastPanelTest::twoSelectedColoursBecomeThePairAndAFixIsAdded()
     QToolButton* add = w.Find<QToolButton>("btnFixAdd1");
     QVERIFY(add->isVisibleTo(&w.Panel()));
     QTest::mouseClick(add, Qt::LeftButton);
-    const TPalettePage& page = *form.ActiveListView();
+    const TPalettePage& page = *form.ActivePage();
     QCOMPARE(page.Count(), 4);
     QCOMPARE(page.Item(3).Color, form.Contrast().State().Fixes[0].Fix.Color);
 

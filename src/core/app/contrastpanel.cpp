@@ -76,7 +76,7 @@ void TContrastPanelLogic::Swap()
 
 int TContrastPanelLogic::TakeSelection()
 {
-    const TPalettePage* page = FForm.ActiveListView();
+    const TPalettePage* page = FForm.ActivePage();
     if (!page) return 0;
     const std::vector<int> selected = page->SelectedIndexes();
     if (selected.empty()) return 0;
@@ -90,7 +90,7 @@ void TContrastPanelLogic::SelectionChanged()
 {
     // One colour selected is the ordinary click that loads the picker: taking it would
     // throw away a pair the user set up on purpose.
-    if (const TPalettePage* page = FForm.ActiveListView(); page && page->SelectedCount() >= 2) TakeSelection();
+    if (const TPalettePage* page = FForm.ActivePage(); page && page->SelectedCount() >= 2) TakeSelection();
 }
 
 void TContrastPanelLogic::SetFixLevel(TContrastLevel level)
