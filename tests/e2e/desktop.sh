@@ -35,9 +35,12 @@ process_gone() { ! kill -0 "$pid" 2>/dev/null; }
 # shoot NAME: keeps a picture of the screen when E2E_KEEP names a folder.
 shoot() { [[ -n "${E2E_KEEP:-}" ]] && import -window root "$E2E_KEEP/$1.png" 2>/dev/null || true; }
 
-# start_program ARGS...: starts the program with a fresh settings folder and waits for its window.
+# start_program ARGS...: starts the program with fresh settings (the lines of $SETTINGS, if
+# any) and waits for its window.
 start_program() {
   rm -rf "$XDG_CONFIG_HOME/VarnelPalette"
+  mkdir -p "$XDG_CONFIG_HOME/VarnelPalette"
+  printf '[VarnelPalette]\n%s\n' "${SETTINGS:-}" >"$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
   "$E2E_BIN/varnel-palette" "$@" >"$log" 2>&1 &
   pid=$!
   wait_until "the main window" xdotool search --onlyvisible --name '^Varnel Palette'

@@ -36,6 +36,8 @@ public:
     bool OpenSucceeds = true;
     // Runs inside ProcessMessages, as events let through by a long operation would.
     std::function<void()> OnProcessMessages;
+    // What ClipboardColors answers.
+    TColorTransfer ClipboardHolds;
 
     // --- record ---
     std::vector<TShownBox> Boxes;
@@ -45,6 +47,7 @@ public:
     std::vector<TColor> ColorDialogs;
     std::vector<std::string> Inputs;  // "title|prompt|value"
     std::vector<std::string> Clipboard;
+    std::vector<TColor> ClipboardColorData;  // the colour put beside each copied colour's text
     std::vector<std::string> Opened;
     std::vector<std::string> StatusTexts;
     std::vector<int> Sleeps;
@@ -62,6 +65,12 @@ public:
     std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
                                           const std::string& value) override;
     void SetClipboardText(const std::string& text) override { Clipboard.push_back(text); }
+    void SetClipboardColor(const std::string& text, TColor color) override
+    {
+        Clipboard.push_back(text);
+        ClipboardColorData.push_back(color);
+    }
+    TColorTransfer ClipboardColors() override { return ClipboardHolds; }
     bool OpenDocument(const std::string& urlOrPath) override;
     void SetBusyCursor(bool busy) override;
     void SetStatusText(const std::string& text) override { StatusTexts.push_back(text); }

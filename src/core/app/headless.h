@@ -37,6 +37,8 @@ public:
         return std::nullopt;
     }
     void SetClipboardText(const std::string&) override {}
+    void SetClipboardColor(const std::string&, TColor) override {}
+    TColorTransfer ClipboardColors() override { return {}; }
     bool OpenDocument(const std::string&) override { return false; }
     void SetBusyCursor(bool) override {}
     void SetStatusText(const std::string&) override {}

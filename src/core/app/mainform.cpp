@@ -317,7 +317,7 @@ void TMainForm::ListViewSelectItem(TPalettePage& page, int index)
 {
     const TColor color = page.Item(index).Color;
     if (std::optional<std::string> text = ClipboardColorText(color, FSettings.OptionClipboard))
-        FPlatform.SetClipboardText(*text);
+        FPlatform.SetClipboardColor(*text, color);
     FView.LoadPickerColor(color);
     FContrast->SelectionChanged();
 }

@@ -10,6 +10,7 @@
 #include "app/contrastpanel.h"
 #include "app/imagepalettepage.h"
 #include "app/openfiles.h"
+#include "color/colorlist.h"
 #include "history/history.h"
 #include "io/fileio.h"
 #include "language/messages.h"
@@ -20,6 +21,7 @@
 namespace varnel {
 
 class TPlatform;
+struct TColorTransfer;
 class TMainFormView;
 class TAccessView;
 class TSettingsStorage;
@@ -152,6 +154,15 @@ public:
     void acToolWebColorExecute();
     // Colours dragged onto the tab at this index (-1: no tab under the drop point).
     void PageControl1DragDrop(int tabIndex);
+    // Every colour the system clipboard holds, appended to the active page.
+    void acEditPasteColorsExecute();
+    // Colours dragged from another program onto the active page's view; false when the
+    // drag held none (nothing is said then: the pointer already showed the drop refused).
+    bool DropColors(const TColorTransfer& data);
+    // The one place where colours from outside the program join a page: named as the
+    // options name new colours (a name that came with a colour is kept), appended in one
+    // step, selected, and brought into view.
+    void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors);
 
     // --- view, bars, exit, web -------------------------------------------------------
     void SetViewStyle(TViewStyle style);

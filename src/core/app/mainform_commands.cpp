@@ -24,6 +24,7 @@ bool TMainForm::IsEnabled(TCommandId id)
     case C::acEditSelectAll: return page && page->Count() >= 1;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
+    case C::acEditPasteColors: return page != nullptr;
     case C::acPaletteMoveLeft: return page && FDocument.ActivePageIndex() != 0;
     case C::acPaletteMoveRight: return page && FDocument.ActivePageIndex() < FDocument.PageCount() - 1;
     case C::acFileSave: return FDocument.Changed();
@@ -94,6 +95,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acToolOption: acToolOptionExecute(); break;
     case C::acImportImage: acImportImageExecute(); break;
     case C::acViewContrast: acViewContrastExecute(); break;
+    case C::acEditPasteColors: acEditPasteColorsExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }

@@ -50,6 +50,13 @@ struct TScreenImage {
     TColor Pixel(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
 };
 
+// Colours as the clipboard or a drag carries them between programs: the colour data of
+// application/x-color (4 x 16-bit RGBA, which Qt, GTK, GIMP and gpick write) and the text.
+struct TColorTransfer {
+    std::optional<TColor> Color;
+    std::string Text;
+};
+
 // Everything the program asks of a window system, and nothing more. The Qt program
 // implements it once; the tests answer it from a script.
 class TPlatform {
@@ -71,6 +78,11 @@ public:
                                                   const std::string& value) = 0;
 
     virtual void SetClipboardText(const std::string& text) = 0;
+    // A copied colour: its text, with the colour itself beside it for programs that read
+    // colour data.
+    virtual void SetClipboardColor(const std::string& text, TColor color) = 0;
+    // What the clipboard holds now that may be colours.
+    virtual TColorTransfer ClipboardColors() = 0;
     // Opens an address or a file in the user's default program; false when that failed.
     virtual bool OpenDocument(const std::string& urlOrPath) = 0;
 

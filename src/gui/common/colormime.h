@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "palette/color.h"
+#include "platform/platform.h"
 
 class QMimeData;
 
@@ -21,6 +22,10 @@ void EncodeColorMime(QMimeData& data, TColor color);
 // Reads a colour back from drag or clipboard data: application/x-color first, then any
 // colour text (color/colortext.h). None when neither holds a colour.
 std::optional<TColor> DecodeColorMime(const QMimeData& data);
+
+// What drag or clipboard data holds that may be colours: the colour data, from Qt's own or
+// from the 4 x 16-bit RGBA of application/x-color as GTK programs write it, and the text.
+TColorTransfer ReadColorTransfer(const QMimeData& data);
 
 void EncodePaletteItems(QMimeData& data, quint64 pageId);
 std::optional<quint64> DecodePaletteItems(const QMimeData& data);

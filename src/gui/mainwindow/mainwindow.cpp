@@ -228,7 +228,7 @@ void TMainWindow::CreateMenus()
     bar->addMenu(file);
 
     QMenu* edit = menu(bar, "mnEdit", QStringLiteral("편집"));
-    add(edit, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste});
+    add(edit, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditPasteColors});
     edit->addSeparator();
     add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
     edit->addSeparator();

@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 
 #include "app/programlinks.h"
+#include "common/colormime.h"
 #include "common/qtcolor.h"
 #include "platform/portalhotkey.h"
 #include "platform/portalscreenshot.h"
@@ -207,6 +209,20 @@ std::optional<std::string> TQtPlatform::InputQuery(const std::string& title, con
 void TQtPlatform::SetClipboardText(const std::string& text)
 {
     QGuiApplication::clipboard()->setText(Q(text));
+}
+
+void TQtPlatform::SetClipboardColor(const std::string& text, TColor color)
+{
+    auto* data = new QMimeData;
+    data->setText(Q(text));
+    data->setColorData(ToQColor(color));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+TColorTransfer TQtPlatform::ClipboardColors()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data ? ReadColorTransfer(*data) : TColorTransfer{};
 }
 
 bool TQtPlatform::OpenDocument(const std::string& urlOrPath)

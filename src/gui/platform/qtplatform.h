@@ -36,6 +36,8 @@ public:
     std::optional<std::string> InputQuery(const std::string& title, const std::string& prompt,
                                           const std::string& value) override;
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardColor(const std::string& text, TColor color) override;
+    TColorTransfer ClipboardColors() override;
     bool OpenDocument(const std::string& urlOrPath) override;
     void SetBusyCursor(bool busy) override;
     void SetStatusText(const std::string& text) override;
