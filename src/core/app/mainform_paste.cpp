@@ -9,7 +9,7 @@ namespace varnel {
 
 void TMainForm::acEditPasteColorsExecute()
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page) return;
     const std::vector<TFoundColor> colors = ColorsOfTransfer(FPlatform.ClipboardColors());
     if (colors.empty()) {
@@ -21,7 +21,7 @@ void TMainForm::acEditPasteColorsExecute()
 
 bool TMainForm::DropColors(const TColorTransfer& data)
 {
-    TPalettePage* page = ActiveListView();
+    TPalettePage* page = ActivePage();
     if (!page || FReading) return false;
     const std::vector<TFoundColor> colors = ColorsOfTransfer(data);
     if (colors.empty()) return false;
