@@ -38,7 +38,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Runtime dependencies are computed from the binaries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The WebP and TIFF readers are Qt plugins, loaded at run time, which dpkg-shlibdeps cannot see.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-nanum, qt6-image-formats-plugins")
+# Qt's Korean texts for its standard buttons and dialogs come as translation files too.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-nanum, qt6-image-formats-plugins, qt6-translations-l10n")
 # Installing the package brings the new file types, the entry and the icons to the desktop
 # at once: the triggers of shared-mime-info, desktop-file-utils and the icon theme run.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/triggers)

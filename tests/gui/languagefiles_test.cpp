@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -214,6 +215,53 @@ private slots:
             QVERIFY2(back.value(it.key()) == it.value(),
                      qPrintable(QString("%1: built in \"%2\", after Korea.dat \"%3\"").arg(it.key(), it.value(), back.value(it.key()))));
         w.Release();
+    }
+
+    // Texts that are no component's caption: the hot-key field's hint while it is empty and
+    // the status-bar text of the Import and Export sub-menus. Korean is reached from English,
+    // as a user switching back does.
+    void textsBesideCaptionsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("noKey");
+        QTest::addColumn<QString>("importTip");
+        QTest::addColumn<QString>("exportTip");
+        QTest::newRow("English") << "English.dat" << "None" << "Import" << "Export";
+        QTest::newRow("Korean") << "Korea.dat" << "없음" << "가져오기..." << "내보내기...";
+    }
+    void textsBesideCaptionsFollowTheLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, noKey);
+        QFETCH(QString, importTip);
+        QFETCH(QString, exportTip);
+        const QByteArray name = file.toLatin1();
+        TWindowUnderTest options = OptionDialog();
+        Translate(options.Window, "English.dat");
+        Translate(options.Window, name.constData());
+        QCOMPARE(options.Window->findChild<QLineEdit*>("HotKey1")->placeholderText(), noKey);
+        options.Release();
+        TWindowUnderTest main = MainWindow();
+        Translate(main.Window, "English.dat");
+        Translate(main.Window, name.constData());
+        QCOMPARE(main.Window->findChild<QMenu*>("mnImport")->menuAction()->statusTip(), importTip);
+        QCOMPARE(main.Window->findChild<QMenu*>("mnExport")->menuAction()->statusTip(), exportTip);
+        main.Release();
+    }
+
+    // Qt's own texts (here a message box's Yes) follow the language chosen in the program.
+    void toolkitTextsFollowTheLanguage()
+    {
+        const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+        TWindowUnderTest w = MainWindow();  // started in Korean
+        auto& form = static_cast<TMainWindow*>(w.Window)->Form();
+        QCOMPARE(yes(), QStringLiteral("예(&Y)"));
+        form.Execute(TCommandId::acToolEnglish);
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+        form.Execute(TCommandId::acToolKorea);
+        QCOMPARE(yes(), QStringLiteral("예(&Y)"));
+        w.Release();
+        QCOMPARE(yes(), QStringLiteral("&Yes"));  // gone with the window
     }
 
 private:

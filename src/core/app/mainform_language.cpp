@@ -79,6 +79,7 @@ void TMainForm::StartupLanguage()
     if (FView.HasColorPicker())
         if (TTranslatableForm* picker = FView.ColorPickerTarget()) ApplyLanguage(*picker);
     TranslateAccessPanels();
+    FView.LanguageSettled(FSettings.Language == kLanguageKorea);
 }
 
 void TMainForm::TranslateAccessPanels()
@@ -117,6 +118,7 @@ void TMainForm::acToolLanguageExecute(TCommandId id)
         if (TTranslatableForm* picker = FView.ColorPickerTarget()) ApplyLanguage(*picker);
     TranslateAccessPanels();
     LoadMessages();
+    FView.LanguageSettled(FSettings.Language == kLanguageKorea);
 }
 
 }  // namespace varnel

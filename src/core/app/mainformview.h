@@ -55,6 +55,9 @@ public:
     // Translatable surfaces of the windows; null when the window does not exist.
     virtual TTranslatableForm* MainFormTarget() = 0;
     virtual TTranslatableForm* ColorPickerTarget() = 0;
+    // The language settled, after the windows took its texts: what the toolkit draws itself
+    // (standard buttons, its own dialogs) follows it.
+    virtual void LanguageSettled(bool korean) { (void)korean; }
 
     // Modal tool windows. The dropper returns when its window closes, with the zoom factor
     // the user left it at.

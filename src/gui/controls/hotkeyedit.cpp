@@ -3,12 +3,13 @@
 #include <QKeyEvent>
 
 #include "controls/keymapping.h"
+#include "language/qttranslatableform.h"
 
 namespace varnel::gui {
 
 namespace {
 
-// Shown while the field holds no key, in the dialog's own language like the field's frame.
+// Shown while the field holds no key; the language file's HotKey1 replaces it.
 constexpr char16_t kNoKeyText[] = u"없음";
 
 }  // namespace
@@ -16,6 +17,7 @@ constexpr char16_t kNoKeyText[] = u"없음";
 THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent)
 {
     setPlaceholderText(QString::fromUtf16(kNoKeyText));
+    setProperty(kTranslatesPlaceholder, true);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     ShowText();

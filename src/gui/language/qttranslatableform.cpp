@@ -66,12 +66,20 @@ bool IsPicture(QObject* object)
     return label && !label->pixmap().isNull();
 }
 
+// A field whose text is a value of its own (the hot-key field) takes its translated text as
+// the hint shown while it is empty.
+void SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->property(kTranslatesPlaceholder).toBool()) edit->setPlaceholderText(text);
+    else edit->setText(text);
+}
+
 void SetControlText(QWidget* widget, const QString& text)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(label->buddy() ? text : WithoutAccessMarks(text));
     else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) SetEditText(edit, text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->setPlainText(text);
     else if (auto* rich = qobject_cast<QTextEdit*>(widget)) rich->setPlainText(text);
     else if (auto* dock = qobject_cast<QDockWidget*>(widget)) dock->setWindowTitle(WithoutAccessMarks(text));
@@ -118,6 +126,9 @@ public:
         if (!FObject) return;
         const QString text = ToQt(value);
         if (auto* menu = qobject_cast<QMenu*>(FObject)) {
+            // A sub-menu that shows its title in the status bar shows the new one.
+            if (!menu->menuAction()->statusTip().isEmpty())
+                menu->menuAction()->setStatusTip(WithoutAccessMarks(text));
             menu->setTitle(text);
         } else if (auto* action = qobject_cast<QAction*>(FObject)) {
             action->setText(text);

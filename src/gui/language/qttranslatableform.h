@@ -13,6 +13,9 @@ class QObject;
 
 namespace varnel::gui {
 
+// The property that makes a line edit take its translated text as its placeholder.
+inline constexpr char kTranslatesPlaceholder[] = "translatesPlaceholder";
+
 // A Qt window as a language file sees it: its components are the window's actions, menus
 // and widgets, found by object name without regard to letter case.
 class TQtTranslatableForm : public TTranslatableForm {

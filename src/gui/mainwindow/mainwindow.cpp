@@ -783,6 +783,11 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
     if (!FPickerTranslatable) FPickerTranslatable = std::make_unique<TQtTranslatableForm>(FColorPicker);
     return FPickerTranslatable.get();
 }
+void TMainWindow::LanguageSettled(bool korean)
+{
+    FToolkitTranslation.Use(korean);
+}
+
 int TMainWindow::RunDropper(int zoomFactor)
 {
     return RunDropperWindow(*FForm, FForm->Platform(), zoomFactor, this);

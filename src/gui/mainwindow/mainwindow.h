@@ -9,6 +9,7 @@
 
 #include "app/commands.h"
 #include "app/mainformview.h"
+#include "language/toolkittranslation.h"
 #include "palette/palettedocument.h"
 
 class QAction;
@@ -86,6 +87,7 @@ public:
     void SampleMenuChanged() override;
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
+    void LanguageSettled(bool korean) override;
     int RunDropper(int zoomFactor) override;
     bool RunOptionDialog(TOptionDialogState& state) override;
     bool RunImagePaletteDialog(TImagePaletteDialogState& state) override;
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<TQtTranslatableForm> FTranslatable;
     std::unique_ptr<TQtTranslatableForm> FPickerTranslatable;
+    TToolkitTranslation FToolkitTranslation;
     std::array<QAction*, kCommandCount> FActions{};
     QActionGroup* FViewGroup = nullptr;
     QToolBar* FToolBar = nullptr;
