@@ -84,6 +84,7 @@ private slots:
     void defaultsShowAsBuiltAndComeBackUnchanged();
     void colourOutsideTheListShowsNoEntry();
     void userChoicesReachTheState();
+    void quickPickShowsWhereTheDesktopOffersIt();
     void okGivesTheStateCancelAndCloseDoNot();
     void hotKeyFieldShowsTheCombinationPressed();
     void translateHookRunsBeforeTheStateIsShown();
@@ -319,6 +320,35 @@ void OptionFormTest::userChoicesReachTheState()
     stored.OptionDefaultCaption = kDefaultCaptionNearestName;
     form.SetState(FillOptionDialog(stored));
     QVERIFY(Find<QRadioButton>(form, "rbNearestName")->isChecked());
+}
+
+void OptionFormTest::quickPickShowsWhereTheDesktopOffersIt()
+{
+    for (const bool offered : {false, true}) {
+        TSettingsValues stored;
+        stored.OptionQuickPick = true;
+        TOptionDialogState state = FillOptionDialog(stored);
+        state.QuickPickOffered = offered;
+        TOptionForm form(nullptr);
+        form.SetState(state);
+        form.show();
+        auto* quick = Find<QCheckBox>(form, "cbQuickPick");
+        QCOMPARE(quick->isVisible(), offered);
+        const QStringList faults = test::LayoutFaults(form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        if (!offered) {
+            QCOMPARE(form.size(), QSize(392, 494));  // the designed look where it is not offered
+            continue;
+        }
+        const auto top = [&form](const char* name) { return Find<QWidget>(form, name)->mapTo(&form, QPoint()).y(); };
+        QVERIFY(top("cbHideWindow") < top("cbQuickPick") && top("cbQuickPick") < top("lblDropperZoom"));
+        QVERIFY(quick->isChecked());
+        quick->click();
+        TSettingsValues written;
+        written.OptionQuickPick = true;
+        WriteOptionDialog(form.State(), written);
+        QVERIFY(!written.OptionQuickPick);
+    }
 }
 
 void OptionFormTest::okGivesTheStateCancelAndCloseDoNot()

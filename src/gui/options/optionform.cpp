@@ -95,6 +95,11 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
 
     // The place where the window takes the texts of the chosen language.
     if (translate) translate(*this);
+    FitSize();
+}
+
+void TOptionForm::FitSize()
+{
     // Fixed, as designed, but never smaller than what the texts and the font need.
     setFixedSize(kDefaultSize.expandedTo(sizeHint()));
 }
@@ -106,6 +111,9 @@ QGroupBox* TOptionForm::BuildDropperGroup()
     FHotKeyCheck = Sized(Named(new QCheckBox(QStringLiteral("단축키"), dropper), "cbHotKey"), {65, 17});
     FHotKey = Sized(Named(new THotKeyEdit(dropper), "HotKey1"), {265, 19});
     FHideWindow = Named(new QCheckBox(QStringLiteral("실행 시 메인폼 감추기"), dropper), "cbHideWindow");
+    // Shown only where the desktop has a picker of its own to ask (Wayland's portal).
+    FQuickPick = Named(new QCheckBox(QStringLiteral("빠른 선택: 데스크톱의 색상 선택 도구 사용"), dropper), "cbQuickPick");
+    FQuickPick->setVisible(false);
     auto* zoomLabel =
         Sized(Named(new QLabel(QStringLiteral("검색 창 확대 비율 "), dropper), "lblDropperZoom"), {115, 12});
     FZoom = Sized(Named(new QComboBox(dropper), "ComboBox1"), {49, 20});
@@ -126,6 +134,7 @@ QGroupBox* TOptionForm::BuildDropperGroup()
     rows->addLayout(hotKey);
     rows->addStretch(1);
     rows->addWidget(FHideWindow);
+    rows->addWidget(FQuickPick);
     rows->addStretch(1);
     auto* zoom = new QHBoxLayout;
     zoom->setSpacing(6);
@@ -196,6 +205,8 @@ void TOptionForm::SetState(const TOptionDialogState& state)
     FHotKey->SetValue(state.HotKey);
     FHotKeyCheck->setChecked(state.HotKeyChecked);
     FHideWindow->setChecked(state.HideWindow);
+    FQuickPick->setChecked(state.QuickPick);
+    FQuickPick->setVisible(state.QuickPickOffered);
     const int zoom = FZoom->findText(QString::fromStdString(state.ZoomText), Qt::MatchFixedString);
     FZoom->setCurrentIndex(zoom);
     if (zoom < 0) FZoom->setEditText(QString::fromStdString(state.ZoomText));
@@ -216,6 +227,7 @@ TOptionDialogState TOptionForm::State() const
     state.HotKeyChecked = FHotKeyCheck->isChecked();
     state.HotKey = FHotKey->Value();
     state.HideWindow = FHideWindow->isChecked();
+    state.QuickPick = FQuickPick->isChecked();
     // An entry's text may come from a language file; the entry's place is what counts.
     const int zoom = FZoom->findText(FZoom->currentText(), Qt::MatchFixedString);
     state.ZoomText = zoom >= 0 ? ZoomCaption(zoom) : FZoom->currentText().toStdString();
@@ -241,6 +253,7 @@ void TOptionForm::keyPressEvent(QKeyEvent* event)
 void TOptionForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    FitSize();  // again: the state may have shown a row the first measure did not see
     if (!FCentred) {
         FCentred = true;
         CentreOnScreen(*this);

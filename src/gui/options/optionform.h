@@ -40,12 +40,14 @@ private:
     QGroupBox* BuildBorderGroup();
     QGroupBox* BuildBackgroundGroup();
     QLayout* BuildButtons();
+    void FitSize();
 
     TRadioGroup* FDefaultNaming;
     TRadioGroup* FClipboardCopy;
     QCheckBox* FHotKeyCheck;
     THotKeyEdit* FHotKey;
     QCheckBox* FHideWindow;
+    QCheckBox* FQuickPick;
     QComboBox* FZoom;
     QRadioButton* FNoneColor;
     QRadioButton* FInvertColor;
