@@ -134,5 +134,62 @@ TEST_F(EnableRules, ViewCheckFollowsTheActivePage)
     EXPECT_EQ(CheckedStyle(*Form), TViewStyle::List);
 }
 
+// The window asks for the enabled and checked states whenever it is idle, which may be often
+// or not at all between two edits: what it is told, and what the edits do afterwards, must
+// not depend on how often it asked.
+TEST_F(EnableRules, AskingOftenOrNeverGivesTheSameAnswers)
+{
+    struct TOutcome {
+        TViewStyle Checked;
+        bool Paste;
+        TCopyCutMode RecordMode;
+        bool PasteRan;
+        auto operator<=>(const TOutcome&) const = default;
+    };
+    const auto run = [this](int polls) {
+        const auto ask = [this, polls] {
+            for (int i = 0; i < polls; ++i) {
+                CheckedStyle(*Form);
+                Enabled(C::acEditUndo);
+                Enabled(C::acEditPaste);
+            }
+        };
+        Start();
+        TPalettePage& first = Active();
+        EXPECT_TRUE(Form->Execute(C::acViewReport));
+        AddLetters("abc");
+        Select({0});
+        Form->Execute(C::acEditCopy);
+        // The copied page loses an item, so the copy can no longer be pasted.
+        Select({2});
+        Platform.BoxAnswers = {TMsgResult::Yes};
+        Form->Execute(C::acEditDelete);
+        ask();
+        AddPage("");
+        Form->Execute(C::acViewList);
+        Activate(first);
+        ask();
+        TOutcome outcome;
+        outcome.Paste = Enabled(C::acEditPaste);
+        outcome.PasteRan = Form->Execute(C::acEditPaste);
+        outcome.RecordMode = Form->History()->CopyCutItems().Mode();
+        // With no page left the view group shows the style of the page that was active.
+        Form->Document().RemovePage(1);
+        ask();
+        Form->History()->Forget(first.Id());
+        Form->Document().RemovePage(0);
+        outcome.Checked = CheckedStyle(*Form);
+        return outcome;
+    };
+    const TOutcome never = run(0);
+    EXPECT_EQ(never.Checked, TViewStyle::Report);
+    EXPECT_FALSE(never.Paste);
+    EXPECT_FALSE(never.PasteRan);
+    for (int polls : {1, 2}) {
+        const TOutcome asked = run(polls);
+        EXPECT_TRUE(asked == never) << polls << " polls";
+    }
+}
+
 }  // namespace
 }  // namespace varnel::test

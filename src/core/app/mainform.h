@@ -70,13 +70,14 @@ public:
     void JvFormStorage1SavePlacement();
 
     // --- commands --------------------------------------------------------------------
-    bool IsEnabled(TCommandId id);
-    bool IsChecked(TCommandId id);
+    bool IsEnabled(TCommandId id) const;
+    bool IsChecked(TCommandId id) const;
     // Runs a command if its enable rule allows it; returns whether it ran.
     bool Execute(TCommandId id);
 
     // --- pages -----------------------------------------------------------------------
     TPalettePage* ActivePage() { return FDocument.ActivePage(); }
+    const TPalettePage* ActivePage() const { return FDocument.ActivePage(); }
     void AddPalettePage(const std::string& name, TColor background);
     // AddPalettePage without making the page active: a file's pages are built this way and
     // one of them is activated at the end.
@@ -253,7 +254,6 @@ private:
     bool FReading = false;
     bool FDropperRunning = false;
     bool FHotKeyRegistered = false;
-    TViewStyle FCheckedViewStyle = TViewStyle::Icon;
     TColor FLastDialogColor = clWhite;
     std::string FSaveDialogName;  // the save dialog starts with the name it held last
     // The picture dialog opens with the count, method and options it closed with.

@@ -9,13 +9,13 @@
 
 namespace varnel {
 
-bool TMainForm::IsEnabled(TCommandId id)
+bool TMainForm::IsEnabled(TCommandId id) const
 {
     using C = TCommandId;
     // While a palette file is read the window lets events through for its progress
     // display; no command may change the document under the reader.
     if (FReading) return false;
-    TPalettePage* page = ActivePage();
+    const TPalettePage* page = ActivePage();
     switch (id) {
     case C::acEditCut:
     case C::acEditCopy:
@@ -32,18 +32,18 @@ bool TMainForm::IsEnabled(TCommandId id)
     }
 }
 
-bool TMainForm::IsChecked(TCommandId id)
+bool TMainForm::IsChecked(TCommandId id) const
 {
     using C = TCommandId;
-    // The view-style group follows the active list; with none it keeps its last state.
-    if (TPalettePage* page = ActivePage()) FCheckedViewStyle = page->ViewStyle();
+    // The view-style group follows the active page; with none it keeps the last one's.
+    const TViewStyle style = FDocument.ActiveViewStyle();
     switch (id) {
     case C::acViewToolbar: return FToolbarVisible;
     case C::acViewStatusbar: return FStatusbarVisible;
-    case C::acViewIcon: return FCheckedViewStyle == TViewStyle::Icon;
-    case C::acViewSmallIcon: return FCheckedViewStyle == TViewStyle::SmallIcon;
-    case C::acViewList: return FCheckedViewStyle == TViewStyle::List;
-    case C::acViewReport: return FCheckedViewStyle == TViewStyle::Report;
+    case C::acViewIcon: return style == TViewStyle::Icon;
+    case C::acViewSmallIcon: return style == TViewStyle::SmallIcon;
+    case C::acViewList: return style == TViewStyle::List;
+    case C::acViewReport: return style == TViewStyle::Report;
     default: return false;
     }
 }
@@ -107,7 +107,6 @@ void TMainForm::SetViewStyle(TViewStyle style)
     TPalettePage* page = ActivePage();
     if (!page) return;
     page->SetViewStyle(style);
-    FCheckedViewStyle = style;
 }
 
 void TMainForm::ToolButton19Click()

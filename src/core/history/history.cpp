@@ -101,11 +101,9 @@ void THistory::DeleteSelected(TPalettePage& list)
     FDocument.SetChanged(true);
 }
 
-bool THistory::CanUndo()
+bool THistory::CanUndo() const
 {
-    if (FDeleteItems.FListView == kNoPage || !FDocument.FindPage(FDeleteItems.FListView))
-        FDeleteItems.Clear();
-    return FDeleteItems.FActive;
+    return FDeleteItems.FActive && FDeleteItems.FListView != kNoPage && FDocument.FindPage(FDeleteItems.FListView);
 }
 
 void THistory::Undo()
@@ -153,10 +151,9 @@ void THistory::CopySelected(TPalettePage& list, TCopyCutMode mode)
     list.EndUpdate();
 }
 
-bool THistory::CanPaste()
+bool THistory::CanPaste() const
 {
-    if (!FCopyCutItems.Source()) FCopyCutItems.Clear();
-    return FCopyCutItems.FMode != TCopyCutMode::None && FCopyCutItems.FCount > 0;
+    return FCopyCutItems.FMode != TCopyCutMode::None && FCopyCutItems.FCount > 0 && FCopyCutItems.Source();
 }
 
 void THistory::Paste(TPalettePage& target)

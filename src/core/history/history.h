@@ -95,15 +95,16 @@ public:
 
     // Records and deletes the selected items of the page; unselected items lose their cut mark.
     void DeleteSelected(TPalettePage& list);
-    // Whether the last deletion can be undone (empties a record whose page is gone).
-    bool CanUndo();
+    // Whether the last deletion can be undone: recorded, and its page still there.
+    bool CanUndo() const;
     // Appends the recorded items to their page, selected, and makes that page active.
     void Undo();
 
     // Records the selected items of the page for copy or cut and sets the cut marks.
     void CopySelected(TPalettePage& list, TCopyCutMode mode);
-    // Whether there is something to paste (empties a record whose source went stale).
-    bool CanPaste();
+    // Whether there is something to paste: recorded, and its source has lost no item. A stale
+    // record stays until the next copy, cut, paste or the source's removal replaces or empties it.
+    bool CanPaste() const;
     // Appends copies of the recorded items to the target; a cut moves them there.
     void Paste(TPalettePage& target);
 

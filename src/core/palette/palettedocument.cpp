@@ -39,10 +39,17 @@ TPalettePage& TPaletteDocument::AppendPage(std::string caption, TColor backgroun
     return page;
 }
 
+TViewStyle TPaletteDocument::ActiveViewStyle() const
+{
+    const TPalettePage* page = ActivePage();
+    return page ? page->ViewStyle() : FLastViewStyle;
+}
+
 void TPaletteDocument::RemovePage(int index)
 {
     if (index < 0 || index >= PageCount()) return;
     const bool wasActive = index == FActive;
+    if (wasActive) FLastViewStyle = FPages[static_cast<std::size_t>(index)]->ViewStyle();
     FPages.erase(FPages.begin() + index);
     if (FObserver) FObserver->PageRemoved(index);
     if (FPages.empty()) {

@@ -32,6 +32,12 @@ public:
 
     int ActivePageIndex() const { return FActive; }
     TPalettePage* ActivePage() { return FActive >= 0 ? FPages[static_cast<std::size_t>(FActive)].get() : nullptr; }
+    const TPalettePage* ActivePage() const
+    {
+        return FActive >= 0 ? FPages[static_cast<std::size_t>(FActive)].get() : nullptr;
+    }
+    // The active page's view style; with no page left, that of the last page that was active.
+    TViewStyle ActiveViewStyle() const;
     void SetActivePage(int index);
 
     // Appends a page and makes it the active one.
@@ -53,6 +59,7 @@ public:
 private:
     std::vector<std::unique_ptr<TPalettePage>> FPages;
     int FActive = -1;
+    TViewStyle FLastViewStyle = TViewStyle::Icon;
     bool FChanged = false;
     TPalettePage::TId FNextId = 1;
     TDocumentObserver* FObserver = nullptr;
