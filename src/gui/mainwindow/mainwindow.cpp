@@ -28,6 +28,9 @@
 #include "imagepalette/imagepaletteform.h"
 #include "images/commandimages.h"
 #include "language/qttranslatableform.h"
+#include "mainwindow/actionrefresher.h"
+#include "mainwindow/firstpaintprobe.h"
+#include "mainwindow/inputblocker.h"
 #include "mainwindow/pagecontrol.h"
 #include "mainwindow/paletteview.h"
 #include "mainwindow/readprogresspanel.h"
@@ -53,14 +56,6 @@ constexpr int kShowMaximized = 3;
 constexpr int kPickerDockWidth = 200;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// The wall-clock time in nanoseconds, for a measuring script to compare with its own start.
-long long WallClockNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // A caption shown outside menus: "&&" is the way captions write one ampersand.
 QString PlainText(std::string_view caption)
@@ -122,10 +117,10 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
         move(avail.center() - QPoint(kDesignSize.width() / 2, kDesignSize.height() / 2));
     }
 
-    FUpdateTimer.setSingleShot(true);
-    FUpdateTimer.setInterval(0);
-    connect(&FUpdateTimer, &QTimer::timeout, this, &TMainWindow::UpdateActions);
-    qApp->installEventFilter(this);
+    // Installed in this order so that the blocker, which Qt asks first, holds input back
+    // before it can start a refresh.
+    FActionRefresher = new TActionRefresher(*this, [this] { UpdateActions(); });
+    FInputBlocker = new TInputBlocker(*this);
 
     FForm->Document().SetObserver(this);
     FForm->Document().SetPageObserver(this);
@@ -138,7 +133,6 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
 
 TMainWindow::~TMainWindow()
 {
-    qApp->removeEventFilter(this);
     FForm->Document().SetObserver(nullptr);
     FForm->Document().SetPageObserver(nullptr);
     for (auto& [page, view] : FViews) view->Detach();
@@ -389,7 +383,7 @@ void TMainWindow::PageAdded(int index)
     FPageControl->insertTab(index, view, EscapeMnemonic(page.Caption()));
     // The tab row lays itself out again at every insertion, over all its tabs; hidden tabs
     // cost it next to nothing. The reader's pages show when the file has been read.
-    if (FBlockingInput) {
+    if (FInputBlocker->Blocking()) {
         FPageControl->tabBar()->setTabVisible(index, false);
         FTabsHiddenForRead = true;
     }
@@ -489,7 +483,7 @@ void TMainWindow::OnTabChanged(int index)
 
 void TMainWindow::ScheduleUpdate()
 {
-    if (!FUpdateTimer.isActive()) FUpdateTimer.start();
+    FActionRefresher->Schedule();
 }
 
 void TMainWindow::UpdateActions()
@@ -500,68 +494,6 @@ void TMainWindow::UpdateActions()
         if (info.Checkable) action->setChecked(FForm->IsChecked(info.Id));
     }
     FViewButton->setEnabled(!FForm->Reading());
-}
-
-bool TMainWindow::IsUserInput(const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (FBlockingInput && IsUserInput(event)) {
-        // A box the reader shows (an error) is a window of its own and stays answerable.
-        // Only what is meant for this window is held back: its native window and its widgets.
-        auto* target = qobject_cast<QWidget*>(watched);
-        const bool ours = target ? target->window() == this : watched == static_cast<QObject*>(windowHandle());
-        if (ours) return true;
-    }
-    if (FQuitAfterPaint && FActivationDone && event->type() == QEvent::Paint) {
-        TPaletteView* view = ActivePageView();
-        if (!view || watched == view->ActiveView()->viewport()) {
-            FQuitAfterPaint = false;
-            // Queued, so that the paint this event starts has finished first.
-            QTimer::singleShot(0, qApp, [] {
-                std::printf("first-paint-ns %lld\n", WallClockNs());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-    }
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        // A shortcut is about to run its command: the enable rules must be current.
-        if (watched == this || (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this))
-            UpdateActions();
-        break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyRelease:
-        ScheduleUpdate();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- life cycle ---------------------------------------------------------------------------
@@ -576,11 +508,11 @@ void TMainWindow::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, [this] {
             activateWindow();
             FForm->FormActivate();
-            FActivationDone = true;
             // The keyboard starts in the palette, so arrows and F2 work at once.
             if (TPaletteView* view = ActivePageView(); view && !QApplication::focusWidget()) view->FocusList();
             UpdateActions();
-            if (FQuitAfterPaint) {
+            if (FFirstPaint) {
+                FFirstPaint->Arm();
                 if (TPaletteView* view = ActivePageView()) view->ActiveView()->viewport()->update();
                 else update();
             }
@@ -633,7 +565,7 @@ void TMainWindow::Close()
 
 void TMainWindow::ShowReadProgress(bool visible)
 {
-    FBlockingInput = visible;
+    FInputBlocker->SetBlocking(visible);
     if (visible) {
         // Centred on the window's outer size and 30 pixels above its middle.
         const QSize outer = frameGeometry().size();
@@ -747,6 +679,18 @@ QString TMainWindow::StatusText() const
 }
 
 // --- forwarding points for the tool windows ------------------------------------------------
+
+void TMainWindow::QuitAfterFirstPaint()
+{
+    if (FFirstPaint) return;
+    // The paint that counts is the active page's list; with no page, any paint.
+    FFirstPaint = new TFirstPaintProbe(
+        [this]() -> QWidget* {
+            TPaletteView* view = ActivePageView();
+            return view ? view->ActiveView()->viewport() : nullptr;
+        },
+        this);
+}
 
 bool TMainWindow::HasColorPicker() { return FColorPicker != nullptr; }
 

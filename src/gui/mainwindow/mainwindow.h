@@ -27,7 +27,10 @@ class TPlatform;
 namespace varnel::gui {
 
 class TAccessWindows;
+class TActionRefresher;
 class TColorPickerForm;
+class TFirstPaintProbe;
+class TInputBlocker;
 class TPageControl;
 class TQtTranslatableForm;
 class TPaletteView;
@@ -63,7 +66,7 @@ public:
     void UpdateActions();
     // Start-up measurement: once the first activation has run and the active list has been
     // painted, print the milliseconds since the process started and quit.
-    void QuitAfterFirstPaint() { FQuitAfterPaint = true; }
+    void QuitAfterFirstPaint();
 
     // --- TMainFormView ---
     void SetCaption(const std::string& title) override;
@@ -97,7 +100,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // --- TDocumentObserver ---
@@ -121,7 +123,6 @@ private:
     void ScheduleUpdate();
     void OnTabChanged(int index);
     void ShowTabsHiddenForRead();
-    static bool IsUserInput(const QEvent* event);
 
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<TQtTranslatableForm> FTranslatable;
@@ -140,14 +141,13 @@ private:
     TReadProgressPanel* FProgressPanel = nullptr;
     TColorPickerForm* FColorPicker = nullptr;
     std::unordered_map<const TPalettePage*, TPaletteView*> FViews;
-    QTimer FUpdateTimer;
+    TActionRefresher* FActionRefresher = nullptr;
+    TInputBlocker* FInputBlocker = nullptr;
+    TFirstPaintProbe* FFirstPaint = nullptr;  // only when the start-up is measured
     bool FShown = false;
     bool FSyncingTabs = false;
-    bool FBlockingInput = false;
     bool FTabsHiddenForRead = false;
     bool FRefocusAfterRead = false;
-    bool FQuitAfterPaint = false;
-    bool FActivationDone = false;
     // Last: it lets go of its panel while the form still exists.
     std::unique_ptr<TAccessWindows> FAccess;
 };

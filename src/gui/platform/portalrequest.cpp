@@ -2,8 +2,8 @@
 
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -52,6 +52,7 @@ void TPortalRequest::Response(uint response, const QVariantMap& results)
     FAnswered = true;
     FResponse = response;
     FResults = results;
+    if (FLoop) FLoop->quit();
 }
 
 TPortalRequest::TAnswer TPortalRequest::Call(const QString& interface, const QString& method,
@@ -74,30 +75,29 @@ TPortalRequest::TAnswer TPortalRequest::Call(const QString& interface, const QSt
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, interface, method);
     call.setArguments(arguments);
 
-    QElapsedTimer clock;
-    clock.start();
-    QDBusPendingReply<QDBusObjectPath> reply = FBus.asyncCall(call, timeoutMs);
+    // Woken by the call's reply, by the Response signal or by the time running out; nothing
+    // is polled.
     QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(20);
-    bool handleFollowed = false;
-    connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (reply.isFinished() && !reply.isError() && !handleFollowed) {
-            // Older portals choose the path themselves: follow the one they answered.
-            handleFollowed = true;
-            Subscribe(reply.value().path());
+    FLoop = &loop;
+    bool failed = false;
+    QDBusPendingCallWatcher watcher(FBus.asyncCall(call, timeoutMs));
+    connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&](QDBusPendingCallWatcher* finished) {
+        const QDBusPendingReply<QDBusObjectPath> reply = *finished;
+        if (reply.isError()) {
+            answer.CallError = reply.error().message();
+            failed = true;
+            loop.quit();
+            return;
         }
-        if (FAnswered || clock.elapsed() >= timeoutMs || (reply.isFinished() && reply.isError())) loop.quit();
+        // Older portals choose the path themselves: follow the one they answered.
+        Subscribe(reply.value().path());
     });
-    tick.start();
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
-    tick.stop();
+    FLoop = nullptr;
     Unsubscribe();
 
-    if (reply.isFinished() && reply.isError()) {
-        answer.CallError = reply.error().message();
-        return answer;
-    }
+    if (failed) return answer;
     answer.Answered = FAnswered;
     answer.Response = FResponse;
     answer.Results = FResults;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantMap>
 
+class QEventLoop;
+
 namespace varnel::gui {
 
 // One request to the desktop portal: a method call whose answer comes later as a Response
@@ -30,7 +32,8 @@ public:
     ~TPortalRequest() override;
 
     // Calls `method` of `interface` on the portal with `arguments`, the last of which is the
-    // options map that gets the handle token, and waits, serving events, for the answer.
+    // options map that gets the handle token, and waits, serving events, for the answer; the
+    // wait ends as soon as the call fails, the Response comes or `timeoutMs` has passed.
     TAnswer Call(const QString& interface, const QString& method, QList<QVariant> arguments, int timeoutMs);
 
 private slots:
@@ -45,6 +48,7 @@ private:
     bool FAnswered = false;
     uint FResponse = 2;
     QVariantMap FResults;
+    QEventLoop* FLoop = nullptr;  // the wait of the call under way
 };
 
 }  // namespace varnel::gui
