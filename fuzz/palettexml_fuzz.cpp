@@ -1,6 +1,8 @@
 // Palette-file reader on arbitrary bytes. Whatever it reads, written out by the program's
 // writer and read again, must be the same palettes, colours and names: what a user opened
-// and saved must not change or vanish.
+// and saved must not change or vanish. Read in small windows from a source that hands out
+// a few bytes at a time, it must see the same as over the whole bytes; and it must read what
+// pugixml's tree reader read, wherever pugixml can decode the input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,9 @@
 
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
+#include "support/chunksource.h"
+#include "support/palettexmlrecorder.h"
+#include "support/pugipalettereader.h"
 
 namespace {
 
@@ -65,6 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TPaletteReadResult read = ReadPaletteXml(bytes, first);
     if (read.Offset > size) std::abort();
     if (read.Status == TPaletteReadStatus::Malformed && first.Document.PageCount() != 0) std::abort();
+
+    test::TPaletteXmlRecorder whole;
+    const TPaletteReadResult wholeRead = ReadPaletteXml(bytes, whole);
+    test::TChunkSource source(bytes, 1 + size % 7);
+    test::TPaletteXmlRecorder windowed;
+    const TPaletteReadResult windowedRead = ReadPaletteXml(source, windowed, 8 + size % 13);
+    if (windowed.Lines != whole.Lines || windowedRead.Status != wholeRead.Status ||
+        windowedRead.Message != wholeRead.Message || windowedRead.Offset != wholeRead.Offset ||
+        windowedRead.Line != wholeRead.Line || windowedRead.Column != wholeRead.Column)
+        std::abort();
+    if (!test::HoldsWhatPugixmlCannotDecode(bytes)) {
+        test::TPaletteXmlRecorder reference;
+        const TPaletteReadResult referenceRead = test::ReadPaletteXmlWithPugixml(bytes, reference);
+        if (reference.Lines != whole.Lines || referenceRead.Status != wholeRead.Status) std::abort();
+    }
 
     const std::string written = WritePaletteXml(first.Document, [](TColor c) { return c; });
     TDocumentSink second;

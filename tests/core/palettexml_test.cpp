@@ -203,7 +203,7 @@ TEST(PaletteXmlWriter, WritesWellFormedXmlThatStrictParsersReadBackWithTheSameNa
 }
 
 struct TLenientCase {
-    const char* Element;  // one child of a Palete
+    std::string_view Element;  // one child of a Palete
     const char* Name;     // the name read
     TColor Color;
 };
@@ -226,13 +226,15 @@ TEST(PaletteXmlReader, ReadsLenientlyAndDecodesReferences)
          "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "c", clBlack},
         {"<Color Name=\"raw\x01\x1F\" Color=\"0\"/>", "raw\xEF\xBF\xBD\xEF\xBF\xBD", clBlack},
         {R"(<Color Name="&#9;&#10;&#13;" Color="0"/>)", "\t\n\r", clBlack},
+        // What the program once wrote for a name holding a zero byte reads back.
+        {std::string_view("<Color Name=\"nul\0name\" Color=\"0\"/>", 34), "nul\xEF\xBF\xBDname", clBlack},
         {R"(<Anything Name="any name" Color="00FF00"/>)", "any name", RGB(0, 255, 0)},
         {R"(<Color Name="first" Name="second" Color="000000"/>)", "first", clBlack},
     };
     for (const TLenientCase& c : cases) {
-        SCOPED_TRACE(c.Element);
+        SCOPED_TRACE(std::string(c.Element));
         TPaletteReadResult result;
-        const TRecordingSink sink = Read(Wrap(std::string("    ") + c.Element), &result);
+        const TRecordingSink sink = Read(Wrap("    " + std::string(c.Element)), &result);
         ASSERT_TRUE(result.Ok()) << result.Describe();
         ASSERT_EQ(sink.Pages.size(), 1u);
         ASSERT_EQ(sink.Pages[0].Colors.size(), 1u);

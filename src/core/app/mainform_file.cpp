@@ -9,6 +9,7 @@
 #include "app/programlinks.h"
 #include "history/history.h"
 #include "io/fileio.h"
+#include "io/filesource.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -125,8 +126,9 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
 
     TFileError error;
     TFileStamp stamp;
-    std::optional<std::string> bytes = ReadWholeFile(path, error, &stamp);
-    if (!bytes) {
+    // Read a window at a time: a large file never stands whole in memory beside its colours.
+    const std::unique_ptr<TFileSource> source = TFileSource::Open(path, error, &stamp);
+    if (!source) {
         result.Status = TPaletteReadStatus::CannotRead;
         result.Message = error.Message;
         return result;
@@ -136,14 +138,9 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
         // document meanwhile.
         TFlagGuard reading(FReading);
         TPageBuilder builder(*this);
-        result = ReadPaletteXmlInPlace(*bytes, builder);
+        result = ReadPaletteXml(*source, builder);
     }
-    if (!result.Ok()) {
-        // The buffer was parsed in place; the place of the fault is told from the file as
-        // it is. Should that fail now, the message goes without it.
-        bytes = ReadWholeFile(path, error);
-        if (bytes) OffsetToLineColumn(*bytes, result.Offset, result.Line, result.Column);
-    }
+    if (result.Status == TPaletteReadStatus::CannotRead) result.Message = source->Error().Message;
     if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
     if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());

@@ -14,12 +14,7 @@ namespace {
 using fileio::NotRegularError;
 using fileio::StampOf;
 using fileio::SystemError;
-
-TFileError TooLargeError(const std::string& path)
-{
-    return {TFileFault::TooLarge,
-            path + ": larger than " + std::string(kMaxReadBytesText) + ", the largest file this program reads"};
-}
+using fileio::TooLargeError;
 
 // Reads to the end, but never more than the limit: a file may grow while it is read.
 bool ReadAll(int fd, const std::string& path, std::string& bytes, TFileError& error)
@@ -50,25 +45,23 @@ std::optional<TFileStamp> FileStampOf(const std::string& path)
     return StampOf(st);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, TFileError& error, TFileStamp* stamp)
+int fileio::OpenRegularFile(const std::string& path, TFileError& error, struct stat& st)
 {
     // Looked at before it is opened: opening a device may already do something.
-    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         error = SystemError(path, errno);
-        return std::nullopt;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         error = NotRegularError(path, st.st_mode);
-        return std::nullopt;
+        return -1;
     }
     // Not blocking, should the name have become a named pipe since.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         error = SystemError(path, errno);
-        return std::nullopt;
+        return -1;
     }
-    std::optional<std::string> bytes;
     if (::fstat(fd, &st) != 0) {
         error = SystemError(path, errno);
     } else if (!S_ISREG(st.st_mode)) {
@@ -76,13 +69,24 @@ std::optional<std::string> ReadWholeFile(const std::string& path, TFileError& er
     } else if (st.st_size > kMaxReadBytes) {
         error = TooLargeError(path);
     } else {
-        bytes.emplace();
-        bytes->reserve(static_cast<std::size_t>(st.st_size));
-        if (!ReadAll(fd, path, *bytes, error))
-            bytes.reset();
-        else if (stamp)
-            *stamp = StampOf(st);  // as before the read: a write during it makes a later save ask
+        return fd;
     }
+    ::close(fd);
+    return -1;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, TFileError& error, TFileStamp* stamp)
+{
+    struct stat st {};
+    const int fd = fileio::OpenRegularFile(path, error, st);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    bytes.emplace();
+    bytes->reserve(static_cast<std::size_t>(st.st_size));
+    if (!ReadAll(fd, path, *bytes, error))
+        bytes.reset();
+    else if (stamp)
+        *stamp = StampOf(st);  // as before the read: a write during it makes a later save ask
     ::close(fd);
     return bytes;
 }

@@ -24,6 +24,12 @@ TFileError SystemError(const std::string& path, int err, TFileFault fault)
     return {fault, path + ": " + std::strerror(err)};
 }
 
+TFileError TooLargeError(const std::string& path)
+{
+    return {TFileFault::TooLarge,
+            path + ": larger than " + std::string(kMaxReadBytesText) + ", the largest file this program reads"};
+}
+
 TFileError NotRegularError(const std::string& path, mode_t mode)
 {
     return {TFileFault::NotRegular, path + ": " + KindOf(mode) + ", not a regular file"};

@@ -15,6 +15,9 @@ struct TColorItem {
     bool Selected = false;
     bool Cut = false;           // cut mark: shown dimmed
 };
+// A million colours cost 48 MB beside the names longer than the string's own buffer (15
+// bytes): most names fit it, so reading a file allocates nothing per colour.
+static_assert(sizeof(TColorItem) == 48, "TColorItem is 48 bytes: large palettes depend on it");
 
 // The frame a swatch of `color` gets under OptionBorderColor: -1 inverted, -2 (or lower) none.
 constexpr TColor SwatchFrame(TColor color, int optionBorderColor)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/bytesource.h"
 #include "palette/color.h"
 
 namespace varnel {
@@ -74,18 +75,27 @@ public:
 
 // Reads a palette file from its bytes, lenient as files in this format need: bare '&' and
 // '<' inside attribute values are kept, single or double quotes, entities and numeric
-// character references decoded, a page's missing attributes defaulted.
+// character references decoded, a page's missing attributes defaulted. No tree is built.
 TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink);
-// ReadPaletteXml over a buffer that it parses in place and leaves garbled, which spares a
-// large file a copy. Line and Column are not set: the caller that wants them passes the bytes
-// as they were to OffsetToLineColumn.
-TPaletteReadResult ReadPaletteXmlInPlace(std::string& buffer, TPaletteXmlSink& sink);
+// The same from a source read a window at a time (twice, and once more to tell the place of
+// a fault), so that a large file never stands whole in memory. CannotRead when the source
+// failed; its own error tells why.
+constexpr std::size_t kPaletteReadWindow = std::size_t{1} << 18;
+TPaletteReadResult ReadPaletteXml(TByteSource& source, TPaletteXmlSink& sink, std::size_t windowBytes = kPaletteReadWindow);
 
-// The file's bytes for a document, in the program's exact layout. `resolve` turns a page
-// background that is a system colour into the plain colour it stands for now.
+// Receives the bytes of a file being written, a piece at a time; false stops the writing.
+using TWriteBytes = std::function<bool(std::string_view)>;
+// The file's bytes for a document, in the program's exact layout, handed to `write` in pieces
+// of some 64 KiB; false when `write` stopped it. `resolve` turns a page background that is a
+// system colour into the plain colour it stands for now.
+bool WritePaletteXml(const TPaletteDocument& document, const std::function<TColor(TColor)>& resolve,
+                     const TWriteBytes& write);
+// The same bytes whole.
 std::string WritePaletteXml(const TPaletteDocument& document, const std::function<TColor(TColor)>& resolve);
 
 // 1-based line and column (in characters) of a byte offset; lines end at '\n'.
 void OffsetToLineColumn(std::string_view bytes, std::size_t offset, int& line, int& column);
+// The same over a source, read from where it stands.
+void OffsetToLineColumn(TByteSource& source, std::size_t offset, int& line, int& column);
 
 }  // namespace varnel

@@ -1,0 +1,241 @@
+// The palette file's reader: two passes of the pull parser over the bytes. The first checks
+// that the file is well-formed and counts the palettes' colours, so that nothing is
+// delivered from a file that turns out damaged and every palette's items can be sized
+// exactly; the second delivers. No tree is built, and read from a source the file is never
+// in memory whole.
+#include <array>
+#include <variant>
+#include <vector>
+
+#include "palette/palettexml.h"
+#include "palette/xmlpullparser.h"
+#include "palette/xmlvalue.h"
+
+namespace varnel {
+
+namespace {
+
+using TParser = TXmlPullParser;
+using TEvent = TXmlPullParser::TEvent;
+
+constexpr int kRootDepth = 1;
+constexpr int kPageDepth = 2;
+constexpr int kColorDepth = 3;
+
+// What the first pass learns: the root's element children and, for each `Palete` among
+// them in order, its element children.
+struct TShape {
+    int RootChildren = 0;
+    std::vector<int> PageColors;
+};
+
+// The raw values of the attributes the reader takes from an element; the first of a repeated
+// name counts. A new attribute of pages or colours is one more field and one more line here.
+struct TItemAttributes {
+    std::optional<std::string_view> Name;
+    std::optional<std::string_view> Color;
+};
+
+TItemAttributes FindAttributes(const std::vector<TParser::TAttribute>& attributes)
+{
+    TItemAttributes found;
+    for (const TParser::TAttribute& a : attributes) {
+        if (a.Name == "Name") {
+            if (!found.Name) found.Name = a.Value;
+        } else if (a.Name == "Color") {
+            if (!found.Color) found.Color = a.Value;
+        }
+    }
+    return found;
+}
+
+// Digit values of hexadecimal characters, -1 for every other byte.
+constexpr std::array<signed char, 256> kHexValue = [] {
+    std::array<signed char, 256> table {};
+    for (signed char& v : table) v = -1;
+    for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['a' + i] = static_cast<signed char>(10 + i);
+        table['A' + i] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
+// TryHexToColor without its checks of length: one to eight hexadecimal digits and nothing else.
+bool ParseColorValue(std::string_view text, TColor& color)
+{
+    if (text.empty() || text.size() > 8) return false;
+    std::uint32_t v = 0;
+    for (const char ch : text) {
+        const int d = kHexValue[static_cast<unsigned char>(ch)];
+        if (d < 0) return false;
+        v = (v << 4) | static_cast<std::uint32_t>(d);
+    }
+    color = SwapRB(static_cast<TColor>(v));
+    return true;
+}
+
+TPaletteReadResult Malformed(const TParser& parser)
+{
+    TPaletteReadResult result;
+    result.Status = parser.SourceFailed() ? TPaletteReadStatus::CannotRead : TPaletteReadStatus::Malformed;
+    result.Message = parser.Message();
+    result.Offset = parser.ErrorOffset();
+    return result;
+}
+
+// The first pass: well-formed or not, and the counts. Only the first element at the top is
+// the root; what follows it is checked but not counted.
+std::variant<TShape, TPaletteReadResult> Measure(TParser&& parser)
+{
+    TShape shape;
+    bool inPage = false;
+    bool rootSeen = false;
+    bool rootDone = false;
+    for (;;) {
+        const TEvent event = parser.Next();
+        if (event == TEvent::Done) return shape;
+        if (event == TEvent::Error) return Malformed(parser);
+        if (rootDone) continue;
+        if (event == TEvent::Start) {
+            rootSeen = true;
+            if (parser.Depth() == kPageDepth) {
+                ++shape.RootChildren;
+                inPage = parser.Name() == kPalettePageElement;  // case-sensitive
+                if (inPage) shape.PageColors.push_back(0);
+            } else if (parser.Depth() == kColorDepth && inPage) {
+                ++shape.PageColors.back();
+            }
+        } else if (parser.Depth() < kRootDepth && rootSeen) {
+            rootDone = true;
+        }
+    }
+}
+
+// The second pass over a file found well-formed: hands the root's children to the sink.
+// Should the file have changed since the first pass, what does not fit stops the reading.
+class TDeliverer {
+public:
+    TDeliverer(TParser&& parser, const TShape& shape, TPaletteXmlSink& sink)
+        : FParser(std::move(parser)), FShape(shape), FSink(sink)
+    {
+    }
+
+    TPaletteReadResult Run()
+    {
+        FSink.BeginDocument(FShape.RootChildren);
+        int position = 0;
+        std::size_t page = 0;
+        for (;;) {
+            const TEvent event = FParser.Next();
+            if (event == TEvent::Error) return Malformed(FParser);
+            if (event != TEvent::Start) {
+                // The end of the root is all that is left to read of this file.
+                if (event != TEvent::End || FParser.Depth() < kRootDepth) return FResult;
+                continue;
+            }
+            if (FParser.Depth() != kPageDepth || position == FShape.RootChildren) continue;
+            FSink.RootChildProgress(++position, FShape.RootChildren);
+            if (FParser.Name() != kPalettePageElement) continue;
+            if (page == FShape.PageColors.size() || !ReadPage(FShape.PageColors[page++])) return FResult;
+        }
+    }
+
+private:
+    // A colour value, false (with the result set) when it is none.
+    bool ReadColor(std::string_view raw, TColor& color)
+    {
+        // A bad value is shown as it stands, a byte that is not UTF-8 as U+FFFD.
+        const std::string_view text = DecodeXmlValue(raw, FScratch, true);
+        if (ParseColorValue(text, color)) return true;
+        FResult.Status = TPaletteReadStatus::BadColor;
+        FResult.Message = std::get<THexColorError>(HexToColor(text)).Message;
+        FResult.Offset = FParser.OffsetOf(raw);
+        return false;
+    }
+
+    // The page whose start the parser is at, up to its end; false when reading stops in it.
+    bool ReadPage(int colorCount)
+    {
+        const TItemAttributes attributes = FindAttributes(FParser.Attributes());
+        TColor pageColor = clWhite;
+        if (attributes.Color && !ReadColor(*attributes.Color, pageColor)) return false;
+        std::optional<std::string_view> name;
+        if (attributes.Name) name = DecodeXmlValue(*attributes.Name, FScratch);
+        FSink.BeginPalette(name, pageColor, colorCount);
+        ++FResult.Pages;
+        int done = 0;
+        for (;;) {
+            const TEvent event = FParser.Next();
+            if (event == TEvent::End && FParser.Depth() < kPageDepth) break;
+            if (event == TEvent::Error || event == TEvent::Done) {
+                FResult = Malformed(FParser);
+                FSink.EndPalette();
+                return false;
+            }
+            if (event != TEvent::Start || FParser.Depth() != kColorDepth || done == colorCount) continue;
+            if (!ReadItem()) {
+                FSink.EndPalette();
+                return false;
+            }
+            ++done;
+            if (done % kPaletteColorProgressStep == 0 || done == colorCount) FSink.ColorProgress(done, colorCount);
+        }
+        FSink.EndPalette();
+        return true;
+    }
+
+    bool ReadItem()
+    {
+        const TItemAttributes attributes = FindAttributes(FParser.Attributes());
+        // A colour without its value is a damaged file, not a white colour.
+        if (!attributes.Color) {
+            FResult.Status = TPaletteReadStatus::BadColor;
+            FResult.Message = kPaletteMissingColorMessage;
+            FResult.Offset = FParser.NameOffset();
+            return false;
+        }
+        TColor color = clWhite;
+        if (!ReadColor(*attributes.Color, color)) return false;
+        FSink.AddColor(attributes.Name ? DecodeXmlValue(*attributes.Name, FScratch) : std::string_view(), color);
+        ++FResult.Colors;
+        return true;
+    }
+
+    TParser FParser;
+    const TShape& FShape;
+    TPaletteXmlSink& FSink;
+    TPaletteReadResult FResult;
+    std::string FScratch;
+};
+
+}  // namespace
+
+TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
+{
+    std::variant<TShape, TPaletteReadResult> measured = Measure(TParser(bytes));
+    TPaletteReadResult result = std::holds_alternative<TShape>(measured)
+                                    ? TDeliverer(TParser(bytes), std::get<TShape>(measured), sink).Run()
+                                    : std::move(std::get<TPaletteReadResult>(measured));
+    if (!result.Ok()) OffsetToLineColumn(bytes, result.Offset, result.Line, result.Column);
+    return result;
+}
+
+TPaletteReadResult ReadPaletteXml(TByteSource& source, TPaletteXmlSink& sink, std::size_t windowBytes)
+{
+    std::variant<TShape, TPaletteReadResult> measured = Measure(TParser(source, windowBytes));
+    TPaletteReadResult result;
+    if (std::holds_alternative<TShape>(measured)) {
+        source.Rewind();
+        result = TDeliverer(TParser(source, windowBytes), std::get<TShape>(measured), sink).Run();
+    } else {
+        result = std::move(std::get<TPaletteReadResult>(measured));
+    }
+    if (!result.Ok() && result.Status != TPaletteReadStatus::CannotRead) {
+        source.Rewind();
+        OffsetToLineColumn(source, result.Offset, result.Line, result.Column);
+    }
+    return result;
+}
+
+}  // namespace varnel

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/bytesource.h"
+
+namespace varnel {
+
+// A pull parser for the palette file, without a tree, over bytes in memory or read from a
+// source a window at a time (the window grows only for a construct larger than itself). It reports element starts and ends in document order and skips text,
+// comments, CDATA sections, processing instructions and the document type. What it accepts
+// and refuses is what the program read with a tree before (pugixml with its default
+// structure rules and no options), so every file that opened before still opens:
+//   - names are runs of letters, digits and "_:-.", and bytes from 0x80, not starting with a
+//     digit, '-' or '.';
+//   - attribute values stand in single or double quotes and may hold any byte, '<' and '&'
+//     included; values are handed over raw (DecodeXmlValue decodes them);
+//   - attributes are not checked for repeats, nor elements for a single root;
+//   - a byte order mark at the start is skipped.
+// Unlike it, a zero byte in a value is a byte of the value (old files of this program hold
+// such names), and a zero byte elsewhere is not an end of the text.
+//
+// Views it hands out (names, values) live until the next call of Next().
+class TXmlPullParser {
+public:
+    enum class TEvent {
+        Start,  // an element begins: Name(), Attributes(), Depth()
+        End,    // the element at Depth() ends (right after its Start for an empty element)
+        Done,   // the text ended, well-formed
+        Error,  // not well-formed, or the source failed (SourceFailed()): Message() and
+                // ErrorOffset(); nothing more follows
+    };
+
+    struct TAttribute {
+        std::string_view Name;
+        std::string_view Value;  // raw, between the quotes
+    };
+
+    explicit TXmlPullParser(std::string_view bytes);
+    explicit TXmlPullParser(TByteSource& source, std::size_t windowBytes = std::size_t{1} << 18);
+
+    TEvent Next();
+
+    // Of the element of the last Start or End event. Depth: after a Start, the element's (the
+    // root is at 1); after an End, its parent's.
+    std::string_view Name() const { return FName; }
+    std::size_t NameOffset() const { return OffsetOf(FName); }
+    int Depth() const { return FDepth; }
+    const std::vector<TAttribute>& Attributes() const { return FAttributes; }
+    // The offset in the text of a view handed out.
+    std::size_t OffsetOf(std::string_view part) const { return FBase + static_cast<std::size_t>(part.data() - FBegin); }
+
+    const char* Message() const { return FMessage; }
+    std::size_t ErrorOffset() const { return FErrorOffset; }
+    bool SourceFailed() const { return FSourceFailed; }
+
+private:
+    TEvent Construct();
+    TEvent StartTag();
+    TEvent EndTag();
+    bool SkipQuestion();
+    bool SkipExclamation();
+    bool SkipDoctype();
+    bool SkipDoctypePrimitive();
+    bool SkipDoctypeIgnore();
+    TEvent Fail(const char* message, const char* at);
+    bool FailFalse(const char* message, const char* at);
+    // Moves what is left from `keep` to the front of the window and reads more behind it;
+    // false at the end of the source or when it failed.
+    bool Refill(const char* keep);
+
+    // The byte `ahead` of the position; a zero byte past the window, which marks the window
+    // as run out (the construct is tried again with more bytes, unless the text ends there).
+    char At(std::size_t ahead) const
+    {
+        if (FPos + ahead < FEnd) return FPos[ahead];
+        FRanOut = true;
+        return '\0';
+    }
+    bool AtEnd(const char* p) const
+    {
+        if (p < FEnd) return false;
+        FRanOut = true;
+        return true;
+    }
+    bool Starts(std::string_view text) const;
+    bool Find(std::string_view terminator);  // moves past it; false (at the end) when missing
+    void SkipSpace();
+    const char* ScanName(const char* p) const;
+
+    TByteSource* FSource = nullptr;
+    std::unique_ptr<char[]> FWindow;
+    std::size_t FWindowBytes = 0;
+    bool FFinal = true;         // the window reaches the end of the text
+    mutable bool FRanOut = false;
+    bool FSourceFailed = false;
+    std::size_t FBase = 0;      // offset in the text of the window's first byte
+    const char* FBegin;
+    const char* FPos;
+    const char* FEnd;
+    std::string_view FName;
+    std::vector<TAttribute> FAttributes;
+    int FDepth = 0;
+    bool FPendingEnd = false;
+    bool FSawElement = false;
+    // Names of the open elements, one after another; their starts in FOpenStarts. Copied, so
+    // the bytes behind the parser may be released.
+    std::string FOpenNames;
+    std::vector<std::uint32_t> FOpenStarts;
+    const char* FMessage = nullptr;
+    std::size_t FErrorOffset = 0;
+    bool FFailed = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,164 @@
+// The streaming reader against the reference, pugixml's tree walked as the program did before:
+// the same palettes, colours, names, progress and errors, over a table of what lenient
+// reading must take and refuse, and over every kept fuzz input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "palette/palettexml.h"
+#include "support/chunksource.h"
+#include "support/palettexmlrecorder.h"
+#include "support/pugipalettereader.h"
+
+namespace varnel::test {
+namespace {
+
+struct TBothReads {
+    TPaletteReadResult Ours, Reference;
+    TPaletteXmlRecorder OursSeen, ReferenceSeen;
+};
+
+TBothReads ReadBoth(std::string_view bytes)
+{
+    TBothReads both;
+    both.Ours = ReadPaletteXml(bytes, both.OursSeen);
+    both.Reference = ReadPaletteXmlWithPugixml(bytes, both.ReferenceSeen);
+    return both;
+}
+
+// Same document and same outcome. The place of a fault is compared where `exactPlace`.
+void ExpectSameRead(std::string_view bytes, bool exactPlace)
+{
+    const TBothReads both = ReadBoth(bytes);
+    EXPECT_EQ(both.Ours.Status, both.Reference.Status) << both.Ours.Describe() << " / " << both.Reference.Describe();
+    EXPECT_EQ(both.Ours.Message, both.Reference.Message);
+    if (exactPlace) {
+        EXPECT_EQ(both.Ours.Offset, both.Reference.Offset);
+    }
+    EXPECT_EQ(both.Ours.Pages, both.Reference.Pages);
+    EXPECT_EQ(both.Ours.Colors, both.Reference.Colors);
+    EXPECT_EQ(both.OursSeen.Lines, both.ReferenceSeen.Lines);
+}
+
+const char* const kLenientCases[] = {
+    // What the program writes, and what other writers of the format do.
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n  <Palete Name=\"팔레트\" Color=\"F0F0F0\">\r\n"
+    "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n  </Palete>\r\n  <Palete Name=\"e\" Color=\"000000\"/>\r\n</Palette_Data>\r\n",
+    "\xEF\xBB\xBF<Palette_Data><Palete Name='single' Color='abc'><Color Name='x' Color='1'></Color></Palete></Palette_Data>",
+    "<R><Palete Name=\"A & B <c> ' &unknown; &#65;&#x42;&#x;&#;&#X43;&#12 &amp\" Color=\"&#x46;F\"><Color Color=\"0\"/></Palete></R>",
+    "<R>\n<Palete\n  Name = \"spaced\"\tColor\n=\n'00FF00' ><Color Color=\"1\" Name=\"after\" Name=\"second\" Color=\"2\" /></Palete >\n</R >",
+    "<R><Palete Name=\"tab\there\r\nline\" Color=\"0\"><Color Name=\"&#9;&#10;&#13;\" Color=\"0\"/></Palete></R>",
+    // Markup that is skipped, wherever it stands.
+    "<?xml version=\"1.0\"?><!-- c --><!DOCTYPE R [<!ELEMENT R ANY><!ATTLIST R a CDATA \"x>y\"><!-- > --><?pi > ?>"
+    "<![IGNORE[ <![ > ]]> ]]>]><?pi?><R><!-- in --><![CDATA[ <Palete/> ]]><?pi <Palete/> ?>text &amp; more"
+    "<Palete Name=\"p\"><!----><Color Color=\"3\"><x><y/></x>text</Color><?q?></Palete></R><!-- after -->tail text",
+    "<R><palete Name=\"lower\"/><Other><Color Color=\"1\"/></Other><Palete/><Palete><Anything Color=\"F\"/></Palete></R>",
+    "<R/><Second><Palete Name=\"not read\"/></Second>",
+    "<a:b.c-d_e><Palete Name=\"ns\"><Color Color=\"12345678\"/><Color Color=\"ABCDEF\"/></Palete></a:b.c-d_e>",
+    "<R><Palete Name=\"\xFF\" Color=\"0\"><Color Name=\"\xC3\" Color=\"0\"/><Color Name=\"raw\x01\x1F\" Color=\"0\"/></Palete></R>",
+    // Stops with what came before kept.
+    "<R><Palete Name=\"one\"><Color Color=\"1\"/><Color Color=\"12 34\"/><Color Color=\"2\"/></Palete></R>",
+    "<R><Palete Name=\"one\"/><Palete Name=\"bad\" Color=\"\"/></R>",
+    "<R><Palete><Color Color=\"123456789\"/></Palete></R>",
+    "<R><Palete><Color Color=\"1\"/><Color Name=\"no value\"/></Palete></R>",
+    // Not well-formed.
+    "",
+    "   \r\n",
+    "text only",
+    "<!-- only a comment -->",
+    "<R>",
+    "<R><Palete></R>",
+    "<R></S>",
+    "</R>",
+    "<R/></R>",
+    "<R a=b/>",
+    "<R a=\"1\"b=\"2\"/>",
+    "<R a/>",
+    "<R a=\"1\"",
+    "<R a=\"1",
+    "<R/",
+    "<R / >",
+    "<R",
+    "<>",
+    "< R/>",
+    "<1R/>",
+    "<R><!DOCTYPE x></R>",
+    "<!-x --><R/>",
+    "<!-- never closed <R/>",
+    "<![CDAT[x]]><R/>",
+    "<![CDATA[ never closed <R/>",
+    "<!DOCTYPE R [ <!ELEMENT R ANY> <R/>",
+    "<!DOCTYPE R \"never closed><R/>",
+    "<!DOCTYPE R <x> ><R/>",
+    "<!other><R/>",
+    "<?><R/>",
+    "<?pi never closed <R/>",
+    "<?",
+    "<R/><",
+    "<R></R",
+    "<R></R x>",
+    "<R>\n<Palete Name=\"a\" Color=\"FFFFFF\">\n  </Palet>\n</R>\n",
+};
+
+TEST(PaletteXmlReference, LenientReadingMatchesTheTreeReader)
+{
+    for (const char* xml : kLenientCases) {
+        SCOPED_TRACE(xml);
+        ExpectSameRead(xml, true);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> KeptFuzzInputs()
+{
+    std::vector<std::pair<std::string, std::string>> inputs;
+    const std::filesystem::path folder = std::filesystem::path(VARNEL_SOURCE_DIR) / "fuzz" / "corpus" / "palettexml_fuzz";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        inputs.emplace_back(entry.path().filename().string(), bytes.str());
+    }
+    return inputs;
+}
+
+TEST(PaletteXmlReference, KeptFuzzInputsMatchTheTreeReader)
+{
+    int compared = 0;
+    for (const auto& [name, bytes] : KeptFuzzInputs()) {
+        if (HoldsWhatPugixmlCannotDecode(bytes)) continue;
+        SCOPED_TRACE(name);
+        ExpectSameRead(bytes, false);
+        ++compared;
+    }
+    EXPECT_GE(compared, 100);
+}
+
+// Read a window at a time, from a source that hands out few bytes per read, every construct
+// is cut somewhere: the reading must come out as over the whole bytes, faults and places too.
+TEST(PaletteXmlReference, ReadingInSmallWindowsMatchesReadingTheWholeBytes)
+{
+    std::vector<std::pair<std::string, std::string>> inputs = KeptFuzzInputs();
+    for (const char* xml : kLenientCases) inputs.emplace_back(xml, xml);
+    for (const auto& [name, bytes] : inputs) {
+        TPaletteXmlRecorder whole;
+        const TPaletteReadResult wholeRead = ReadPaletteXml(bytes, whole);
+        for (const auto& [window, chunk] : {std::pair<std::size_t, std::size_t>{8, 1}, {13, 5}, {64, 1000}}) {
+            SCOPED_TRACE(name + " window " + std::to_string(window) + " chunk " + std::to_string(chunk));
+            TChunkSource source(bytes, chunk);
+            TPaletteXmlRecorder windowed;
+            const TPaletteReadResult read = ReadPaletteXml(source, windowed, window);
+            EXPECT_EQ(windowed.Lines, whole.Lines);
+            EXPECT_EQ(read.Status, wholeRead.Status);
+            EXPECT_EQ(read.Message, wholeRead.Message);
+            EXPECT_EQ(read.Offset, wholeRead.Offset);
+            EXPECT_EQ(read.Line, wholeRead.Line);
+            EXPECT_EQ(read.Column, wholeRead.Column);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varnel::test
