@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!test::HoldsWhatPugixmlCannotDecode(bytes)) {
         test::TPaletteXmlRecorder reference;
         const TPaletteReadResult referenceRead = test::ReadPaletteXmlWithPugixml(bytes, reference);
-        if (reference.Lines != whole.Lines || referenceRead.Status != wholeRead.Status) std::abort();
+        if (reference.Lines != whole.Lines || referenceRead.Status != wholeRead.Status ||
+            referenceRead.Message != wholeRead.Message || referenceRead.Offset != wholeRead.Offset)
+            std::abort();
     }
 
     const std::string written = WritePaletteXml(first.Document, [](TColor c) { return c; });

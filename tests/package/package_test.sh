@@ -13,7 +13,7 @@ echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libpugixml1v5 libstdc++6; do
+for lib in libqt6widgets6 libstdc++6; do
   grep -q "$lib" <<<"$depends" || { echo "missing dependency on $lib"; exit 1; }
 done
 [[ $(dpkg-deb -f "$deb" Section) == graphics ]] || { echo "wrong section"; exit 1; }

@@ -68,7 +68,7 @@ TPaletteReadResult ReadPaletteXmlWithPugixml(std::string_view bytes, TPaletteXml
     const auto readColor = [&](const char* value, TColor& color) {
         if (TryHexToColor(value, color)) return true;
         result.Status = TPaletteReadStatus::BadColor;
-        result.Message = std::get<THexColorError>(HexToColor(ToXmlText(value))).Message;
+        result.Message = std::get<THexColorError>(HexToColor(NameOf(value))).Message;
         result.Offset = offsetOf(value);
         return false;
     };

@@ -145,8 +145,7 @@ private:
     // A colour value, false (with the result set) when it is none.
     bool ReadColor(std::string_view raw, TColor& color)
     {
-        // A bad value is shown as it stands, a byte that is not UTF-8 as U+FFFD.
-        const std::string_view text = DecodeXmlValue(raw, FScratch, true);
+        const std::string_view text = DecodeXmlValue(raw, FScratch);
         if (ParseColorValue(text, color)) return true;
         FResult.Status = TPaletteReadStatus::BadColor;
         FResult.Message = std::get<THexColorError>(HexToColor(text)).Message;

@@ -35,6 +35,14 @@ constexpr std::array<unsigned char, 256> kClass = [] {
 
 bool Is(char c, unsigned char kind) { return (kClass[static_cast<unsigned char>(c)] & kind) != 0; }
 
+// Whether the bytes hold more than blanks.
+bool HoldsText(const char* begin, const char* end)
+{
+    for (const char* p = begin; p < end; ++p)
+        if (!Is(*p, kSpace)) return true;
+    return false;
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
@@ -42,24 +50,36 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 TXmlPullParser::TXmlPullParser(std::string_view bytes)
     : FBegin(bytes.data()), FPos(bytes.data()), FEnd(bytes.data() + bytes.size())
 {
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) FPos += kByteOrderMark.size();
+    SetLimit();
     FAttributes.reserve(8);
+    // The mark counts only with the text's last byte after it, as the tree reader had it.
+    if (FLimit - FPos >= 3 && std::string_view(FPos, 3) == kByteOrderMark) FPos += kByteOrderMark.size();
 }
 
 TXmlPullParser::TXmlPullParser(TByteSource& source, std::size_t windowBytes)
     : FSource(&source), FWindow(new char[windowBytes]), FWindowBytes(windowBytes), FFinal(false),
-      FBegin(FWindow.get()), FPos(FBegin), FEnd(FBegin)
+      FBegin(FWindow.get()), FPos(FBegin), FEnd(FBegin), FLimit(FBegin)
 {
     FAttributes.reserve(8);
-    Refill(FBegin);
-    if (std::string_view(FBegin, static_cast<std::size_t>(FEnd - FBegin)).substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        FPos += kByteOrderMark.size();
+    // The mark and the byte after it, or the end of the text.
+    while (static_cast<std::size_t>(FEnd - FBegin) < kByteOrderMark.size() + 1 && Refill(FBegin)) {
+    }
+    if (FLimit - FPos >= 3 && std::string_view(FPos, 3) == kByteOrderMark) FPos += kByteOrderMark.size();
+}
+
+void TXmlPullParser::SetLimit()
+{
+    // The window's last byte is left unread until the source has told whether more follows:
+    // only then is it known whether it is the last of the text.
+    FLimit = FEnd > FBegin ? FEnd - 1 : FEnd;
+    if (FFinal && FEnd > FBegin) FLast = *FLimit;
 }
 
 bool TXmlPullParser::Refill(const char* keep)
 {
     if (!FSource || FFinal) return false;
     const std::size_t kept = static_cast<std::size_t>(FEnd - keep);
+    const std::size_t pos = FPos > keep ? static_cast<std::size_t>(FPos - keep) : 0;
     FBase += static_cast<std::size_t>(keep - FBegin);
     if (kept == FWindowBytes) {
         // A construct larger than the window: the window grows to hold it.
@@ -71,13 +91,14 @@ bool TXmlPullParser::Refill(const char* keep)
         std::memmove(FWindow.get(), keep, kept);
     }
     FBegin = FWindow.get();
-    FPos = FBegin;
+    FPos = FBegin + pos;
     FEnd = FBegin + kept;
     while (FEnd < FBegin + FWindowBytes) {
         const long n = FSource->Read(const_cast<char*>(FEnd), static_cast<std::size_t>(FBegin + FWindowBytes - FEnd));
         if (n < 0) {
             FSourceFailed = true;
             FFinal = true;
+            SetLimit();
             return false;
         }
         if (n == 0) {
@@ -86,17 +107,21 @@ bool TXmlPullParser::Refill(const char* keep)
         }
         FEnd += n;
     }
+    SetLimit();
     return true;
 }
 
 TXmlPullParser::TEvent TXmlPullParser::Fail(const char* message, const char* at)
 {
+    // Whether the place is the end of the text is known only once the source has ended.
+    if (!FFinal && at >= FLimit) FRanOut = true;
     FFailed = true;
     FMessage = message;
     FErrorOffset = FBase + static_cast<std::size_t>((at < FEnd ? at : FEnd) - FBegin);
-    // A fault at the very end is told at the last byte, as the program always told it.
-    if (at >= FEnd && FFinal && FErrorOffset > 0) --FErrorOffset;
-    FPos = FEnd;
+    // A fault at the end of a text whose last byte is a zero is told a byte earlier, as the
+    // tree reader told it.
+    if (FFinal && at == FLimit && FLimit < FEnd && FLast == '\0' && FErrorOffset > 0) --FErrorOffset;
+    FPos = FLimit;
     return TEvent::Error;
 }
 
@@ -106,40 +131,26 @@ bool TXmlPullParser::FailFalse(const char* message, const char* at)
     return false;
 }
 
-void TXmlPullParser::SkipSpace()
+const char* TXmlPullParser::SkipSpace(const char* p) const
 {
-    while (!AtEnd(FPos) && Is(*FPos, kSpace)) ++FPos;
+    while (Is(Ch(p), kSpace)) ++p;
+    return p;
 }
 
 const char* TXmlPullParser::ScanName(const char* p) const
 {
-    while (!AtEnd(p) && Is(*p, kNameChar)) ++p;
+    while (p < FLimit && Is(*p, kNameChar)) ++p;
+    if (p >= FLimit && !FFinal) FRanOut = true;
     return p;
 }
 
-bool TXmlPullParser::Starts(std::string_view text) const
+template <typename TMatch>
+bool TXmlPullParser::ScanFor(TMatch match)
 {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (At(i) != text[i]) return false;
-    return true;
-}
-
-bool TXmlPullParser::Find(std::string_view terminator)
-{
-    const char* p = FPos;
-    while (true) {
-        p = static_cast<const char*>(std::memchr(p, terminator[0], static_cast<std::size_t>(FEnd - p)));
-        if (!p || static_cast<std::size_t>(FEnd - p) < terminator.size()) {
-            FPos = FEnd;
-            FRanOut = true;
-            return false;
-        }
-        if (std::memcmp(p, terminator.data(), terminator.size()) == 0) {
-            FPos = p + terminator.size();
-            return true;
-        }
-        ++p;
-    }
+    while (FPos < FLimit && !match(FPos)) ++FPos;
+    if (FPos < FLimit) return true;
+    if (!FFinal) FRanOut = true;
+    return false;
 }
 
 TXmlPullParser::TEvent TXmlPullParser::Next()
@@ -152,16 +163,19 @@ TXmlPullParser::TEvent TXmlPullParser::Next()
         return TEvent::End;
     }
     while (true) {
-        const char* lt = static_cast<const char*>(std::memchr(FPos, '<', static_cast<std::size_t>(FEnd - FPos)));
+        const char* lt = static_cast<const char*>(std::memchr(FPos, '<', static_cast<std::size_t>(FLimit - FPos)));
         if (!lt) {
-            // Text is of no interest: all of the window can go.
-            if (Refill(FEnd)) continue;
-            FPos = FEnd;
-            if (FSourceFailed) return Fail(kSourceFailed, FEnd);
-            if (FDepth > 0) return Fail(kTagMismatch, FEnd);
-            if (!FSawElement) return Fail(kNoDocumentElement, FEnd);
-            return TEvent::Done;
+            // Text is of no interest: all of the window can go but its unread last byte.
+            FText = FText || HoldsText(FPos, FLimit);
+            FPos = FLimit;
+            if (Refill(FLimit)) continue;
+            if (FSourceFailed) return Fail(kSourceFailed, FLimit);
+            return EndOfText();
         }
+        FText = FText || HoldsText(FPos, lt);
+        // Text in an element up to a '<' and the last byte: the tree reader took that for
+        // text running to the end, with the element still open.
+        if (FDepth > 0 && FText && AtTerminator(lt + 1)) return Fail(kTagMismatch, lt + 1);
         FPos = lt + 1;
         FRanOut = false;
         const TEvent event = Construct();
@@ -169,23 +183,33 @@ TXmlPullParser::TEvent TXmlPullParser::Next()
             // The construct runs past the window: again, from its '<', with more bytes.
             FFailed = false;
             FPos = lt;
-            if (!Refill(lt) && FSourceFailed) return Fail(kSourceFailed, FEnd);
+            if (!Refill(lt) && FSourceFailed) return Fail(kSourceFailed, FLimit);
             continue;
         }
+        FText = false;
         if (event != TEvent::Done) return event;
     }
+}
+
+// The text ran to its end without a fault in its markup.
+TXmlPullParser::TEvent TXmlPullParser::EndOfText()
+{
+    if (FDepth > 0) return Fail(kTagMismatch, FLimit);
+    if (FLimit < FEnd && FLast == '<') return Fail(kUnrecognizedTag, FLimit);  // a stray '<' at the end
+    if (!FSawElement) return Fail(kNoDocumentElement, FLimit);
+    FPos = FLimit;
+    return TEvent::Done;
 }
 
 // The markup after a '<': Done when it was skipped.
 TXmlPullParser::TEvent TXmlPullParser::Construct()
 {
-    const char c = At(0);
-    // As the tree reader had it: a '<' and one letter ending the text is no tag at all.
-    if (Is(c, kNameStart) && FFinal && FPos + 1 == FEnd) return Fail(kUnrecognizedTag, FPos);
+    const char c = Ch(FPos);
     if (Is(c, kNameStart)) return StartTag();
     if (c == '/') return EndTag();
     if (c == '?') return SkipQuestion() ? TEvent::Done : TEvent::Error;
     if (c == '!') return SkipExclamation() ? TEvent::Done : TEvent::Error;
+    if (AtTerminator(FPos) && FLast == '?') return Fail(kBadPi, FPos);
     return Fail(kUnrecognizedTag, FPos);
 }
 
@@ -193,56 +217,28 @@ TXmlPullParser::TEvent TXmlPullParser::StartTag()
 {
     const char* nameEnd = ScanName(FPos);
     FName = std::string_view(FPos, static_cast<std::size_t>(nameEnd - FPos));
-    FPos = nameEnd;
     FAttributes.clear();
     bool empty = false;
-    if (!AtEnd(FPos) && *FPos == '>') {
-        ++FPos;
-    } else if (!AtEnd(FPos) && *FPos == '/') {
-        ++FPos;
-        if (AtEnd(FPos) || *FPos != '>') return Fail(kBadStartElement, FPos);
-        ++FPos;
+    const char* p = nameEnd;
+    const char c = Ch(p);
+    if (c == '>') {
+        FPos = p + 1;
+    } else if (Is(c, kSpace)) {
+        FPos = p + 1;
+        const TEvent event = ReadAttributes();
+        if (event == TEvent::Error) return event;
+        empty = event == TEvent::End;
+    } else if (c == '/') {
+        ++p;
+        if (!EndsWith(p, '>')) return Fail(kBadStartElement, p);
+        FPos = Ch(p) == '>' ? p + 1 : p;
         empty = true;
-    } else if (!AtEnd(FPos) && Is(*FPos, kSpace)) {
-        while (true) {
-            SkipSpace();
-            if (AtEnd(FPos)) return Fail(kBadStartElement, FPos);
-            const char c = *FPos;
-            if (Is(c, kNameStart)) {
-                const char* attrEnd = ScanName(FPos);
-                const std::string_view attrName(FPos, static_cast<std::size_t>(attrEnd - FPos));
-                FPos = attrEnd;
-                SkipSpace();
-                if (AtEnd(FPos) || *FPos != '=') return Fail(kBadAttribute, FPos + 1);
-                ++FPos;
-                SkipSpace();
-                if (AtEnd(FPos) || (*FPos != '"' && *FPos != '\'')) return Fail(kBadAttribute, FPos);
-                const char quote = *FPos++;
-                const char* close = static_cast<const char*>(std::memchr(FPos, quote, static_cast<std::size_t>(FEnd - FPos)));
-                // A value whose closing quote ends the text counts as unclosed, as it always did.
-                if (!close || (FFinal && close + 1 == FEnd)) {
-                    FRanOut = true;
-                    return Fail(kBadAttribute, FPos);
-                }
-                FAttributes.push_back({attrName, std::string_view(FPos, static_cast<std::size_t>(close - FPos))});
-                FPos = close + 1;
-                // Attributes must be apart: a name right after the quote is an error.
-                if (!AtEnd(FPos) && Is(*FPos, kNameStart)) return Fail(kBadAttribute, FPos);
-            } else if (c == '/') {
-                ++FPos;
-                if (AtEnd(FPos) || *FPos != '>') return Fail(kBadStartElement, FPos);
-                ++FPos;
-                empty = true;
-                break;
-            } else if (c == '>') {
-                ++FPos;
-                break;
-            } else {
-                return Fail(kBadStartElement, FPos);
-            }
-        }
+    } else if (AtTerminator(p)) {
+        // The name runs to the end of the text: a start tag only if its '>' is the last byte.
+        if (FLast != '>') return Fail(kBadStartElement, p);
+        FPos = p;
     } else {
-        return Fail(kBadStartElement, FPos);
+        return Fail(kBadStartElement, p + 1);
     }
     FSawElement = true;
     ++FDepth;
@@ -255,19 +251,89 @@ TXmlPullParser::TEvent TXmlPullParser::StartTag()
     return TEvent::Start;
 }
 
+// The attributes of a start tag up to its end: End for an empty element, Start for one that
+// stays open, Error.
+TXmlPullParser::TEvent TXmlPullParser::ReadAttributes()
+{
+    const char* p = FPos;
+    while (true) {
+        p = SkipSpace(p);
+        const char c = Ch(p);
+        if (Is(c, kNameStart)) {
+            const char* attrEnd = ScanName(p);
+            const std::string_view attrName(p, static_cast<std::size_t>(attrEnd - p));
+            p = attrEnd;
+            char after = Ch(p++);
+            if (Is(after, kSpace)) {
+                p = SkipSpace(p);
+                after = Ch(p++);
+            }
+            if (after != '=') return Fail(kBadAttribute, p);
+            p = SkipSpace(p);
+            const char quote = Ch(p);
+            if (quote != '"' && quote != '\'') return Fail(kBadAttribute, p);
+            const char* value = ++p;
+            // The closing quote must stand before the last byte: a quote that ends the text
+            // leaves the value unclosed.
+            const char* close = static_cast<const char*>(std::memchr(value, quote, static_cast<std::size_t>(FLimit - value)));
+            if (!close) {
+                if (!FFinal) FRanOut = true;
+                return Fail(kBadAttribute, value);
+            }
+            FAttributes.push_back({attrName, std::string_view(value, static_cast<std::size_t>(close - value))});
+            p = close + 1;
+            // Attributes must be apart: a name right after the quote is an error.
+            if (Is(Ch(p), kNameStart)) return Fail(kBadAttribute, p);
+        } else if (c == '/') {
+            ++p;
+            if (Ch(p) == '>') {
+                FPos = p + 1;
+                return TEvent::End;
+            }
+            if (AtTerminator(p) && FLast == '>') {
+                FPos = p;
+                return TEvent::End;
+            }
+            return Fail(kBadStartElement, p);
+        } else if (c == '>') {
+            FPos = p + 1;
+            return TEvent::Start;
+        } else if (AtTerminator(p) && FLast == '>') {
+            FPos = p;
+            return TEvent::Start;
+        } else {
+            return Fail(kBadStartElement, p);
+        }
+    }
+}
+
 TXmlPullParser::TEvent TXmlPullParser::EndTag()
 {
-    ++FPos;  // the '/'
-    const char* mark = FPos;
+    const char* const mark = FPos + 1;  // after the '/'
     if (FOpenStarts.empty()) return Fail(kTagMismatch, mark);
     const std::string_view open = std::string_view(FOpenNames).substr(FOpenStarts.back());
-    const char* nameEnd = ScanName(FPos);
-    FName = std::string_view(FPos, static_cast<std::size_t>(nameEnd - FPos));
-    if (FName != open) return Fail(kTagMismatch, mark);
-    FPos = nameEnd;
-    SkipSpace();
-    if (AtEnd(FPos) || *FPos != '>') return Fail(kBadEndElement, FPos);
-    ++FPos;
+    // Compared as the tree reader compared: byte by byte while they are name bytes.
+    const char* p = mark;
+    std::size_t matched = 0;
+    while (Is(Ch(p), kNameChar)) {
+        if (matched == open.size() || *p != open[matched]) return Fail(kTagMismatch, mark);
+        ++p;
+        ++matched;
+    }
+    if (matched < open.size()) {
+        // The name's last byte is the text's last: an end tag cut short, not another name.
+        if (AtTerminator(p) && matched + 1 == open.size() && open[matched] == FLast) return Fail(kBadEndElement, p);
+        return Fail(kTagMismatch, mark);
+    }
+    FName = std::string_view(mark, static_cast<std::size_t>(p - mark));
+    p = SkipSpace(p);
+    if (AtTerminator(p)) {
+        if (FLast != '>') return Fail(kBadEndElement, p);
+    } else {
+        if (Ch(p) != '>') return Fail(kBadEndElement, p);
+        ++p;
+    }
+    FPos = p;
     FOpenNames.resize(FOpenStarts.back());
     FOpenStarts.pop_back();
     --FDepth;
@@ -277,33 +343,46 @@ TXmlPullParser::TEvent TXmlPullParser::EndTag()
 bool TXmlPullParser::SkipQuestion()
 {
     ++FPos;  // the '?'
-    if (AtEnd(FPos) || !Is(*FPos, kNameStart)) return FailFalse(kBadPi, FPos);
+    if (!Is(Ch(FPos), kNameStart)) return FailFalse(kBadPi, FPos);
     FPos = ScanName(FPos);
-    if (AtEnd(FPos)) return FailFalse(kBadPi, FPos);
-    return Find("?>") || FailFalse(kBadPi, FEnd);
+    if (FPos >= FLimit) return FailFalse(kBadPi, FPos);
+    if (!ScanFor([this](const char* p) { return *p == '?' && EndsWith(p + 1, '>'); })) return FailFalse(kBadPi, FPos);
+    FPos += Ch(FPos + 1) == '>' ? 2 : 1;
+    return true;
 }
 
 bool TXmlPullParser::SkipExclamation()
 {
     ++FPos;  // the '!'
-    if (At(0) == '-') {
-        if (At(1) != '-') return FailFalse(kBadComment, FPos + 1);
-        FPos += 2;
-        return Find("-->") || FailFalse(kBadComment, FEnd);
+    if (Ch(FPos) == '-') {
+        ++FPos;
+        if (Ch(FPos) != '-') return FailFalse(kBadComment, FPos);
+        ++FPos;
+        if (!ScanFor([this](const char* p) { return p[0] == '-' && Ch(p + 1) == '-' && EndsWith(p + 2, '>'); }))
+            return FailFalse(kBadComment, FPos);
+        FPos += Ch(FPos + 2) == '>' ? 3 : 2;
+        return true;
     }
-    if (At(0) == '[') {
-        constexpr std::string_view kCdata = "[CDATA[";
-        for (std::size_t i = 1; i < kCdata.size(); ++i)
-            if (At(i) != kCdata[i]) return FailFalse(kBadCdata, FPos + i);
-        FPos += kCdata.size();
-        return Find("]]>") || FailFalse(kBadCdata, FEnd);
+    if (Ch(FPos) == '[') {
+        constexpr std::string_view kCdata = "CDATA[";
+        for (const char c : kCdata)
+            if (Ch(++FPos) != c) return FailFalse(kBadCdata, FPos);
+        ++FPos;
+        if (!ScanFor([this](const char* p) { return p[0] == ']' && Ch(p + 1) == ']' && EndsWith(p + 2, '>'); }))
+            return FailFalse(kBadCdata, FPos);
+        FPos += Ch(FPos + 2) == '>' ? 3 : 2;
+        return true;
     }
-    constexpr std::string_view kDoctype = "DOCTYPE";
-    if (Starts(kDoctype)) {
+    constexpr std::string_view kDoctype = "DOCTYP";
+    bool doctype = true;
+    for (std::size_t i = 0; doctype && i < kDoctype.size(); ++i) doctype = Ch(FPos + i) == kDoctype[i];
+    if (doctype && EndsWith(FPos + kDoctype.size(), 'E')) {
         FPos -= 2;  // back to "<!", where the declaration's groups are counted from
         if (FDepth > 0) return FailFalse(kBadDoctype, FPos);
         return SkipDoctype();
     }
+    if (AtTerminator(FPos) && FLast == '-') return FailFalse(kBadComment, FPos);
+    if (AtTerminator(FPos) && FLast == '[') return FailFalse(kBadCdata, FPos);
     return FailFalse(kUnrecognizedTag, FPos);
 }
 
@@ -313,10 +392,10 @@ bool TXmlPullParser::SkipDoctype()
 {
     FPos += 2;
     std::size_t depth = 0;
-    while (!AtEnd(FPos)) {
+    while (FPos < FLimit) {
         const char c = *FPos;
-        if (c == '<' && At(1) == '!' && At(2) != '-') {
-            if (At(2) == '[') {
+        if (c == '<' && Ch(FPos + 1) == '!' && Ch(FPos + 2) != '-') {
+            if (Ch(FPos + 2) == '[') {
                 if (!SkipDoctypeIgnore()) return false;
             } else {
                 FPos += 2;
@@ -325,14 +404,20 @@ bool TXmlPullParser::SkipDoctype()
         } else if (c == '<' || c == '"' || c == '\'') {
             if (!SkipDoctypePrimitive()) return false;
         } else if (c == '>') {
-            ++FPos;
-            if (depth == 0) return true;
+            if (depth == 0) {
+                ++FPos;
+                return true;
+            }
             --depth;
+            ++FPos;
         } else {
             ++FPos;
         }
     }
-    return FailFalse(kBadDoctype, FEnd);
+    if (!FFinal) FRanOut = true;
+    // Closed by the last byte of the text.
+    if (depth == 0 && AtTerminator(FPos) && FLast == '>') return true;
+    return FailFalse(kBadDoctype, FPos);
 }
 
 bool TXmlPullParser::SkipDoctypePrimitive()
@@ -340,21 +425,22 @@ bool TXmlPullParser::SkipDoctypePrimitive()
     const char c = *FPos;
     if (c == '"' || c == '\'') {
         ++FPos;
-        const char* close = static_cast<const char*>(std::memchr(FPos, c, static_cast<std::size_t>(FEnd - FPos)));
-        if (!close) {
-            FRanOut = true;
-            return FailFalse(kBadDoctype, FEnd);
-        }
-        FPos = close + 1;
+        if (!ScanFor([c](const char* p) { return *p == c; })) return FailFalse(kBadDoctype, FPos);
+        ++FPos;
         return true;
     }
-    if (At(1) == '?') {
+    if (Ch(FPos + 1) == '?') {
         FPos += 2;
-        return Find("?>") || FailFalse(kBadDoctype, FEnd);
+        if (!ScanFor([this](const char* p) { return p[0] == '?' && Ch(p + 1) == '>'; })) return FailFalse(kBadDoctype, FPos);
+        FPos += 2;
+        return true;
     }
-    if (At(1) == '!' && At(2) == '-' && At(3) == '-') {
+    if (Ch(FPos + 1) == '!' && Ch(FPos + 2) == '-' && Ch(FPos + 3) == '-') {
         FPos += 4;
-        return Find("-->") || FailFalse(kBadDoctype, FEnd);
+        if (!ScanFor([this](const char* p) { return p[0] == '-' && Ch(p + 1) == '-' && Ch(p + 2) == '>'; }))
+            return FailFalse(kBadDoctype, FPos);
+        FPos += 3;
+        return true;
     }
     return FailFalse(kBadDoctype, FPos);
 }
@@ -363,11 +449,11 @@ bool TXmlPullParser::SkipDoctypeIgnore()
 {
     FPos += 3;
     std::size_t depth = 0;
-    while (!AtEnd(FPos)) {
-        if (*FPos == '<' && At(1) == '!' && At(2) == '[') {
+    while (FPos < FLimit) {
+        if (*FPos == '<' && Ch(FPos + 1) == '!' && Ch(FPos + 2) == '[') {
             FPos += 3;
             ++depth;
-        } else if (*FPos == ']' && At(1) == ']' && At(2) == '>') {
+        } else if (*FPos == ']' && Ch(FPos + 1) == ']' && Ch(FPos + 2) == '>') {
             FPos += 3;
             if (depth == 0) return true;
             --depth;
@@ -375,7 +461,8 @@ bool TXmlPullParser::SkipDoctypeIgnore()
             ++FPos;
         }
     }
-    return FailFalse(kBadDoctype, FEnd);
+    if (!FFinal) FRanOut = true;
+    return FailFalse(kBadDoctype, FPos);
 }
 
 }  // namespace varnel

@@ -12,18 +12,23 @@
 namespace varnel {
 
 // A pull parser for the palette file, without a tree, over bytes in memory or read from a
-// source a window at a time (the window grows only for a construct larger than itself). It reports element starts and ends in document order and skips text,
-// comments, CDATA sections, processing instructions and the document type. What it accepts
-// and refuses is what the program read with a tree before (pugixml with its default
-// structure rules and no options), so every file that opened before still opens:
+// source a window at a time (the window grows only for a construct larger than itself). It
+// reports element starts and ends in document order and skips text, comments, CDATA sections,
+// processing instructions and the document type. What it accepts and refuses, and where it
+// says a fault lies, is what the program read with a tree before (pugixml with its default
+// structure rules), so every file that opened before still opens and a damaged one is told
+// as before:
 //   - names are runs of letters, digits and "_:-.", and bytes from 0x80, not starting with a
 //     digit, '-' or '.';
 //   - attribute values stand in single or double quotes and may hold any byte, '<' and '&'
 //     included; values are handed over raw (DecodeXmlValue decodes them);
 //   - attributes are not checked for repeats, nor elements for a single root;
-//   - a byte order mark at the start is skipped.
-// Unlike it, a zero byte in a value is a byte of the value (old files of this program hold
-// such names), and a zero byte elsewhere is not an end of the text.
+//   - a byte order mark at the start is skipped;
+//   - the last byte of the text is read as its end, and only counts where it completes what
+//     stands before it (the '>' of a tag, the last '>' of a comment): a value whose closing
+//     quote is the last byte is unclosed, a '<' at the very end is a stray one.
+// Unlike the tree reader, a zero byte in a value is a byte of the value (old files of this
+// program hold such names), and a zero byte elsewhere is not an end of the text.
 //
 // Views it hands out (names, values) live until the next call of Next().
 class TXmlPullParser {
@@ -62,36 +67,39 @@ public:
 private:
     TEvent Construct();
     TEvent StartTag();
+    TEvent ReadAttributes();
     TEvent EndTag();
     bool SkipQuestion();
     bool SkipExclamation();
     bool SkipDoctype();
     bool SkipDoctypePrimitive();
     bool SkipDoctypeIgnore();
+    TEvent EndOfText();
     TEvent Fail(const char* message, const char* at);
     bool FailFalse(const char* message, const char* at);
-    // Moves what is left from `keep` to the front of the window and reads more behind it;
-    // false at the end of the source or when it failed.
+    // Moves what is left from `keep` to the front of the window and reads more behind it,
+    // keeping the read position; false at the end of the source or when it failed.
     bool Refill(const char* keep);
+    void SetLimit();
 
-    // The byte `ahead` of the position; a zero byte past the window, which marks the window
-    // as run out (the construct is tried again with more bytes, unless the text ends there).
-    char At(std::size_t ahead) const
+    // The byte at `p` as the tree reader saw it: the last byte of the text and anything past
+    // it read as a zero. At the unread last byte of a window that is not the last, a zero
+    // that marks the window as run out (the construct is tried again with more bytes).
+    char Ch(const char* p) const
     {
-        if (FPos + ahead < FEnd) return FPos[ahead];
-        FRanOut = true;
+        if (p < FLimit) return *p;
+        if (!FFinal) FRanOut = true;
         return '\0';
     }
-    bool AtEnd(const char* p) const
-    {
-        if (p < FEnd) return false;
-        FRanOut = true;
-        return true;
-    }
-    bool Starts(std::string_view text) const;
-    bool Find(std::string_view terminator);  // moves past it; false (at the end) when missing
-    void SkipSpace();
+    // Whether `p` is the end of the text, where the last byte stands.
+    bool AtTerminator(const char* p) const { return FFinal && p == FLimit; }
+    // The byte at `p` is `c`, or the end of the text is there and the last byte was `c`.
+    bool EndsWith(const char* p, char c) const { return Ch(p) == c || (AtTerminator(p) && FLast == c); }
+    const char* SkipSpace(const char* p) const;
     const char* ScanName(const char* p) const;
+    // Moves to the first place where `match` holds, or to the end of the text (false).
+    template <typename TMatch>
+    bool ScanFor(TMatch match);
 
     TByteSource* FSource = nullptr;
     std::unique_ptr<char[]> FWindow;
@@ -103,11 +111,14 @@ private:
     const char* FBegin;
     const char* FPos;
     const char* FEnd;
+    const char* FLimit;         // the window's last byte: unread, or the text's last
+    char FLast = 0;             // the last byte of the text, once the window reaches it
     std::string_view FName;
     std::vector<TAttribute> FAttributes;
     int FDepth = 0;
     bool FPendingEnd = false;
     bool FSawElement = false;
+    bool FText = false;         // more than blanks since the last markup
     // Names of the open elements, one after another; their starts in FOpenStarts. Copied, so
     // the bytes behind the parser may be released.
     std::string FOpenNames;

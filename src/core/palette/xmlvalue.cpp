@@ -66,7 +66,7 @@ bool NeedsDecoding(std::string_view raw)
 
 }  // namespace
 
-std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch, bool repair)
+std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch)
 {
     if (!NeedsDecoding(raw)) return raw;
     scratch.clear();
@@ -80,7 +80,7 @@ std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch, bool
         amp = start - 1;
     }
     scratch.append(raw.substr(start));
-    if (!repair && !IsValidUtf8(scratch)) {
+    if (!IsValidUtf8(scratch)) {
         scratch.clear();
         return scratch;
     }

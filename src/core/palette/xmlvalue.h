@@ -13,9 +13,9 @@ namespace varnel {
 // The result is UTF-8 of characters XML can hold: a reference to one it cannot hold (&#0;,
 // &#1;, a surrogate, beyond U+10FFFF) and a control character standing in the file become
 // U+FFFD, so a name is never cut short or left holding what no file can carry. Bytes that are
-// not well-formed UTF-8 make the whole value empty, or with `repair` become U+FFFD each.
+// not well-formed UTF-8 make the whole value empty.
 //
 // Returns the value: `raw` itself when nothing needed decoding, else a view of `scratch`.
-std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch, bool repair = false);
+std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch);
 
 }  // namespace varnel
