@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,44 @@ TEST(PaletteXmlWriter, DocumentWithoutPagesIsOneEmptyRoot)
     TPaletteDocument doc;
     EXPECT_EQ(WritePaletteXml(doc, Identity),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data/>\r\n");
+}
+
+// A large document is handed out in pieces of bounded size that join to the exact layout,
+// and a receiver that says stop gets nothing more.
+TEST(PaletteXmlWriter, HandsOutALargeDocumentInPiecesAndStopsWhenTold)
+{
+    TPaletteDocument doc;
+    TPalettePage& page = doc.AddPage("big", clWhite);
+    std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n"
+                           "  <Palete Name=\"big\" Color=\"FFFFFF\">\r\n";
+    for (int i = 0; i < 5000; ++i) {
+        page.Append({"Colour " + std::to_string(i), RGB(i & 0xFF, 0x12, 0x34), clNoFrame});
+        char hex[7];
+        std::snprintf(hex, sizeof hex, "%02X1234", i & 0xFF);
+        expected += "    <Color Name=\"Colour " + std::to_string(i) + "\" Color=\"" + hex + "\"/>\r\n";
+    }
+    expected += "  </Palete>\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        doc.AddPage("e", clBlack);
+        expected += "  <Palete Name=\"e\" Color=\"000000\"/>\r\n";
+    }
+    expected += "</Palette_Data>\r\n";
+
+    std::string joined;
+    std::size_t pieces = 0, largest = 0;
+    EXPECT_TRUE(WritePaletteXml(doc, Identity, [&](std::string_view piece) {
+        ++pieces;
+        largest = std::max(largest, piece.size());
+        joined.append(piece);
+        return true;
+    }));
+    EXPECT_EQ(joined, expected);
+    EXPECT_GT(pieces, 3u);
+    EXPECT_LE(largest, std::size_t{80} << 10);
+
+    std::size_t calls = 0;
+    EXPECT_FALSE(WritePaletteXml(doc, Identity, [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2u);
 }
 
 TEST(PaletteXmlRoundTrip, NamesAndColoursComeBackUnchanged)

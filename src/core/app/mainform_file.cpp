@@ -186,10 +186,13 @@ bool TMainForm::SavePaletteFile(const std::string& path)
 {
     if (!MayOverwrite(path)) return false;
     TBusyCursor busy(FPlatform);
-    const std::string bytes = WritePaletteXml(FDocument, [this](TColor c) { return ColorToRGB(FPlatform, c); });
+    // Made as they are written: a million colours never stand whole in memory as text.
+    const auto produce = [this](const TByteSink& write) {
+        return WritePaletteXml(FDocument, [this](TColor c) { return ColorToRGB(FPlatform, c); }, write);
+    };
     TFileError error;
     TFileStamp stamp;
-    if (!WriteFileAtomically(path, bytes, error, &stamp)) {
+    if (!WriteFileAtomically(path, produce, error, &stamp)) {
         // The old file is whole; the document stays bound and marked as it was.
         FPlatform.ShowError(FileErrorText(error));
         return false;

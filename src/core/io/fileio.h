@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
 // itself failed, in which case the message names the whole copy that was kept.
 // `stamp`, when given, receives the state of the file written.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error,
+                         TFileStamp* stamp = nullptr);
+// Receives bytes a piece at a time; false stops the writing.
+using TByteSink = std::function<bool(std::string_view)>;
+// Hands the bytes of a file to a sink in pieces, the same bytes each time it is asked (a save
+// may need them twice); false when the sink stopped it.
+using TByteProducer = std::function<bool(const TByteSink&)>;
+// The same, with bytes made as they are written, so that a large file never stands whole in
+// memory.
+bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error,
                          TFileStamp* stamp = nullptr);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 

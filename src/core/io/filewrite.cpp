@@ -53,19 +53,34 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-bool WriteAllAt(int fd, std::string_view bytes)
+// Everything the producer makes, written from the file's position; `size` receives how much.
+bool WriteAll(int fd, const TByteProducer& produce, off_t* size = nullptr)
+{
+    off_t written = 0;
+    const bool ok = produce([&](std::string_view piece) {
+        written += static_cast<off_t>(piece.size());
+        return WriteAll(fd, piece);
+    });
+    if (size) *size = written;
+    return ok;
+}
+
+// Everything the producer makes, written from the start of the file.
+bool WriteAllAt(int fd, const TByteProducer& produce)
 {
     off_t offset = 0;
-    while (!bytes.empty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
+    return produce([&](std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            offset += n;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-        offset += n;
-    }
-    return true;
+        return true;
+    });
 }
 
 std::optional<std::string> ReadLink(const std::string& path)
@@ -169,12 +184,13 @@ std::string TempFolder()
 
 // A whole copy of the new bytes on disk: beside the file where its folder allows, else in
 // the temporary folder. Private, since it may sit in a folder others read.
-bool MakeWholeCopy(const std::string& folder, std::string_view bytes, std::optional<TTempFile>& copy)
+bool MakeWholeCopy(const std::string& folder, const TByteProducer& produce, std::optional<TTempFile>& copy,
+                   off_t& size)
 {
     int err = 0;
     for (const std::string& place : {folder, TempFolder()}) {
         copy.emplace();
-        if (copy->Create(place, 0600, TTempFile::TKind::Named) && WriteAll(copy->Fd(), bytes) &&
+        if (copy->Create(place, 0600, TTempFile::TKind::Named) && WriteAll(copy->Fd(), produce, &size) &&
             ::fsync(copy->Fd()) == 0)
             return true;
         err = errno;
@@ -184,21 +200,21 @@ bool MakeWholeCopy(const std::string& folder, std::string_view bytes, std::optio
     return false;
 }
 
-bool WriteInPlace(const TTarget& target, const std::string& path, std::string_view bytes, TFileError& error,
+bool WriteInPlace(const TTarget& target, const std::string& path, const TByteProducer& produce, TFileError& error,
                   TFileStamp* stamp)
 {
     std::optional<TTempFile> copy;
-    if (!MakeWholeCopy(FolderOf(target.Path), bytes, copy)) {
+    off_t size = 0;
+    if (!MakeWholeCopy(FolderOf(target.Path), produce, copy, size)) {
         error = SystemError(path, errno);
         return false;
     }
     // Room for the new bytes first, so a full disk stops the save before the file is touched.
-    const off_t size = static_cast<off_t>(bytes.size());
     if (size > 0 && ::fallocate(target.Fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP) {
         error = SystemError(path, errno);
         return false;
     }
-    if (!WriteAllAt(target.Fd, bytes) || ::ftruncate(target.Fd, size) != 0 || ::fsync(target.Fd) != 0) {
+    if (!WriteAllAt(target.Fd, produce) || ::ftruncate(target.Fd, size) != 0 || ::fsync(target.Fd) != 0) {
         const int err = errno;
         const std::string kept = copy->Path();
         copy->Release();
@@ -223,7 +239,7 @@ bool RenameRefused(int err)
     return IsPermissionError(err) || err == EBUSY || err == EXDEV;
 }
 
-TOutcome Replace(const TTarget& target, const std::string& path, std::string_view bytes, TFileError& error,
+TOutcome Replace(const TTarget& target, const std::string& path, const TByteProducer& produce, TFileError& error,
                  TFileStamp* stamp)
 {
     const std::string folder = FolderOf(target.Path);
@@ -236,7 +252,7 @@ TOutcome Replace(const TTarget& target, const std::string& path, std::string_vie
     };
     if (!temp.Create(folder, 0666, TTempFile::TKind::Unnamed)) return fail(errno);
     if (target.Exists && !TakeOwnerAndMode(temp.Fd(), target.Stat)) return TOutcome::InPlace;
-    if (!WriteAll(temp.Fd(), bytes) || ::fsync(temp.Fd()) != 0) {
+    if (!WriteAll(temp.Fd(), produce) || ::fsync(temp.Fd()) != 0) {
         error = SystemError(path, errno);
         return TOutcome::Failed;
     }
@@ -253,18 +269,23 @@ TOutcome Replace(const TTarget& target, const std::string& path, std::string_vie
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error, TFileStamp* stamp)
+bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error, TFileStamp* stamp)
 {
     TTarget target;
     if (!FindTarget(path, target, error)) return false;
     // A rename would split the file from its other names, which would keep the old content.
-    if (target.Exists && target.Stat.st_nlink > 1) return WriteInPlace(target, path, bytes, error, stamp);
-    switch (Replace(target, path, bytes, error, stamp)) {
+    if (target.Exists && target.Stat.st_nlink > 1) return WriteInPlace(target, path, produce, error, stamp);
+    switch (Replace(target, path, produce, error, stamp)) {
     case TOutcome::Written: return true;
     case TOutcome::Failed: return false;
-    case TOutcome::InPlace: return WriteInPlace(target, path, bytes, error, stamp);
+    case TOutcome::InPlace: return WriteInPlace(target, path, produce, error, stamp);
     }
     return false;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error, TFileStamp* stamp)
+{
+    return WriteFileAtomically(path, [bytes](const TByteSink& write) { return write(bytes); }, error, stamp);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)

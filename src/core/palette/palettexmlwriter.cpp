@@ -119,6 +119,7 @@ bool WritePaletteXml(const TPaletteDocument& document, const std::function<TColo
         AppendAttributes(out, page.Caption(), resolve(page.Background()));
         if (page.Empty()) {
             out.append("/>").append(kLineEnd);
+            if (!pieces.Settle()) return false;
             continue;
         }
         out.append(">").append(kLineEnd);
@@ -129,6 +130,7 @@ bool WritePaletteXml(const TPaletteDocument& document, const std::function<TColo
             if (!pieces.Settle()) return false;
         }
         out.append("  </").append(kPalettePageElement).append(">").append(kLineEnd);
+        if (!pieces.Settle()) return false;
     }
     out.append("</").append(kPaletteRootElement).append(">").append(kLineEnd);
     return pieces.Flush();
