@@ -1,8 +1,9 @@
 // Reading and writing the palette file at 10k, 100k and 1M colours, so that growth can be
 // read off. Loading goes through the program's own path (TMainForm::LoadPaletteFile with a
 // platform and a view that do nothing) and stands beside a bare pugixml parse-and-walk of the
-// same file with the same parse options: reading the file, parsing it, and touching each
-// colour's two attribute values (also from bytes already in memory). Saving writes the loaded document through SavePaletteFile
+// same file: reading the file, parsing it into pugixml's tree, and touching each colour's two
+// attribute values (also from bytes already in memory). BM_ReadPaletteXml is the streaming
+// reader alone, into a sink that builds nothing. Saving writes the loaded document through SavePaletteFile
 // (atomic write with fsync) and, separately, builds only the bytes.
 //
 // BM_LoadManyPalettes reads files of 1,000 to 4,000 small palettes, named or all unnamed (each
@@ -32,6 +33,7 @@
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "io/fileio.h"
+#include "io/filesource.h"
 #include "palette/palettexml.h"
 #include "platform/platform.h"
 #include "settings/settingsstorage.h"
@@ -191,6 +193,36 @@ void BM_BarePugixmlWalk(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The reader alone, from the file a window at a time, into a sink that only counts: what
+// loading costs beyond building the document's items.
+class TCountingSink : public TPaletteXmlSink {
+public:
+    std::size_t Touched = 0;
+    void BeginDocument(int) override {}
+    void RootChildProgress(int, int) override {}
+    void BeginPalette(std::optional<std::string_view> name, TColor, int) override { Touched += name ? name->size() : 0; }
+    void AddColor(std::string_view name, TColor color) override { Touched += name.size() + (color & 1); }
+    void ColorProgress(int, int) override {}
+    void EndPalette() override {}
+};
+
+void BM_ReadPaletteXml(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::string& path = PaletteFile(count);
+    for (auto _ : state) {
+        TFileError error;
+        const std::unique_ptr<TFileSource> source = TFileSource::Open(path, error);
+        TCountingSink sink;
+        if (!source || !ReadPaletteXml(*source, sink).Ok()) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(sink.Touched);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_colour"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_WritePaletteXml(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -233,6 +265,7 @@ BENCHMARK(BM_BarePugixmlWalk)
     ->ArgsProduct({{10000, 100000, 1000000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_ReadPaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WritePaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
