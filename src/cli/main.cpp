@@ -143,7 +143,14 @@ int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
     if (!ReadFormat(*format, session.Form, path, error)) return Fail(path, error);
 
     const TPaletteDocument& document = session.Form.Document();
+    // Printed a piece at a time: a million lines never stand whole in memory beside the colours.
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
     std::string out;
+    const auto flush = [&out] {
+        const bool printed = Print(out);
+        out.clear();
+        return printed;
+    };
     for (int p = 0; p < document.PageCount(); ++p) {
         const TPalettePage& page = document.Page(p);
         if (pages) {
@@ -159,14 +166,15 @@ int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
                 std::string name;
                 AppendField(name, item.Name);
                 out += lineTemplate->Render(item.Color, name) + '\n';
-                continue;
+            } else {
+                out += std::to_string(p) + '\t' + std::to_string(i) + '\t' + ColorToHex(item.Color) + '\t';
+                AppendField(out, item.Name);
+                out += '\n';
             }
-            out += std::to_string(p) + '\t' + std::to_string(i) + '\t' + ColorToHex(item.Color) + '\t';
-            AppendField(out, item.Name);
-            out += '\n';
+            if (out.size() >= kPieceBytes && !flush()) return Fail("standard output", std::strerror(errno));
         }
     }
-    if (!Print(out)) return Fail("standard output", std::strerror(errno));
+    if (!flush()) return Fail("standard output", std::strerror(errno));
     return kExitOk;
 }
 
