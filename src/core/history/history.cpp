@@ -125,11 +125,9 @@ void THistory::ChangeItems(TStepLabel label, TPalettePage& page, std::vector<int
 
 void THistory::ReorderItems(TStepLabel label, TPalettePage& page, std::vector<int> order)
 {
-    if (!IsPermutation(order, page.Count())) return;
     bool moved = false;
     for (std::size_t i = 0; i < order.size() && !moved; ++i) moved = order[i] != static_cast<int>(i);
-    if (!moved) return;
-    page.Permute(order);
+    if (!moved || !page.ApplyOrder(order)) return;
     Record(label, std::make_unique<TItemsOrder>(page.Id(), InverseOrder(order)));
 }
 

@@ -108,8 +108,7 @@ TItemsOrder::TItemsOrder(TPalettePage::TId page, std::vector<int> undo) : FPage(
 bool TItemsOrder::Flip(TPaletteDocument& document)
 {
     TPalettePage* page = document.FindPage(FPage);
-    if (!page || static_cast<int>(FOrder.size()) != page->Count()) return false;
-    page->Permute(FOrder);
+    if (!page || !page->ApplyOrder(FOrder)) return false;
     FOrder = InverseOrder(FOrder);
     return true;
 }
@@ -130,17 +129,6 @@ std::vector<int> InverseOrder(std::span<const int> order)
     std::vector<int> inverse(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) inverse[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
     return inverse;
-}
-
-bool IsPermutation(std::span<const int> order, int count)
-{
-    if (static_cast<int>(order.size()) != count) return false;
-    std::vector<bool> seen(order.size(), false);
-    for (int i : order) {
-        if (i < 0 || i >= count || seen[static_cast<std::size_t>(i)]) return false;
-        seen[static_cast<std::size_t>(i)] = true;
-    }
-    return true;
 }
 
 }  // namespace varnel

@@ -64,7 +64,5 @@ private:
 
 // The inverse of a permutation: applying one after the other gives the identity.
 std::vector<int> InverseOrder(std::span<const int> order);
-// Whether `order` holds every index below `count` once.
-bool IsPermutation(std::span<const int> order, int count);
 
 }  // namespace varnel

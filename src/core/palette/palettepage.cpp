@@ -166,9 +166,14 @@ void TPalettePage::ExchangeItems(std::span<const int> positions, std::vector<TCo
     NotifyChanged(positions.front(), positions.back());
 }
 
-void TPalettePage::Permute(std::span<const int> order)
+bool TPalettePage::ApplyOrder(std::span<const int> order)
 {
-    if (FItems.empty()) return;
+    if (order.size() != FItems.size()) return false;
+    std::vector<bool> seen(FItems.size(), false);
+    for (int from : order) {
+        if (from < 0 || from >= Count() || seen[static_cast<std::size_t>(from)]) return false;
+        seen[static_cast<std::size_t>(from)] = true;
+    }
     std::vector<TColorItem> items;
     items.reserve(FItems.size());
     int focused = -1;
@@ -180,6 +185,7 @@ void TPalettePage::Permute(std::span<const int> order)
     FFocused = focused;
     PositionsMoved();
     NotifyReset();
+    return true;
 }
 
 void TPalettePage::SelectOnly(std::span<const int> positions)

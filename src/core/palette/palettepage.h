@@ -67,9 +67,11 @@ public:
     // Exchanges name, colour and frame of the items at `positions` with `items`; the selected
     // and cut flags stay with the page.
     void ExchangeItems(std::span<const int> positions, std::vector<TColorItem>& items);
-    // Reorders the items so that the new i-th item is the old order[i]-th; `order` is a
-    // permutation of 0..Count()-1. Flags travel with their items; cut marks go.
-    void Permute(std::span<const int> order);
+    // Puts the items in a new order: the item at i afterwards is the one at order[i] before.
+    // Selection and focus go with their items; like a removal, a reorder takes the cut marks
+    // off and counts as a removal generation. False, and nothing changed, when `order` is not
+    // an order of all the items. Every sort and reorder of a page goes through here.
+    bool ApplyOrder(std::span<const int> order);
     // Selects exactly the items at `positions` and focuses the first of them.
     void SelectOnly(std::span<const int> positions);
 
