@@ -100,6 +100,8 @@ TEST_F(UndoRedo, EveryEditIsAStepThatUndoAndRedoRepeatExactly)
              Activate(*FB);
          },
          run(C::acEditPaste), "&Undo Paste 2 colours"},
+        {"paste colours from the clipboard", [this] { Platform.ClipboardHolds.Text = "#12a4e7\nrgb(250 10 20)\n"; },
+         run(C::acEditPasteColors), "&Undo Paste 2 colours"},
         {"drag onto another tab", nothing, [this] { Form->PageControl1DragDrop(1); },
          "&Undo Move 2 colours"},
         {"add palette", nothing, run(C::acPaletteAdd), "&Undo Add Palette"},

@@ -173,7 +173,7 @@ public:
     // The one place where colours from outside the program join a page: named as the
     // options name new colours (a name that came with a colour is kept), appended in one
     // step, selected, and brought into view.
-    void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors);
+    void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors, TStepKind step);
 
     // --- view, bars, exit, web -------------------------------------------------------
     void SetViewStyle(TViewStyle style);
