@@ -422,6 +422,8 @@ void TMainWindowTest::UndoAndRedoNameTheirStepAndTakeTheirKeys()
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.ActiveView().Model()->rowCount(), 3);
     QCOMPARE(w.Active().Item(1).Color, clBlue);
+    // The colour that came back is the list's current item, so the keyboard goes on there.
+    QCOMPARE(w.ActiveView().ListView()->currentIndex().row(), 1);
     QCOMPARE(w.Window->Action(C::acEditRedo)->text(), QStringLiteral("색상 1개 삭제 다시 실행"));
     QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w.ActiveView().Model()->rowCount(), 2);

@@ -116,8 +116,12 @@ void TMainForm::PageControl1DragDrop(int tabIndex)
 {
     // A drop beside the tabs names no palette to move the colours to.
     if (tabIndex < 0 || tabIndex >= FDocument.PageCount()) return;
+    // With nothing selected the cut does not run, and the paste pastes what was recorded.
     const TPalettePage* source = ActivePage();
-    THistory::TStep step(*FHistory, {TStepKind::MoveColors, source ? source->SelectedCount() : 0});
+    const int selected = source ? source->SelectedCount() : 0;
+    const TStepLabel label = selected > 0 ? TStepLabel{TStepKind::MoveColors, selected}
+                                          : TStepLabel{TStepKind::PasteColors, FHistory->CopyCutItems().Count()};
+    THistory::TStep step(*FHistory, label);
     Execute(TCommandId::acEditCut);
     // As a click on the tab would: the status bar follows the page even when nothing pastes.
     PageControl1Change(tabIndex);

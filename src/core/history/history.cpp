@@ -229,7 +229,8 @@ void THistory::Show(const TEditStep& step, bool undone)
         TPalettePage& page = FDocument.Page(index);
         if (focus.Select && !focus.Selected) page.SelectOnly(focus.Items);
         if (!focus.Items.empty()) {
-            page.SetFocusedIndex(focus.Items.front());
+            // After the items were reset: the views take the focus from this notice.
+            page.FocusItem(focus.Items.front());
             FHost.ScrollToItem(focus.Items.front());
         }
     }

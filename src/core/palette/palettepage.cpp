@@ -197,6 +197,13 @@ void TPalettePage::SelectOnly(std::span<const int> positions)
     EndUpdate();
 }
 
+void TPalettePage::FocusItem(int index)
+{
+    if (index < 0 || index >= Count()) return;
+    FFocused = index;
+    NotifyChanged(index, index);
+}
+
 void TPalettePage::PositionsMoved()
 {
     DropCutMarks();

@@ -74,6 +74,8 @@ public:
     bool ApplyOrder(std::span<const int> order);
     // Selects exactly the items at `positions` and focuses the first of them.
     void SelectOnly(std::span<const int> positions);
+    // Focuses an item and tells the views, which move their current item there.
+    void FocusItem(int index);
 
     int SelectedCount() const { return FSelectedCount; }
     void SetSelected(int index, bool selected);
