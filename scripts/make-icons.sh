@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the program's 35 tool-bar and menu images (16x16 PNG, ImageList1 order) with
+# Draws the program's 36 tool-bar and menu images (16x16 PNG, ImageList1 order) with
 # ImageMagick and writes the resource list. Run it after changing a picture; the PNGs
 # and the .qrc are committed, so building never needs ImageMagick.
 set -euo pipefail
@@ -86,12 +86,14 @@ icon 32 -stroke "$ink" -fill "$paper" -draw "rectangle 0,2 15,13" -stroke none -
 icon 33 -stroke "$ink" -fill "$paper" -draw "rectangle 0,2 15,13" -stroke "$red" -draw "line 1,4 14,4" -draw "line 1,7 14,7" -draw "line 1,10 14,10" -stroke none -fill "$blue" -draw "rectangle 1,3 6,7"
 # 34 donate: a heart
 icon 34 -stroke "$ink" -fill "$red" -draw "path 'M 8,14 L 2,8 A 3,3 0 0,1 8,4 A 3,3 0 0,1 14,8 Z'"
+# 35 redo: the undo arrow bent to the right
+icon 35 -stroke "$blue" -strokewidth 2 -fill none -draw "arc 1,4 12,14 180,360" -strokewidth 1 -fill "$blue" -draw "polygon 14,9 9,9 11.5,12"
 
 {
   echo '<!DOCTYPE RCC>'
   echo '<RCC version="1.0">'
   echo '<qresource prefix="/">'
-  for i in $(seq 0 34); do printf '    <file>images/%02d.png</file>\n' "$i"; done
+  for i in $(seq 0 35); do printf '    <file>images/%02d.png</file>\n' "$i"; done
   echo '</qresource>'
   echo '</RCC>'
 } > "$out/images.qrc"

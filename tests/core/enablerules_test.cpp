@@ -23,11 +23,11 @@ TEST_F(EnableRules, EditCommandsFollowTheActiveList)
     const TCase cases[] = {
         {"empty palette", [] {}, {false, false, false, false, false, false, false, true}},
         {"one colour, none selected", [this] { AddLetters("a"); },
-         {false, false, false, false, true, false, false, true}},
+         {false, false, false, false, true, true, false, true}},
         {"one colour selected", [this] { AddLetters("a"); Select({0}); },
-         {true, true, true, false, true, false, false, true}},
+         {true, true, true, false, true, true, false, true}},
         {"two colours, none selected", [this] { AddLetters("ab"); },
-         {false, false, false, true, true, false, false, true}},
+         {false, false, false, true, true, true, false, true}},
         {"after a deletion", [this] {
              AddLetters("ab");
              Select({0});
@@ -38,19 +38,21 @@ TEST_F(EnableRules, EditCommandsFollowTheActiveList)
              Select({0});
              Form->Execute(C::acEditCopy);
              Active().ClearSelection();
-         }, {false, false, false, true, true, false, true, true}},
+         }, {false, false, false, true, true, true, true, true}},
         {"after a cut, on another page", [this] {
              AddLetters("ab");
              Select({1});
              Form->Execute(C::acEditCut);
              Form->acPaletteAddExecute();
-         }, {false, false, false, false, false, false, true, true}},
+         }, {false, false, false, false, false, true, true, true}},
         {"no page at all", [this] {
              AddLetters("ab");
              Select({0});
              Form->Execute(C::acEditCopy);
+             // As closing the palettes does.
              Form->History()->Forget(Active().Id());
              Form->Document().RemovePage(0);
+             Form->History()->Clear();
          }, {false, false, false, false, false, false, false, true}},
     };
     for (const TCase& c : cases) {
@@ -65,9 +67,10 @@ TEST_F(EnableRules, EditCommandsFollowTheActiveList)
 TEST_F(EnableRules, DisabledCommandsDoNothing)
 {
     AddLetters("ab");
+    Form->History()->Clear();  // as if read from a file
     Form->Document().SetChanged(false);
     Platform.Boxes.clear();
-    for (C id : {C::acEditCut, C::acEditCopy, C::acEditDelete, C::acEditUndo, C::acEditPaste})
+    for (C id : {C::acEditCut, C::acEditCopy, C::acEditDelete, C::acEditUndo, C::acEditRedo, C::acEditPaste})
         EXPECT_FALSE(Form->Execute(id)) << CommandInfo(id).Name;
     EXPECT_TRUE(Platform.Boxes.empty());
     EXPECT_EQ(Names(Active()), "ab");

@@ -198,7 +198,12 @@ TEST_F(FileCommands, SaveAsThenSaveThenReadBack)
     Platform.SaveAnswers.push_back(std::nullopt);
     Form->Execute(TCommandId::acFileSaveAs);
     EXPECT_EQ(Platform.SaveDialogs.back().FileName, path);
-    Form->acPaletteRenameExecute();  // a cancelled rename still marks the document changed
+    Form->acPaletteRenameExecute();  // cancelled: the name stays, nothing to save
+    EXPECT_FALSE(Form->IsEnabled(TCommandId::acFileSave));
+    // Renamed and renamed back: the same names, but two steps away from the saved state.
+    Platform.InputAnswers = {std::string("팔레트 9"), std::string("팔레트 2")};
+    Form->acPaletteRenameExecute();
+    Form->acPaletteRenameExecute();
     EXPECT_TRUE(Form->Execute(TCommandId::acFileSave));
     EXPECT_EQ(Platform.SaveDialogs.size(), 4u);
     EXPECT_FALSE(Form->Document().Changed());

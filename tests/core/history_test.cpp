@@ -1,4 +1,4 @@
-// Delete with its question, and the one level of undo.
+// Delete with its question, and undoing it.
 #include "editfixture.h"
 
 namespace varnel::test {
@@ -8,11 +8,12 @@ using C = TCommandId;
 
 class DeleteUndo : public TEditFixture {
 protected:
-    // Ten colours a..j, with c, f and h (indexes 2, 5, 7) selected.
+    // Ten colours a..j, with c, f and h (indexes 2, 5, 7) selected, as if just opened.
     TPalettePage& TenWithThreeSelected()
     {
         AddLetters("abcdefghij");
         Select({2, 5, 7});
+        Form->History()->Clear();
         Form->Document().SetChanged(false);
         return Active();
     }
@@ -49,82 +50,56 @@ TEST_F(DeleteUndo, QuestionIsTheCountFollowedByTheMessage)
     EXPECT_TRUE(Selected(Active()).empty());
 }
 
-TEST_F(DeleteUndo, UndoAppendsInRecordingOrderSelected)
+TEST_F(DeleteUndo, UndoPutsTheColoursBackWhereTheyWere)
 {
     TPalettePage& page = TenWithThreeSelected();
     Form->Execute(C::acEditDelete);
-    const TDeleteItems& record = Form->History()->DeleteItems();
-    ASSERT_EQ(record.Count(), 3);
-    EXPECT_EQ(record.Names(), (std::vector<std::string>{"h", "f", "c"}));
-
-    Form->Document().SetChanged(false);
     Platform.BusyCalls = 0;
     EXPECT_TRUE(Form->Execute(C::acEditUndo));
-    EXPECT_EQ(Names(page), "abdegijhfc");
-    EXPECT_EQ(Selected(page), (std::vector<int>{7, 8, 9}));
-    for (int i = 7; i < 10; ++i) {
+    EXPECT_EQ(Names(page), "abcdefghij");
+    EXPECT_EQ(Selected(page), (std::vector<int>{2, 5, 7}));
+    for (int i : {2, 5, 7}) {
         const TColorItem& item = page.Item(i);
         EXPECT_EQ(item.Color, LetterColor(item.Name[0])) << i;
         EXPECT_EQ(item.Frame, SwatchFrame(item.Color, Form->Settings().OptionBorderColor)) << i;
     }
     EXPECT_EQ(Platform.Status(), "Total 10 Colors");
-    EXPECT_TRUE(Form->Document().Changed());
+    EXPECT_FALSE(Form->Document().Changed()) << "back to the colours as opened";
     EXPECT_EQ(Platform.BusyCalls, 1);
     EXPECT_EQ(Platform.BusyDepth, 0);
-    // One level only: the record is gone.
     EXPECT_FALSE(Enabled(C::acEditUndo));
-    EXPECT_EQ(Form->History()->DeleteItems().Count(), 0);
+    EXPECT_TRUE(Enabled(C::acEditRedo));
 }
 
-TEST_F(DeleteUndo, RestoredNamesGoThroughTheAddPath)
-{
-    // Added while no default naming applied, the first colour keeps the placeholder name.
-    Form->Settings().OptionDefaultCaption = 7;
-    Form->AddColorItem("", RGB(255, 0, 0), false);
-    Form->AddColorItem("x", RGB(0, 255, 0), false);
-    Form->ListViewEdited(Active(), 1, "");  // an empty name is a name of its own
-    ASSERT_EQ(Active().Item(0).Name, " ");
-    Form->Execute(C::acEditSelectAll);
-    Form->Execute(C::acEditDelete);
-
-    Form->Settings().OptionDefaultCaption = 0;
-    Form->Settings().OptionBorderColor = -2;
-    Form->Execute(C::acEditUndo);
-    ASSERT_EQ(Active().Count(), 2);
-    EXPECT_EQ(Active().Item(0).Name, "");
-    EXPECT_EQ(Active().Item(1).Name, "#FF0000");
-    EXPECT_EQ(Active().Item(1).Frame, clNoFrame);
-}
-
-TEST_F(DeleteUndo, OnlyTheSecondOfTwoDeletionsComesBack)
+TEST_F(DeleteUndo, TwoDeletionsComeBackOneAfterTheOther)
 {
     TPalettePage& page = TenWithThreeSelected();
     Form->Execute(C::acEditDelete);   // abdegij
     Select({0, 1});
     Form->Execute(C::acEditDelete);   // degij
     Form->Execute(C::acEditUndo);
-    EXPECT_EQ(Names(page), "degijba");
-    EXPECT_FALSE(Enabled(C::acEditUndo));
-    EXPECT_FALSE(Form->Execute(C::acEditUndo));
-    EXPECT_EQ(Names(page), "degijba");
+    EXPECT_EQ(Names(page), "abdegij");
+    Form->Execute(C::acEditUndo);
+    EXPECT_EQ(Names(page), "abcdefghij");
 }
 
 TEST_F(DeleteUndo, UndoReturnsToThePageDeletedFrom)
 {
+    TPalettePage& second = AddPage("xy");
+    Activate(Form->Document().Page(0));
     TPalettePage& first = TenWithThreeSelected();
     Form->Execute(C::acEditDelete);
-    TPalettePage& second = AddPage("xy");
-    ASSERT_EQ(Form->ActivePage(), &second);
+    Activate(second);
 
     Form->Execute(C::acEditUndo);
     EXPECT_EQ(Form->ActivePage(), &first);
-    EXPECT_EQ(Names(first), "abdegijhfc");
+    EXPECT_EQ(Names(first), "abcdefghij");
     EXPECT_EQ(Names(second), "xy");
     EXPECT_EQ(Platform.Status(), "Total 10 Colors");
     EXPECT_GT(View.Focused, 0);
 }
 
-TEST_F(DeleteUndo, DeletingThePageForgetsItsRecords)
+TEST_F(DeleteUndo, DeletingThePageForgetsItsCopyButNotItsSteps)
 {
     TPalettePage& first = TenWithThreeSelected();
     Form->Execute(C::acEditDelete);
@@ -133,21 +108,23 @@ TEST_F(DeleteUndo, DeletingThePageForgetsItsRecords)
     const TPalettePage::TId firstId = first.Id();
     TPalettePage& other = AddPage("xy");
 
-    // Deleting another page leaves both records alone.
+    // Deleting another page leaves the copy alone.
     Form->Execute(C::acPaletteAdd);
     Form->Execute(C::acPaletteDel);
-    EXPECT_TRUE(Enabled(C::acEditUndo));
     EXPECT_TRUE(Enabled(C::acEditPaste));
 
     Activate(*Form->Document().FindPage(firstId));
     Platform.BoxAnswers = {TMsgResult::Yes};
     Form->acPaletteDelExecute();
     ASSERT_EQ(Form->Document().FindPage(firstId), nullptr);
-    EXPECT_FALSE(Enabled(C::acEditUndo));
     EXPECT_FALSE(Enabled(C::acEditPaste));
-    Form->acEditUndoExecute();  // even run directly, it reaches no page
-    Form->acEditPasteExecute();
+    Form->acEditPasteExecute();  // even run directly, it reaches no page
     EXPECT_EQ(Names(other), "xy");
+
+    Form->Execute(C::acEditUndo);
+    ASSERT_NE(Form->Document().FindPage(firstId), nullptr);
+    EXPECT_EQ(Names(*Form->Document().FindPage(firstId)), "abdegij");
+    EXPECT_FALSE(Enabled(C::acEditPaste));
 }
 
 TEST_F(DeleteUndo, DeleteAndUndoClearCutMarksOfTheirPage)
@@ -170,9 +147,9 @@ TEST_F(DeleteUndo, DeleteAndUndoClearCutMarksOfTheirPage)
     Form->acEditCutExecute();
     ASSERT_EQ(CutMarks(page), (std::vector<int>{0}));
     Form->Execute(C::acEditUndo);
-    EXPECT_EQ(Names(page), "cdefba");
+    EXPECT_EQ(Names(page), "abcdef");
     EXPECT_TRUE(CutMarks(page).empty());
-    EXPECT_EQ(Selected(page), (std::vector<int>{4, 5}));
+    EXPECT_EQ(Selected(page), (std::vector<int>{0, 1}));
 }
 
 }  // namespace

@@ -168,8 +168,10 @@ TEST_F(PagesTest, Rename)
         {"new name", std::string("Reds"), "Reds", true},
         {"blank name is a name", std::string(" "), " ", true},
         {"empty answer changes nothing", std::string(""), "팔레트 1", false},
-        // A cancelled box answers the name it showed; the rename still counts as a change.
-        {"cancelled", std::nullopt, "팔레트 1", true},
+        // A cancelled box answers the name it showed: nothing changes, so there is nothing
+        // to save or to undo.
+        {"cancelled", std::nullopt, "팔레트 1", false},
+        {"the same name", std::string("팔레트 1"), "팔레트 1", false},
     };
     for (const auto& c : cases) {
         MakePages({"팔레트 1"});

@@ -87,6 +87,7 @@ private slots:
     void AnAddedColourBecomesTheCurrentItem();
     void RenameInPlaceGoesThroughTheCore();
     void ShortcutsFromTheListRunCommands();
+    void UndoAndRedoNameTheirStepAndTakeTheirKeys();
     void DroppingOnATabMovesTheSelection();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
@@ -387,6 +388,48 @@ void TMainWindowTest::ShortcutsFromTheListRunCommands()
     w.Form().Document().SetChanged(false);
     QTest::keyClick(list, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(w.Platform.SaveDialogs.empty());
+}
+
+void TMainWindowTest::UndoAndRedoNameTheirStepAndTakeTheirKeys()
+{
+    TStartedWindow w;
+    // Redo stands beside Undo in the Edit menu, the list's menu and the tool bar.
+    for (const char* name : {"mnEdit", "PopupMenu1", "ToolBar1"}) {
+        auto* holder = w.Window->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(holder, name);
+        const QList<QAction*> actions = holder->actions();
+        const qsizetype undo = actions.indexOf(w.Window->Action(C::acEditUndo));
+        QVERIFY2(undo >= 0, name);
+        QCOMPARE(actions.value(undo + 1), w.Window->Action(C::acEditRedo));
+    }
+    QCOMPARE(w.Window->Action(C::acEditRedo)->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+
+    w.AddColors({clRed, clBlue, RGB(0, 255, 0)});
+    w.Active().ClearSelection();
+    w.Active().SetSelected(1, true);
+    w.Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    w.Form().Execute(C::acEditDelete);
+    w.Window->UpdateActions();
+    QCOMPARE(w.Window->Action(C::acEditUndo)->text(), QStringLiteral("색상 1개 삭제 취소"));
+    QCOMPARE(w.Window->Action(C::acEditRedo)->text(), QStringLiteral("다시 실행"));
+    QVERIFY(!w.Window->Action(C::acEditRedo)->isEnabled());
+
+    QListView* list = w.ActiveView().ListView();
+    w.Window->activateWindow();
+    list->setFocus();
+    QTRY_VERIFY(QApplication::activeWindow() == w.Window.get());
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.ActiveView().Model()->rowCount(), 3);
+    QCOMPARE(w.Active().Item(1).Color, clBlue);
+    // The colour that came back is the list's current item, so the keyboard goes on there.
+    QCOMPARE(w.ActiveView().ListView()->currentIndex().row(), 1);
+    QCOMPARE(w.Window->Action(C::acEditRedo)->text(), QStringLiteral("색상 1개 삭제 다시 실행"));
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.ActiveView().Model()->rowCount(), 2);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.ActiveView().Model()->rowCount(), 2);
 }
 
 void TMainWindowTest::DroppingOnATabMovesTheSelection()

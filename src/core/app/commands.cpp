@@ -18,7 +18,8 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acFileSave, "acFileSave", "파일", "저장", "저장", 2, Ctrl | 'S', false, 0},
     {C::acFileSaveAs, "acFileSaveAs", "파일", "새 이름으로 저장", "새 이름으로 저장", 3, Ctrl | Shift | 'S', false, 0},
     {C::acExit, "acExit", "파일", "종료", "종료", 4, 0, false, 0},
-    {C::acEditUndo, "acEditUndo", "편집", "삭제 취소", "삭제 취소", 5, Ctrl | 'Z', false, 0},
+    {C::acEditUndo, "acEditUndo", "편집", "실행 취소", "실행 취소", 5, Ctrl | 'Z', false, 0},
+    {C::acEditRedo, "acEditRedo", "편집", "다시 실행", "다시 실행", 35, Ctrl | Shift | 'Z', false, 0},
     {C::acEditCut, "acEditCut", "편집", "잘라내기", "잘라내기", 6, Ctrl | 'X', false, 0},
     {C::acEditCopy, "acEditCopy", "편집", "복사", "복사", 7, Ctrl | 'C', false, 0},
     {C::acEditPaste, "acEditPaste", "편집", "붙여넣기", "붙여넣기", 8, Ctrl | 'V', false, 0},
@@ -99,6 +100,11 @@ static_assert(TableInOrder(), "command table must follow TCommandId");
 const std::array<TCommandInfo, kCommandCount>& CommandTable() { return kCommands; }
 
 const TCommandInfo& CommandInfo(TCommandId id) { return kCommands[static_cast<std::size_t>(id)]; }
+
+int AlternateShortcut(TCommandId id)
+{
+    return id == C::acEditRedo ? Ctrl | 'Y' : 0;
+}
 
 std::optional<TCommandId> FindCommand(std::string_view name)
 {

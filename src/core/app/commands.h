@@ -9,7 +9,7 @@ namespace varnel {
 // Every user command of the main window, in the order of the command list.
 enum class TCommandId {
     acFileNew, acFileOpen, acFileSave, acFileSaveAs, acExit,
-    acEditUndo, acEditCut, acEditCopy, acEditPaste, acEditDelete, acEditDeleteDuplicate,
+    acEditUndo, acEditRedo, acEditCut, acEditCopy, acEditPaste, acEditDelete, acEditDeleteDuplicate,
     acEditSelectAll,
     acPaletteAdd, acPaletteDel, acPaletteRename, acPaletteBackground, acPaletteMoveLeft,
     acPaletteMoveRight,
@@ -54,5 +54,7 @@ struct TCommandInfo {
 const std::array<TCommandInfo, kCommandCount>& CommandTable();
 const TCommandInfo& CommandInfo(TCommandId id);
 std::optional<TCommandId> FindCommand(std::string_view name);
+// A second shortcut code that runs the command too (Ctrl+Y beside Ctrl+Shift+Z); 0: none.
+int AlternateShortcut(TCommandId id);
 
 }  // namespace varnel

@@ -7,6 +7,7 @@
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "formats/aco.h"
+#include "history/history.h"
 #include "formats/act.h"
 #include "formats/cssexport.h"
 #include "formats/gimppalette.h"
@@ -40,8 +41,8 @@ void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorIt
         MakeXmlText(item.Name);
         item.Frame = form.MakeNewItem(std::string(), item.Color).Frame;
     }
-    page.AppendMany(std::move(items));
-    form.Document().SetChanged(true);
+    const int count = static_cast<int>(items.size());
+    form.History()->AppendItems({TStepKind::Import, count}, page, std::move(items));
 }
 
 bool DocumentHasColors(const TPaletteDocument& document)

@@ -22,6 +22,9 @@ TMainForm::TMainForm(TPlatform& platform, TMainFormView& view)
     : FPlatform(platform), FView(view), FContrast(std::make_unique<TContrastPanelLogic>(*this)),
       FLanguage(std::make_unique<TVLanguage>(platform.ProgramFolder()))
 {
+    // There from the start, so that every edit is a step whoever makes it (the command line
+    // and the pick session add colours before any activation).
+    FHistory = std::make_unique<THistory>(FDocument, static_cast<THistoryHost&>(*this));
 }
 
 TMainForm::~TMainForm()
@@ -51,7 +54,6 @@ void TMainForm::FormActivate()
 
     StartupLanguage();                 // language, messages, the picker's texts
     BuildSampleMenu();
-    FHistory = std::make_unique<THistory>(FDocument, static_cast<THistoryHost&>(*this));
     FView.DockColorPicker();
 
     // A palette file given at start takes the last file's place: reading that one only to
@@ -80,6 +82,8 @@ void TMainForm::FormActivate()
         acPaletteAddExecute();
     }
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
+    // The palettes read and the first empty one are where editing starts, not steps of it.
+    FHistory->Clear();
     FDocument.SetChanged(false);
     // Quietly: a box at every start would nag; the options dialog tells why it failed.
     RegisterHotKey(false);
@@ -167,7 +171,7 @@ void TMainForm::acPaletteAddExecute()
         return;
     }
     AddPalettePage("", clNone);
-    MarkChanged();
+    FHistory->PageAdded({TStepKind::AddPalette, 0}, FDocument.Page(FDocument.PageCount() - 1).Id());
 }
 
 void TMainForm::acPaletteDelExecute()
@@ -181,9 +185,7 @@ void TMainForm::acPaletteDelExecute()
     if (!page->Empty() &&
         FPlatform.MessageBox(FMessages.msgDeletePalete, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
         return;
-    if (FHistory) FHistory->Forget(page->Id());
-    FDocument.RemovePage(FDocument.ActivePageIndex());
-    MarkChanged();
+    FHistory->RemovePage({TStepKind::DeletePalette, 0}, FDocument.ActivePageIndex());
     if (TPalettePage* active = ActivePage()) ShowColorCount(active->Count());
 }
 
@@ -195,8 +197,7 @@ void TMainForm::acPaletteRenameExecute()
     const std::string name =
         FPlatform.InputQuery(FMessages.msgRenameTitle, FMessages.msgNewName, page->Caption()).value_or(page->Caption());
     if (name.empty()) return;
-    page->SetCaption(ToXmlText(name));
-    MarkChanged();
+    FHistory->SetPageCaption({TStepKind::RenamePalette, 0}, *page, ToXmlText(name));
 }
 
 void TMainForm::acPaletteBackgroundExecute()
@@ -208,25 +209,21 @@ void TMainForm::acPaletteBackgroundExecute()
     if (!color) return;
     FLastDialogColor = *color;
     // The dialog answers a plain colour, so a page on the system colour always changes.
-    if (*color == page->Background()) return;
-    page->SetBackground(*color);
-    MarkChanged();
+    FHistory->SetPageBackground({TStepKind::PaletteBackground, 0}, *page, *color);
 }
 
 void TMainForm::acPaletteMoveLeftExecute()
 {
     const int i = FDocument.ActivePageIndex();
     if (i <= 0) return;
-    FDocument.MovePage(i, i - 1);
-    MarkChanged();
+    FHistory->MovePage({TStepKind::MovePalette, 0}, i, i - 1);
 }
 
 void TMainForm::acPaletteMoveRightExecute()
 {
     const int i = FDocument.ActivePageIndex();
     if (i < 0 || i >= FDocument.PageCount() - 1) return;
-    FDocument.MovePage(i, i + 1);
-    MarkChanged();
+    FHistory->MovePage({TStepKind::MovePalette, 0}, i, i + 1);
 }
 
 void TMainForm::PageControl1Change(int index)
@@ -255,8 +252,9 @@ void TMainForm::AppendNewItem(TPalettePage& page, std::string name, TColor color
 {
     TColorItem item = MakeNewItem(std::move(name), ColorToRGB(FPlatform, color));
     item.Selected = selected;
-    page.Append(std::move(item));
-    MarkChanged();
+    std::vector<TColorItem> items;
+    items.push_back(std::move(item));
+    FHistory->AppendItems({TStepKind::AddColors, 1}, page, std::move(items));
 }
 
 void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
@@ -285,17 +283,19 @@ void TMainForm::ScrollToLastItem()
     FView.ScrollToItem(page->Count() - 1);
 }
 
-void TMainForm::ApplyDefaultCaption(TPalettePage& page, int index, TColor color)
+TColorItem TMainForm::RecoloredItem(const TColorItem& item, TColor color) const
 {
-    if (std::optional<std::string> name = DefaultColorName(color, FSettings.OptionDefaultCaption))
-        page.SetItemName(index, std::move(*name));
+    TColorItem recolored;
+    recolored.Color = color;
+    recolored.Frame = SwatchFrame(color, FSettings.OptionBorderColor);
+    std::optional<std::string> name = DefaultColorName(color, FSettings.OptionDefaultCaption);
+    recolored.Name = name ? std::move(*name) : item.Name;
+    return recolored;
 }
 
 void TMainForm::SetItemColor(TPalettePage& page, int index, TColor color)
 {
-    page.SetItemColor(index, color, SwatchFrame(color, FSettings.OptionBorderColor));
-    ApplyDefaultCaption(page, index, color);
-    MarkChanged();
+    FHistory->ChangeItems({TStepKind::Recolor, 1}, page, {index}, {RecoloredItem(page.Item(index), color)});
 }
 
 void TMainForm::ShowColorCount(int count)
@@ -350,8 +350,10 @@ void TMainForm::ListViewKeyDown(TListKey key, bool editing)
 void TMainForm::ListViewEdited(TPalettePage& page, int index, const std::string& name)
 {
     if (index < 0 || index >= page.Count()) return;
-    page.SetItemName(index, ToXmlText(name));
-    MarkChanged();
+    TColorItem renamed = page.Item(index);
+    renamed.Name = ToXmlText(name);
+    if (renamed.Name == page.Item(index).Name) return;  // no change, no step
+    FHistory->ChangeItems({TStepKind::Rename, 1}, page, {index}, {std::move(renamed)});
 }
 
 void TMainForm::acToolAddColorExecute()

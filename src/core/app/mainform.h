@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@ public:
     TPlatform& Platform() { return FPlatform; }
     TMainFormView& View() { return FView; }
     THistory* History() { return FHistory.get(); }
+    const THistory* History() const { return FHistory.get(); }
     TVLanguage& VLanguage() { return *FLanguage; }
 
     // --- life cycle ------------------------------------------------------------------
@@ -74,6 +77,9 @@ public:
     bool IsChecked(TCommandId id) const;
     // Runs a command if its enable rule allows it; returns whether it ran.
     bool Execute(TCommandId id);
+    // The caption a command shows now where it says what it would do (Undo and Redo name
+    // their step); none for the others, which keep their translated caption.
+    std::optional<std::string> CommandCaption(TCommandId id) const;
 
     // --- pages -----------------------------------------------------------------------
     TPalettePage* ActivePage() { return FDocument.ActivePage(); }
@@ -101,8 +107,11 @@ public:
     void AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected = false);
     // A finished item for bulk appends (file reading, imports): name and frame settled.
     TColorItem MakeNewItem(std::string name, TColor color) const override;
-    void ApplyDefaultCaption(TPalettePage& page, int index, TColor color);
+    // A new colour for an item, as one step: the swatch frame follows, and so does the name
+    // where a default naming is chosen.
     void SetItemColor(TPalettePage& page, int index, TColor color);
+    // What an item becomes with a new colour under the current options.
+    TColorItem RecoloredItem(const TColorItem& item, TColor color) const;
     void ShowColorCount(int count) override;
     // The selection effect: clipboard text by OptionClipboard, the colour to the picker.
     void ListViewSelectItem(TPalettePage& page, int index);
@@ -146,6 +155,7 @@ public:
 
     // --- editing ---------------------------------------------------------------------
     void acEditUndoExecute();
+    void acEditRedoExecute();
     void acEditCutExecute();
     void acEditCopyExecute();
     void acEditPasteExecute();
@@ -163,7 +173,7 @@ public:
     // The one place where colours from outside the program join a page: named as the
     // options name new colours (a name that came with a colour is kept), appended in one
     // step, selected, and brought into view.
-    void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors);
+    void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors, TStepKind step);
 
     // --- view, bars, exit, web -------------------------------------------------------
     void SetViewStyle(TViewStyle style);
@@ -189,6 +199,8 @@ public:
     // The picture dialog over `fileName` (empty: it asks for a picture first); OK adds the
     // palette as a new page. Also for a picture given at start.
     void ImportImage(const std::string& fileName);
+    // Runs an import as one step of the history: the pages it makes and the colours it adds.
+    void ImportStep(const std::function<void()>& import);
     void BuildSampleMenu();
     void SampleMenuClick(int entryIndex);
     const std::vector<TSampleEntry>& SampleEntries() const { return FSampleEntries; }
@@ -226,7 +238,6 @@ private:
     // The rest of what the history asks: the window's focus and scrolling.
     void FocusActiveList() override;
     void ScrollToItem(int itemIndex) override;
-    void MarkChanged() { FDocument.SetChanged(true); }
     // Whether a save may go ahead over what is on disk now: asks when the bound file was
     // written by someone else since it was read or saved.
     bool MayOverwrite(const std::string& path);

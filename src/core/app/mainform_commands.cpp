@@ -23,6 +23,7 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
     case C::acEditSelectAll: return page && page->Count() >= 1;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
+    case C::acEditRedo: return FHistory && FHistory->CanRedo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
     case C::acEditPasteColors: return page != nullptr;
     case C::acPaletteMoveLeft: return page && FDocument.ActivePageIndex() != 0;
@@ -64,6 +65,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acFileSaveAs: acFileSaveAsExecute(); break;
     case C::acExit: acExitExecute(); break;
     case C::acEditUndo: acEditUndoExecute(); break;
+    case C::acEditRedo: acEditRedoExecute(); break;
     case C::acEditCut: acEditCutExecute(); break;
     case C::acEditCopy: acEditCopyExecute(); break;
     case C::acEditPaste: acEditPasteExecute(); break;

@@ -1,4 +1,4 @@
-// Delete and undo, copy, cut and paste, the drag move between palettes, and the
+// Delete, undo and redo, copy, cut and paste, the drag move between palettes, and the
 // whole-palette edits.
 #include <cstdint>
 #include <span>
@@ -9,7 +9,9 @@
 #include "app/busycursor.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
+#include "app/stepcaption.h"
 #include "history/history.h"
+#include "language/messages.h"
 #include "palette/websafe.h"
 #include "platform/platform.h"
 
@@ -66,6 +68,25 @@ void TMainForm::acEditUndoExecute()
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
 }
 
+void TMainForm::acEditRedoExecute()
+{
+    if (!FHistory) return;
+    TBusyCursor busy(FPlatform);
+    FHistory->Redo();
+    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
+}
+
+std::optional<std::string> TMainForm::CommandCaption(TCommandId id) const
+{
+    if (id != TCommandId::acEditUndo && id != TCommandId::acEditRedo) return std::nullopt;
+    const bool undo = id == TCommandId::acEditUndo;
+    const std::optional<TStepLabel> label = !FHistory ? std::nullopt
+                                            : undo    ? FHistory->UndoLabel()
+                                                      : FHistory->RedoLabel();
+    if (!label) return undo ? FMessages.msgUndo : FMessages.msgRedo;
+    return FillIn(undo ? FMessages.msgUndoStep : FMessages.msgRedoStep, "%s", StepCaption(FMessages, *label));
+}
+
 void TMainForm::acEditCutExecute()
 {
     TPalettePage* page = ActivePage();
@@ -95,6 +116,12 @@ void TMainForm::PageControl1DragDrop(int tabIndex)
 {
     // A drop beside the tabs names no palette to move the colours to.
     if (tabIndex < 0 || tabIndex >= FDocument.PageCount()) return;
+    // With nothing selected the cut does not run, and the paste pastes what was recorded.
+    const TPalettePage* source = ActivePage();
+    const int selected = source ? source->SelectedCount() : 0;
+    const TStepLabel label = selected > 0 ? TStepLabel{TStepKind::MoveColors, selected}
+                                          : TStepLabel{TStepKind::PasteColors, FHistory->CopyCutItems().Count()};
+    THistory::TStep step(*FHistory, label);
     Execute(TCommandId::acEditCut);
     // As a click on the tab would: the status bar follows the page even when nothing pastes.
     PageControl1Change(tabIndex);
@@ -115,9 +142,12 @@ void TMainForm::acEditDeleteDuplicateExecute()
     const std::vector<bool> remove = LaterDuplicates(page->Items(), duplicates);
     // A palette without duplicates is left exactly as it was, changed flag included.
     if (duplicates == 0) return;
-    page->RemoveWhere(remove);
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(duplicates));
+    for (std::size_t i = 0; i < remove.size(); ++i)
+        if (remove[i]) positions.push_back(static_cast<int>(i));
+    FHistory->RemoveItems({TStepKind::DeleteDuplicates, duplicates}, *page, std::move(positions));
     ShowColorCount(page->Count());
-    MarkChanged();
 }
 
 void TMainForm::acToolWebColorExecute()
@@ -127,10 +157,19 @@ void TMainForm::acToolWebColorExecute()
     if (FPlatform.MessageBox(FMessages.msgWebColor, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
         return;
     TBusyCursor busy(FPlatform);
-    // Every item is recoloured and renamed, also one that was web-safe already.
-    page->BeginUpdate();
-    for (int i = 0; i < page->Count(); ++i) SetItemColor(*page, i, ToWebSafeColor(page->Item(i).Color));
-    page->EndUpdate();
+    // Every item is recoloured and renamed, also one that was web-safe already; the step
+    // keeps only the items that came out different.
+    std::vector<int> positions;
+    std::vector<TColorItem> items;
+    for (int i = 0; i < page->Count(); ++i) {
+        const TColorItem& item = page->Item(i);
+        TColorItem snapped = RecoloredItem(item, ToWebSafeColor(item.Color));
+        if (snapped.Color == item.Color && snapped.Frame == item.Frame && snapped.Name == item.Name) continue;
+        positions.push_back(i);
+        items.push_back(std::move(snapped));
+    }
+    const int changed = static_cast<int>(positions.size());
+    FHistory->ChangeItems({TStepKind::WebColors, changed}, *page, std::move(positions), std::move(items));
 }
 
 }  // namespace varnel

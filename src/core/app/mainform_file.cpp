@@ -201,6 +201,7 @@ bool TMainForm::SavePaletteFile(const std::string& path)
     FSettings.LastFile = path;
     FStampedFile = path;
     FFileStamp = stamp;
+    FHistory->MarkSaved();
     FDocument.SetChanged(false);
     return true;
 }
@@ -234,9 +235,11 @@ void TMainForm::ClosePalettes()
     }
     while (FDocument.PageCount() > 0) {
         const int last = FDocument.PageCount() - 1;
-        if (FHistory) FHistory->Forget(FDocument.Page(last).Id());
+        FHistory->Forget(FDocument.Page(last).Id());
         FDocument.RemovePage(last);
     }
+    // The steps were edits of palettes that are gone.
+    FHistory->Clear();
 }
 
 void TMainForm::acFileNewExecute()
@@ -246,6 +249,7 @@ void TMainForm::acFileNewExecute()
     acPaletteAddExecute();
     FView.SetCaption(std::string(kApplicationTitle));
     FSettings.LastFile.clear();
+    FHistory->Clear();
     FDocument.SetChanged(false);
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
 }
@@ -275,6 +279,7 @@ bool TMainForm::OpenPaletteFile(const std::string& path)
     FSettings.LastFile.clear();
     LoadPaletteFile(path);
     if (FSettings.LastFile.empty()) FView.SetCaption(std::string(kApplicationTitle));
+    FHistory->Clear();
     FDocument.SetChanged(false);
     return true;
 }
@@ -293,6 +298,12 @@ void TMainForm::AddPaletteFilePages(const std::string& path)
     FStampedFile = stampedFile;
     FFileStamp = stamp;
     FView.SetCaption(boundFile.empty() ? std::string(kApplicationTitle) : TitleWithPath(boundFile));
+    {
+        // The pages read are one step, as any import's are.
+        THistory::TStep step(*FHistory, {TStepKind::Import, 0});
+        for (int i = first; i < FDocument.PageCount(); ++i)
+            FHistory->PageAdded({TStepKind::Import, 0}, FDocument.Page(i).Id());
+    }
     FDocument.SetChanged(changed || FDocument.PageCount() > first);
     if (FDocument.PageCount() > first) {
         FDocument.SetActivePage(first);

@@ -9,6 +9,7 @@
 #include "app/importexport.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
+#include "history/history.h"
 #include "io/pathname.h"
 #include "platform/platform.h"
 #include "platform/programfolders.h"
@@ -51,7 +52,8 @@ void TMainForm::ImportFormatFile(const TExchangeFormat& format, const std::strin
     TBusyCursor busy(FPlatform);
     FPlatform.SetStatusText("Reading " + std::string(format.Name) + " file...");
     std::string error;
-    const TImportResult result = format.Import(*this, path, FileNameOf(path), error);
+    TImportResult result = TImportResult::Failed;
+    ImportStep([&] { result = format.Import(*this, path, FileNameOf(path), error); });
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     ReportImport(FPlatform, result, error);
 }
@@ -83,9 +85,20 @@ void TMainForm::ImportImage(const std::string& fileName)
     FImageDialog.PageName.clear();
     if (!FView.RunImagePaletteDialog(FImageDialog)) return;
     const std::string& name = FImageDialog.PageName.empty() ? FileNameOf(FImageDialog.FileName) : FImageDialog.PageName;
-    AddImagePalettePage(*this, name, FImageDialog.Palette);
+    ImportStep([&] { AddImagePalettePage(*this, name, FImageDialog.Palette); });
     ShowColorCount(static_cast<int>(FImageDialog.Palette.Colors.size()));
     FView.FocusActiveList();
+}
+
+void TMainForm::ImportStep(const std::function<void()>& import)
+{
+    // New pages are appended, so those at and after this index are the import's.
+    const int first = FDocument.PageCount();
+    THistory::TStep step(*FHistory, {TStepKind::Import, 0});
+    import();
+    std::vector<TPalettePage::TId> pages;
+    for (int i = first; i < FDocument.PageCount(); ++i) pages.push_back(FDocument.Page(i).Id());
+    FHistory->PagesAddedInStep(pages);
 }
 
 void TMainForm::BuildSampleMenu()
@@ -113,10 +126,13 @@ void TMainForm::SampleMenuClick(int entryIndex)
     if (entryIndex < 0 || entryIndex >= static_cast<int>(FSampleEntries.size())) return;
     const TSampleEntry entry = FSampleEntries[static_cast<std::size_t>(entryIndex)];
     TBusyCursor busy(FPlatform);
-    AddPalettePage(entry.Caption, clNone);
-    FPlatform.SetStatusText(FMessages.msgReadSample);
     std::string error;
-    const TImportResult result = ImportACOFile(*this, entry.Path, *ActivePage(), error);
+    TImportResult result = TImportResult::Failed;
+    ImportStep([&] {
+        AddPalettePage(entry.Caption, clNone);
+        FPlatform.SetStatusText(FMessages.msgReadSample);
+        result = ImportACOFile(*this, entry.Path, *ActivePage(), error);
+    });
     ShowColorCount(ActivePage()->Count());
     ReportImport(FPlatform, result, error);
 }

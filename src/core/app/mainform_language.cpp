@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 20> kMessageKeys{{
+constexpr std::array<TMessageKey, 42> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -44,6 +44,28 @@ constexpr std::array<TMessageKey, 20> kMessageKeys{{
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
     {"msgUnknownFile", &TMessages::msgUnknownFile},
     {"msgNoColorsFound", &TMessages::msgNoColorsFound},
+    {"msgUndo", &TMessages::msgUndo},
+    {"msgRedo", &TMessages::msgRedo},
+    {"msgUndoStep", &TMessages::msgUndoStep},
+    {"msgRedoStep", &TMessages::msgRedoStep},
+    {"msgOneColor", &TMessages::msgOneColor},
+    {"msgColors", &TMessages::msgColors},
+    {"msgStepAdd", &TMessages::msgStepAdd},
+    {"msgStepDelete", &TMessages::msgStepDelete},
+    {"msgStepPaste", &TMessages::msgStepPaste},
+    {"msgStepMove", &TMessages::msgStepMove},
+    {"msgStepRename", &TMessages::msgStepRename},
+    {"msgStepRecolor", &TMessages::msgStepRecolor},
+    {"msgStepDeleteDuplicates", &TMessages::msgStepDeleteDuplicates},
+    {"msgStepWebColors", &TMessages::msgStepWebColors},
+    {"msgStepAddPalette", &TMessages::msgStepAddPalette},
+    {"msgStepDeletePalette", &TMessages::msgStepDeletePalette},
+    {"msgStepRenamePalette", &TMessages::msgStepRenamePalette},
+    {"msgStepPaletteBackground", &TMessages::msgStepPaletteBackground},
+    {"msgStepMovePalette", &TMessages::msgStepMovePalette},
+    {"msgStepImport", &TMessages::msgStepImport},
+    {"msgStepSort", &TMessages::msgStepSort},
+    {"msgStepReorder", &TMessages::msgStepReorder},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

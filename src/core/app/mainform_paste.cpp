@@ -16,7 +16,7 @@ void TMainForm::acEditPasteColorsExecute()
         FPlatform.MessageBox(FMessages.msgNoColorsFound, TMsgIcon::Information, TMsgButtons::OK);
         return;
     }
-    AppendOutsideColors(*page, colors);
+    AppendOutsideColors(*page, colors, TStepKind::PasteColors);
 }
 
 bool TMainForm::DropColors(const TColorTransfer& data)
@@ -25,11 +25,11 @@ bool TMainForm::DropColors(const TColorTransfer& data)
     if (!page || FReading) return false;
     const std::vector<TFoundColor> colors = ColorsOfTransfer(data);
     if (colors.empty()) return false;
-    AppendOutsideColors(*page, colors);
+    AppendOutsideColors(*page, colors, TStepKind::AddColors);
     return true;
 }
 
-void TMainForm::AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors)
+void TMainForm::AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors, TStepKind step)
 {
     TBusyCursor busy(FPlatform);
     std::vector<TColorItem> items;
@@ -46,8 +46,8 @@ void TMainForm::AppendOutsideColors(TPalettePage& page, const std::vector<TFound
     // keyboard goes on from the first new colour. The clipboard is left as it is, so the
     // same colours can be pasted into another palette too.
     page.SetFocusedIndex(first);
-    page.AppendMany(std::move(items));
-    MarkChanged();
+    const int count = static_cast<int>(items.size());
+    FHistory->AppendItems({step, count}, page, std::move(items));
     FView.ScrollToItem(first);
     if (FView.IsVisible()) FView.FocusActiveList();
     FView.LoadPickerColor(page.Item(first).Color);

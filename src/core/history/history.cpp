@@ -1,28 +1,10 @@
 #include "history/history.h"
 
+#include "history/itemchanges.h"
+#include "history/pagechanges.h"
 #include "palette/palettedocument.h"
 
 namespace varnel {
-
-// --- TDeleteItems -----------------------------------------------------------------------
-
-void TDeleteItems::Prepare(TPalettePage::TId list, int count)
-{
-    FListView = list;
-    FCount = count;
-    FColors.resize(static_cast<std::size_t>(count));
-    FNames.resize(static_cast<std::size_t>(count));
-}
-
-void TDeleteItems::Clear()
-{
-    FActive = false;
-    FListView = kNoPage;
-    FCount = 0;
-    // Swapping releases the memory; a record of a million names should not linger.
-    std::vector<TColor>().swap(FColors);
-    std::vector<std::string>().swap(FNames);
-}
 
 // --- TCopyCutItems ----------------------------------------------------------------------
 
@@ -49,7 +31,7 @@ TPalettePage* TCopyCutItems::Source() const
 {
     if (FListView == kNoPage) return nullptr;
     TPalettePage* page = FDocument.FindPage(FListView);
-    // Once items have left the source, a recorded position may name another colour or none.
+    // Once items have left the source or moved, a recorded position may name another colour.
     if (!page || page->RemovalGeneration() != FGeneration) return nullptr;
     return page;
 }
@@ -68,70 +50,214 @@ std::string TCopyCutItems::ItemName(int i) const
     return page->Item(FIndexes[static_cast<std::size_t>(i)]).Name;
 }
 
-// --- THistory ---------------------------------------------------------------------------
+// --- THistory: steps --------------------------------------------------------------------
 
 THistory::THistory(TPaletteDocument& document, THistoryHost& host)
     : FDocument(document), FHost(host), FCopyCutItems(document)
 {
 }
 
-void THistory::DeleteSelected(TPalettePage& list)
+THistory::TStep::TStep(THistory& history, TStepLabel label) : FHistory(history)
 {
-    const std::vector<int> selected = list.SelectedIndexes();
-    if (selected.empty()) return;
-
-    FDeleteItems.Prepare(list.Id(), static_cast<int>(selected.size()));
-    // Recording order is from the highest former index down, as the items were walked.
-    std::size_t i = 0;
-    for (auto k = selected.rbegin(); k != selected.rend(); ++k, ++i) {
-        const TColorItem& item = list.Item(*k);
-        FDeleteItems.FColors[i] = item.Color;
-        FDeleteItems.FNames[i] = item.Name;
-    }
-
-    // The selected items are about to go, so clearing every mark clears exactly those of
-    // the items that stay.
-    list.ClearCutMarks();
-    std::vector<bool> remove(static_cast<std::size_t>(list.Count()), false);
-    for (int k : selected) remove[static_cast<std::size_t>(k)] = true;
-    list.RemoveWhere(remove);
-    FDeleteItems.FActive = true;
-
-    FHost.ShowColorCount(list.Count());
-    FDocument.SetChanged(true);
+    if (FHistory.FOpenDepth++ == 0) FHistory.FOpen = std::make_unique<TEditStep>(label);
 }
 
-bool THistory::CanUndo() const
+THistory::TStep::~TStep()
 {
-    return FDeleteItems.FActive && FDeleteItems.FListView != kNoPage && FDocument.FindPage(FDeleteItems.FListView);
+    if (--FHistory.FOpenDepth == 0) FHistory.Commit(std::move(FHistory.FOpen));
+}
+
+void THistory::Record(TStepLabel label, std::unique_ptr<TEditChange> change)
+{
+    if (FOpen) {
+        FOpen->Add(std::move(change));
+        return;
+    }
+    auto step = std::make_unique<TEditStep>(label);
+    step->Add(std::move(change));
+    Commit(std::move(step));
+}
+
+void THistory::Commit(std::unique_ptr<TEditStep> step)
+{
+    // A command that ended up changing nothing is no step, and leaves the changed flag alone.
+    if (!step || step->Empty()) return;
+    FSteps.Push(std::move(step));
+    FollowChangedFlag();
+}
+
+void THistory::FollowChangedFlag()
+{
+    FDocument.SetChanged(!FSteps.AtSaved());
+}
+
+// --- THistory: edits --------------------------------------------------------------------
+
+void THistory::InsertItems(TStepLabel label, TPalettePage& page, TPositions positions, std::vector<TColorItem>&& items)
+{
+    if (items.empty() || static_cast<int>(items.size()) != positions.Count()) return;
+    std::vector<int> scratch;
+    page.InsertAt(positions.Span(scratch), std::move(items));
+    Record(label, TItemsInOut::Added(page.Id(), std::move(positions)));
+}
+
+void THistory::AppendItems(TStepLabel label, TPalettePage& page, std::vector<TColorItem>&& items)
+{
+    const int count = static_cast<int>(items.size());
+    InsertItems(label, page, TPositions::Run(page.Count(), count), std::move(items));
+}
+
+void THistory::RemoveItems(TStepLabel label, TPalettePage& page, std::vector<int> positions)
+{
+    if (positions.empty()) return;
+    std::vector<TColorItem> items = page.TakeAt(positions);
+    Record(label, TItemsInOut::Removed(page.Id(), TPositions(std::move(positions)), std::move(items)));
+}
+
+void THistory::ChangeItems(TStepLabel label, TPalettePage& page, std::vector<int> positions,
+                           std::vector<TColorItem> items)
+{
+    if (positions.empty() || positions.size() != items.size()) return;
+    // After the exchange `items` hold what the page held: the way back.
+    page.ExchangeItems(positions, items);
+    Record(label, std::make_unique<TItemsExchange>(page.Id(), TPositions(std::move(positions)), std::move(items)));
+}
+
+void THistory::ReorderItems(TStepLabel label, TPalettePage& page, std::vector<int> order)
+{
+    bool moved = false;
+    for (std::size_t i = 0; i < order.size() && !moved; ++i) moved = order[i] != static_cast<int>(i);
+    if (!moved || !page.ApplyOrder(order)) return;
+    Record(label, std::make_unique<TItemsOrder>(page.Id(), InverseOrder(order)));
+}
+
+void THistory::PageAdded(TStepLabel label, TPalettePage::TId page)
+{
+    if (FDocument.IndexOf(page) < 0) return;
+    Record(label, TPageInOut::Added(page));
+}
+
+void THistory::PagesAddedInStep(std::span<const TPalettePage::TId> pages)
+{
+    if (!FOpen || FOpen->Empty()) return;
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page)
+        if (FDocument.IndexOf(*page) >= 0) FOpen->AddFirst(TPageInOut::Added(*page));
+}
+
+void THistory::RemovePage(TStepLabel label, int index)
+{
+    if (index < 0 || index >= FDocument.PageCount()) return;
+    Forget(FDocument.Page(index).Id());
+    std::unique_ptr<TPalettePage> page = FDocument.TakePage(index);
+    Record(label, TPageInOut::Removed(index, std::move(page)));
+}
+
+void THistory::SetPageCaption(TStepLabel label, TPalettePage& page, std::string caption)
+{
+    if (caption == page.Caption()) return;
+    std::string former = page.Caption();
+    page.SetCaption(std::move(caption));
+    Record(label, std::make_unique<TPageLook>(page.Id(), std::move(former)));
+}
+
+void THistory::SetPageBackground(TStepLabel label, TPalettePage& page, TColor background)
+{
+    if (background == page.Background()) return;
+    const TColor former = page.Background();
+    page.SetBackground(background);
+    Record(label, std::make_unique<TPageLook>(page.Id(), former));
+}
+
+void THistory::MovePage(TStepLabel label, int from, int to)
+{
+    if (from < 0 || from >= FDocument.PageCount() || to < 0 || to >= FDocument.PageCount() || from == to) return;
+    const TPalettePage::TId id = FDocument.Page(from).Id();
+    FDocument.MovePage(from, to);
+    Record(label, std::make_unique<TPageMove>(id, from, to));
+}
+
+// --- THistory: undo and redo ------------------------------------------------------------
+
+std::optional<TStepLabel> THistory::UndoLabel() const
+{
+    if (!FSteps.CanUndo()) return std::nullopt;
+    return FSteps.NextUndo().Label();
+}
+
+std::optional<TStepLabel> THistory::RedoLabel() const
+{
+    if (!FSteps.CanRedo()) return std::nullopt;
+    return FSteps.NextRedo().Label();
 }
 
 void THistory::Undo()
 {
-    TPaletteDocument& document = FDocument;
-    TPalettePage* list = FDeleteItems.FListView == kNoPage ? nullptr : document.FindPage(FDeleteItems.FListView);
-    if (!list) {
-        FDeleteItems.Clear();
+    if (!FSteps.CanUndo()) return;
+    TEditStep& step = FSteps.NextUndo();
+    if (!step.Undo(FDocument)) {
+        // The document went another way than the steps say: none of them can be trusted.
+        FSteps.Clear();
+        FDocument.SetChanged(true);
         return;
     }
+    Show(step, true);
+    FSteps.Undone();
+    FollowChangedFlag();
+}
 
-    list->ClearSelection();
-    list->ClearCutMarks();
-    std::vector<TColorItem> items;
-    items.reserve(static_cast<std::size_t>(FDeleteItems.FCount));
-    for (int i = 0; i < FDeleteItems.FCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        // The same naming path as every add: a placeholder name gets the default name.
-        TColorItem item = FHost.MakeNewItem(std::move(FDeleteItems.FNames[k]), FDeleteItems.FColors[k]);
-        item.Selected = true;
-        items.push_back(std::move(item));
+void THistory::Redo()
+{
+    if (!FSteps.CanRedo()) return;
+    TEditStep& step = FSteps.NextRedo();
+    if (!step.Redo(FDocument)) {
+        FSteps.Clear();
+        FDocument.SetChanged(true);
+        return;
     }
-    list->AppendMany(std::move(items));
-    if (FDeleteItems.FCount > 0) document.SetChanged(true);
+    Show(step, false);
+    FSteps.Redone();
+    FollowChangedFlag();
+}
 
-    document.SetActivePage(document.IndexOf(list->Id()));
+void THistory::Show(const TEditStep& step, bool undone)
+{
+    std::vector<int> scratch;
+    const TEditFocus focus = step.Focus(undone, scratch);
+    const int index = FDocument.IndexOf(focus.Page);
+    if (index >= 0) {
+        FDocument.SetActivePage(index);
+        TPalettePage& page = FDocument.Page(index);
+        if (focus.Select && !focus.Selected) page.SelectOnly(focus.Items);
+        if (!focus.Items.empty()) {
+            // After the items were reset: the views take the focus from this notice.
+            page.FocusItem(focus.Items.front());
+            FHost.ScrollToItem(focus.Items.front());
+        }
+    }
+    if (TPalettePage* active = FDocument.ActivePage()) FHost.ShowColorCount(active->Count());
     FHost.FocusActiveList();
-    FDeleteItems.Clear();
+}
+
+void THistory::Clear()
+{
+    FSteps.Clear();
+}
+
+void THistory::MarkSaved()
+{
+    FSteps.MarkSaved();
+}
+
+// --- THistory: delete, copy, cut and paste ----------------------------------------------
+
+void THistory::DeleteSelected(TPalettePage& list)
+{
+    std::vector<int> selected = list.SelectedIndexes();
+    if (selected.empty()) return;
+    const int count = static_cast<int>(selected.size());
+    // The items that stay lose their cut marks: the positions a cut recorded are gone.
+    RemoveItems({TStepKind::DeleteColors, count}, list, std::move(selected));
+    FHost.ShowColorCount(list.Count());
 }
 
 void THistory::CopySelected(TPalettePage& list, TCopyCutMode mode)
@@ -172,6 +298,8 @@ void THistory::Paste(TPalettePage& target)
     }
     if (mode == TCopyCutMode::None) return;
 
+    const TStepLabel label{TStepKind::PasteColors, FCopyCutItems.FCount};
+    TStep step(*this, label);
     target.ClearSelection();
     // Built completely before appending, so that a copy pasted into its own page reads
     // only the items that were there before.
@@ -184,11 +312,10 @@ void THistory::Paste(TPalettePage& target)
         items.push_back(std::move(item));
     }
     const int first = target.Count();
-    target.AppendMany(std::move(items));
-    if (FCopyCutItems.FCount > 0) FDocument.SetChanged(true);
+    AppendItems(label, target, std::move(items));
 
     if (mode == TCopyCutMode::Cut) {
-        source->RemoveIndexes(FCopyCutItems.FIndexes);
+        RemoveItems(label, *source, FCopyCutItems.FIndexes);
         FHost.ShowColorCount(source->Count());
         FCopyCutItems.Clear();
     }
@@ -200,7 +327,6 @@ void THistory::Paste(TPalettePage& target)
 
 void THistory::Forget(TPalettePage::TId list)
 {
-    if (FDeleteItems.FListView == list) FDeleteItems.Clear();
     if (FCopyCutItems.FListView == list) FCopyCutItems.Clear();
 }
 

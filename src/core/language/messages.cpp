@@ -27,15 +27,41 @@ TMessages EnglishMessages()
     m.msgHotKeyUnsupported = "This desktop cannot register this hot key system-wide!";
     m.msgUnknownFile = "This is not a palette file that this program can read!";
     m.msgNoColorsFound = "No colors were found on the clipboard!";
+    m.msgUndo = "&Undo";
+    m.msgRedo = "&Redo";
+    m.msgUndoStep = "&Undo %s";
+    m.msgRedoStep = "&Redo %s";
+    m.msgOneColor = "1 colour";
+    m.msgColors = "%d colours";
+    m.msgStepAdd = "Add %s";
+    m.msgStepDelete = "Delete %s";
+    m.msgStepPaste = "Paste %s";
+    m.msgStepMove = "Move %s";
+    m.msgStepRename = "Rename";
+    m.msgStepRecolor = "Change Colour";
+    m.msgStepDeleteDuplicates = "Delete Duplicate Colours";
+    m.msgStepWebColors = "Convert to Web Colours";
+    m.msgStepAddPalette = "Add Palette";
+    m.msgStepDeletePalette = "Delete Palette";
+    m.msgStepRenamePalette = "Rename Palette";
+    m.msgStepPaletteBackground = "Palette Background Colour";
+    m.msgStepMovePalette = "Move Palette";
+    m.msgStepImport = "Import";
+    m.msgStepSort = "Sort";
+    m.msgStepReorder = "Reorder";
     return m;
+}
+
+std::string FillIn(std::string pattern, std::string_view marker, std::string_view text)
+{
+    if (const std::size_t at = pattern.find(marker); at != std::string::npos) pattern.replace(at, marker.size(), text);
+    return pattern;
 }
 
 std::string DamagedFileText(const TMessages& messages, std::size_t colors)
 {
-    std::string text = messages.msgDamagedFile;
     // A translation without the count still says that the file is damaged.
-    if (const std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(colors));
-    return text;
+    return FillIn(messages.msgDamagedFile, "%d", std::to_string(colors));
 }
 
 }  // namespace varnel

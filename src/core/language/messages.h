@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace varnel {
 
@@ -33,10 +34,38 @@ struct TMessages {
     // After the file's path and a line break.
     std::string msgUnknownFile = "이 프로그램이 읽을 수 있는 팔레트 파일이 아닙니다!";
     std::string msgNoColorsFound = "클립보드에서 색상을 찾지 못했습니다!";
+    // The captions of Undo and Redo: alone, and with "%s" for what the step did.
+    std::string msgUndo = "실행 취소";
+    std::string msgRedo = "다시 실행";
+    std::string msgUndoStep = "%s 취소";
+    std::string msgRedoStep = "%s 다시 실행";
+    // What a step did; "%s" stands for the colours it concerned, "%d" for their number.
+    std::string msgOneColor = "색상 1개";
+    std::string msgColors = "색상 %d개";
+    std::string msgStepAdd = "%s 추가";
+    std::string msgStepDelete = "%s 삭제";
+    std::string msgStepPaste = "%s 붙여넣기";
+    std::string msgStepMove = "%s 이동";
+    std::string msgStepRename = "이름 변경";
+    std::string msgStepRecolor = "색상 변경";
+    std::string msgStepDeleteDuplicates = "중복된 색상 삭제";
+    std::string msgStepWebColors = "웹 색상으로 변경";
+    std::string msgStepAddPalette = "팔레트 추가";
+    std::string msgStepDeletePalette = "팔레트 삭제";
+    std::string msgStepRenamePalette = "팔레트 이름 변경";
+    std::string msgStepPaletteBackground = "팔레트 바탕색 변경";
+    std::string msgStepMovePalette = "팔레트 이동";
+    std::string msgStepImport = "가져오기";
+    std::string msgStepSort = "정렬";
+    std::string msgStepReorder = "순서 변경";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).
 TMessages EnglishMessages();
+
+// `pattern` with its first `marker` ("%s", "%d") replaced by `text`; a translation without
+// the marker is used as it is.
+std::string FillIn(std::string pattern, std::string_view marker, std::string_view text);
 
 // msgDamagedFile with its "%d" replaced by `colors`.
 std::string DamagedFileText(const TMessages& messages, std::size_t colors);

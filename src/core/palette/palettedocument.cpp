@@ -47,15 +47,23 @@ TViewStyle TPaletteDocument::ActiveViewStyle() const
 
 void TPaletteDocument::RemovePage(int index)
 {
-    if (index < 0 || index >= PageCount()) return;
+    TakePage(index);
+}
+
+std::unique_ptr<TPalettePage> TPaletteDocument::TakePage(int index)
+{
+    if (index < 0 || index >= PageCount()) return nullptr;
     const bool wasActive = index == FActive;
     if (wasActive) FLastViewStyle = FPages[static_cast<std::size_t>(index)]->ViewStyle();
+    std::unique_ptr<TPalettePage> page = std::move(FPages[static_cast<std::size_t>(index)]);
     FPages.erase(FPages.begin() + index);
+    // Out of the document no view may hear of it.
+    page->SetObserver(nullptr);
     if (FObserver) FObserver->PageRemoved(index);
     if (FPages.empty()) {
         FActive = -1;
         if (FObserver) FObserver->ActivePageChanged(-1);
-        return;
+        return page;
     }
     if (wasActive) {
         FActive = index < PageCount() ? index : 0;
@@ -64,6 +72,17 @@ void TPaletteDocument::RemovePage(int index)
         --FActive;
         if (FObserver) FObserver->ActivePageChanged(FActive);
     }
+    return page;
+}
+
+void TPaletteDocument::InsertPage(int index, std::unique_ptr<TPalettePage> page)
+{
+    if (!page || index < 0 || index > PageCount()) return;
+    page->SetObserver(FPageObserver);
+    FPages.insert(FPages.begin() + index, std::move(page));
+    if (FActive >= index) ++FActive;  // the same page stays active until the new one is
+    if (FObserver) FObserver->PageAdded(index);
+    SetActivePage(index);
 }
 
 void TPaletteDocument::MovePage(int from, int to)

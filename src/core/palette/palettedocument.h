@@ -47,6 +47,10 @@ public:
     TPalettePage& AppendPage(std::string caption, TColor background);
     // Removes a page; the page to its right becomes active, or the first when it was the last.
     void RemovePage(int index);
+    // RemovePage that hands the page over, identity, items and all, so it can come back.
+    std::unique_ptr<TPalettePage> TakePage(int index);
+    // Puts a page taken out before back at `index` and makes it active.
+    void InsertPage(int index, std::unique_ptr<TPalettePage> page);
     void MovePage(int from, int to);
 
     bool Changed() const { return FChanged; }

@@ -31,6 +31,7 @@ void TPalettePage::SetViewStyle(TViewStyle style)
 void TPalettePage::Append(TColorItem item)
 {
     if (item.Selected) ++FSelectedCount;
+    if (item.Cut) FMayHaveCut = true;
     FItems.push_back(std::move(item));
     if (FObserver) FObserver->ItemsAppended(*this, Count() - 1, 1);
 }
@@ -39,8 +40,7 @@ void TPalettePage::AppendMany(std::vector<TColorItem>&& items)
 {
     if (items.empty()) return;
     const int first = Count();
-    for (const TColorItem& item : items)
-        if (item.Selected) ++FSelectedCount;
+    NoteArrivals(items);
     if (FItems.empty()) {
         FItems = std::move(items);
     } else {
@@ -85,12 +85,144 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
         ++out;
     }
     if (out == FItems.size()) return;
-    for (std::size_t i = 0; i < out; ++i) FItems[i].Cut = false;
     FItems.resize(out);
+    DropCutMarks();
     FSelectedCount = selected;
     FFocused = focused;
     ++FRemovalGeneration;
     NotifyReset();
+}
+
+void TPalettePage::InsertAt(std::span<const int> positions, std::vector<TColorItem>&& items)
+{
+    if (items.empty()) return;
+    const std::size_t oldCount = FItems.size();
+    NoteArrivals(items);
+    // Ascending and distinct, so a first position at the old end makes them all an append.
+    if (static_cast<std::size_t>(positions.front()) == oldCount) {
+        const int first = Count();
+        FItems.insert(FItems.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        if (FObserver) FObserver->ItemsAppended(*this, first, Count() - first);
+        return;
+    }
+    if (FFocused >= 0) {
+        int focused = FFocused;
+        for (int p : positions) {
+            if (p > focused) break;
+            ++focused;
+        }
+        FFocused = focused;
+    }
+    // Merged from the back in place: each slot takes the last unplaced new item when it is
+    // that item's place, else the last unplaced old item. Once every new item is placed the
+    // old ones below are where they belong.
+    FItems.resize(oldCount + items.size());
+    std::size_t in = oldCount;
+    std::size_t k = items.size();
+    for (std::size_t out = FItems.size(); k > 0;) {
+        --out;
+        if (static_cast<std::size_t>(positions[k - 1]) == out) FItems[out] = std::move(items[--k]);
+        else FItems[out] = std::move(FItems[--in]);
+    }
+    PositionsMoved();
+    NotifyReset();
+}
+
+std::vector<TColorItem> TPalettePage::TakeAt(std::span<const int> positions)
+{
+    std::vector<TColorItem> taken;
+    if (positions.empty()) return taken;
+    taken.reserve(positions.size());
+    std::size_t next = 0;
+    std::size_t out = static_cast<std::size_t>(positions.front());
+    int focused = FFocused < positions.front() ? FFocused : -1;
+    for (std::size_t in = out; in < FItems.size(); ++in) {
+        if (next < positions.size() && static_cast<std::size_t>(positions[next]) == in) {
+            if (FItems[in].Selected) --FSelectedCount;
+            taken.push_back(std::move(FItems[in]));
+            ++next;
+            continue;
+        }
+        if (static_cast<int>(in) == FFocused) focused = static_cast<int>(out);
+        FItems[out++] = std::move(FItems[in]);
+    }
+    FItems.resize(out);
+    FFocused = focused;
+    DropCutMarks();
+    ++FRemovalGeneration;
+    NotifyReset();
+    return taken;
+}
+
+void TPalettePage::ExchangeItems(std::span<const int> positions, std::vector<TColorItem>& items)
+{
+    if (positions.empty()) return;
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        TColorItem& item = FItems[static_cast<std::size_t>(positions[k])];
+        std::swap(item.Name, items[k].Name);
+        std::swap(item.Color, items[k].Color);
+        std::swap(item.Frame, items[k].Frame);
+    }
+    NotifyChanged(positions.front(), positions.back());
+}
+
+bool TPalettePage::ApplyOrder(std::span<const int> order)
+{
+    if (order.size() != FItems.size()) return false;
+    std::vector<bool> seen(FItems.size(), false);
+    for (int from : order) {
+        if (from < 0 || from >= Count() || seen[static_cast<std::size_t>(from)]) return false;
+        seen[static_cast<std::size_t>(from)] = true;
+    }
+    std::vector<TColorItem> items;
+    items.reserve(FItems.size());
+    int focused = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == FFocused) focused = static_cast<int>(i);
+        items.push_back(std::move(FItems[static_cast<std::size_t>(order[i])]));
+    }
+    FItems = std::move(items);
+    FFocused = focused;
+    PositionsMoved();
+    NotifyReset();
+    return true;
+}
+
+void TPalettePage::SelectOnly(std::span<const int> positions)
+{
+    BeginUpdate();
+    ClearSelection();
+    for (int p : positions) SetSelected(p, true);
+    if (!positions.empty()) FFocused = positions.front();
+    EndUpdate();
+}
+
+void TPalettePage::FocusItem(int index)
+{
+    if (index < 0 || index >= Count()) return;
+    FFocused = index;
+    NotifyChanged(index, index);
+}
+
+void TPalettePage::PositionsMoved()
+{
+    DropCutMarks();
+    ++FRemovalGeneration;
+}
+
+void TPalettePage::DropCutMarks()
+{
+    if (!FMayHaveCut) return;
+    for (TColorItem& item : FItems) item.Cut = false;
+    FMayHaveCut = false;
+}
+
+void TPalettePage::NoteArrivals(const std::vector<TColorItem>& items)
+{
+    for (const TColorItem& item : items) {
+        if (item.Selected) ++FSelectedCount;
+        if (item.Cut) FMayHaveCut = true;
+    }
 }
 
 void TPalettePage::SetSelected(int index, bool selected)
@@ -146,11 +278,14 @@ void TPalettePage::SetCut(int index, bool cut)
     TColorItem& item = FItems[static_cast<std::size_t>(index)];
     if (item.Cut == cut) return;
     item.Cut = cut;
+    if (cut) FMayHaveCut = true;
     NotifyChanged(index, index);
 }
 
 void TPalettePage::ClearCutMarks()
 {
+    if (!FMayHaveCut) return;
+    FMayHaveCut = false;
     int first = -1, last = -1;
     for (int i = 0; i < Count(); ++i) {
         if (!FItems[i].Cut) continue;

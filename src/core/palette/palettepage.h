@@ -58,6 +58,25 @@ public:
     // items have left the page the positions no longer name the colours that were cut.
     void RemoveWhere(const std::vector<bool>& remove);
 
+    // The edits the history makes and takes back. Positions are ascending item indexes.
+    // Puts `items` at `positions`, which name their places in the resulting page, in one pass.
+    // Items that move lose their cut mark, as after a removal; an append keeps them.
+    void InsertAt(std::span<const int> positions, std::vector<TColorItem>&& items);
+    // Takes the items at `positions` out of the page, in order, in one pass.
+    std::vector<TColorItem> TakeAt(std::span<const int> positions);
+    // Exchanges name, colour and frame of the items at `positions` with `items`; the selected
+    // and cut flags stay with the page.
+    void ExchangeItems(std::span<const int> positions, std::vector<TColorItem>& items);
+    // Puts the items in a new order: the item at i afterwards is the one at order[i] before.
+    // Selection and focus go with their items; like a removal, a reorder takes the cut marks
+    // off and counts as a removal generation. False, and nothing changed, when `order` is not
+    // an order of all the items. Every sort and reorder of a page goes through here.
+    bool ApplyOrder(std::span<const int> order);
+    // Selects exactly the items at `positions` and focuses the first of them.
+    void SelectOnly(std::span<const int> positions);
+    // Focuses an item and tells the views, which move their current item there.
+    void FocusItem(int index);
+
     int SelectedCount() const { return FSelectedCount; }
     void SetSelected(int index, bool selected);
     void ClearSelection();
@@ -73,7 +92,8 @@ public:
     int FocusedIndex() const { return FFocused; }
     void SetFocusedIndex(int index) { FFocused = index; }
 
-    // Grows whenever items leave the page, so that a record of positions can tell it is stale.
+    // Grows whenever items leave the page or move, so that a record of positions can tell it
+    // is stale.
     std::uint64_t RemovalGeneration() const { return FRemovalGeneration; }
 
     void SetObserver(TPageObserver* observer) { FObserver = observer; }
@@ -87,6 +107,11 @@ public:
 private:
     void NotifyChanged(int first, int last);
     void NotifyReset();
+    // Items moved: a record of positions is stale, and so are the cut marks it set.
+    void PositionsMoved();
+    // Takes every cut mark off without telling the views (they redraw after the edit).
+    void DropCutMarks();
+    void NoteArrivals(const std::vector<TColorItem>& items);
 
     TId FId;
     std::string FCaption;
@@ -94,6 +119,9 @@ private:
     TViewStyle FViewStyle = TViewStyle::Icon;
     std::vector<TColorItem> FItems;
     int FSelectedCount = 0;
+    // False while no item can carry a cut mark, so the edits that drop the marks need not
+    // visit a million items to find none.
+    bool FMayHaveCut = false;
     int FFocused = -1;
     std::uint64_t FRemovalGeneration = 0;
     TPageObserver* FObserver = nullptr;

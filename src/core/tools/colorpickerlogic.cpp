@@ -178,6 +178,7 @@ void TColorPickerLogic::JvFullColorPanel1ColorChange()
 void TColorPickerLogic::btnAdd1Click(int row)
 {
     if (row < 1 || row > kShadeRows) return;
+    THistory::TStep step(*FForm.History(), {TStepKind::AddColors, kShadesPerRow});
     for (int i = 0; i < kShadesPerRow; ++i) FForm.AddColorItem("", FShades[row - 1][i], false);
     FForm.ScrollToLastItem();
 }

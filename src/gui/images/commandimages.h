@@ -5,8 +5,8 @@
 
 namespace varnel::gui {
 
-// `ImageList1`: the program's 35 images of 16x16 pixels, bundled as resources.
-constexpr int kImageCount = 35;
+// `ImageList1`: the program's 36 images of 16x16 pixels, bundled as resources.
+constexpr int kImageCount = 36;
 constexpr int kImageView = 17;
 constexpr int kImageLanguage = 31;
 constexpr int kImageColorPicker = 28;

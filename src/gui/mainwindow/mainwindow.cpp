@@ -155,7 +155,11 @@ void TMainWindow::CreateActions()
         action->setProperty("category", Q(info.Category));
         action->setProperty("imageIndex", info.ImageIndex);
         if (info.ImageIndex >= 0) action->setIcon(CommandImage(info.ImageIndex));
-        if (info.Shortcut) action->setShortcut(ShortcutToKeySequence(info.Shortcut));
+        if (info.Shortcut) {
+            QList<QKeySequence> keys{ShortcutToKeySequence(info.Shortcut)};
+            if (const int alternate = AlternateShortcut(info.Id)) keys.append(ShortcutToKeySequence(alternate));
+            action->setShortcuts(keys);
+        }
         action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(info.Checkable);
         if (info.RadioGroup != 0) {
@@ -222,7 +226,7 @@ void TMainWindow::CreateMenus()
     bar->addMenu(file);
 
     QMenu* edit = menu(bar, "mnEdit", QStringLiteral("편집"));
-    add(edit, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditPasteColors});
+    add(edit, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditPasteColors});
     edit->addSeparator();
     add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
     edit->addSeparator();
@@ -259,7 +263,7 @@ void TMainWindow::CreateMenus()
     bar->addMenu(help);
 
     FPopupMenu1 = menu(this, "PopupMenu1", QString());
-    add(FPopupMenu1, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste});
+    add(FPopupMenu1, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste});
     FPopupMenu1->addSeparator();
     add(FPopupMenu1, {C::acEditDelete, C::acEditDeleteDuplicate});
     FPopupMenu1->addSeparator();
@@ -298,7 +302,7 @@ void TMainWindow::CreateToolBar()
 
     add({C::acFileNew, C::acFileOpen, C::acFileSave, C::acFileSaveAs});
     separator();
-    add({C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditDelete, C::acEditDeleteDuplicate,
+    add({C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditDelete, C::acEditDeleteDuplicate,
          C::acEditSelectAll});
 
     FViewButton = new QToolButton(FToolBar);
@@ -492,6 +496,15 @@ void TMainWindow::UpdateActions()
         QAction* action = Action(info.Id);
         action->setEnabled(FForm->IsEnabled(info.Id));
         if (info.Checkable) action->setChecked(FForm->IsChecked(info.Id));
+        // Undo and Redo name the step they would run.
+        if (const std::optional<std::string> caption = FForm->CommandCaption(info.Id); caption) {
+            const QString text = Q(*caption);
+            if (action->text() != text) {
+                action->setText(text);
+                action->setToolTip(PlainText(*caption));
+                action->setStatusTip(PlainText(*caption));
+            }
+        }
     }
     FViewButton->setEnabled(!FForm->Reading());
 }
