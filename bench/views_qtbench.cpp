@@ -9,8 +9,11 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "app/mainform.h"
 #include "mainwindow/mainwindow.h"
@@ -112,6 +115,34 @@ void BM_PaintViewport(benchmark::State& state)
     for (auto _ : state) w.View().ActiveView()->viewport()->repaint();
 }
 BENCHMARK(BM_PaintViewport)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A scattered order of `count` items, the same every time.
+TItemOrder ScatteredOrder(int count)
+{
+    TItemOrder order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 random(12345);
+    std::shuffle(order.begin(), order.end(), random);
+    return order;
+}
+
+// What the user waits for after Sort by hue: the order, the move of every item and the
+// view laid out and painted again.
+void BM_SortByHueShown(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TBigWindow w(n);
+    const TItemOrder scatter = ScatteredOrder(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Window->Form().ActivePage()->ApplyOrder(scatter);
+        w.Settle();
+        state.ResumeTiming();
+        w.Window->Form().Execute(TCommandId::acEditSortHue);
+        w.Settle();
+    }
+}
+BENCHMARK(BM_SortByHueShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -88,6 +88,7 @@ private slots:
     void RenameInPlaceGoesThroughTheCore();
     void ShortcutsFromTheListRunCommands();
     void DroppingOnATabMovesTheSelection();
+    void SortShowsTheNewOrderWithTheSelection();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
     void OpenedPalettesShowInFileOrder();
@@ -425,6 +426,36 @@ void TMainWindowTest::DroppingOnATabMovesTheSelection()
     QCOMPARE(out->text(), QStringLiteral("#FFFFFF"));
     QCOMPARE(qvariant_cast<QColor>(out->colorData()), QColor(255, 255, 255));
     QCOMPARE(DecodeColorMime(*out), std::optional<TColor>(clWhite));
+}
+
+void TMainWindowTest::SortShowsTheNewOrderWithTheSelection()
+{
+    TStartedWindow w;
+    auto* sortMenu = w.Window->findChild<QMenu*>(QStringLiteral("mnSort"));
+    QVERIFY(sortMenu);
+    QVERIFY(sortMenu->actions().contains(w.Window->Action(C::acEditSortLightness)));
+    // Nothing to sort: the submenu is disabled, so keyboard navigation passes it by.
+    w.Window->UpdateActions();
+    QVERIFY(!sortMenu->menuAction()->isEnabled());
+    w.AddColors({clWhite, clRed, clBlack, clBlue});
+    w.Active().SetSelected(1, true);
+    w.Active().SetFocusedIndex(1);
+    w.Window->UpdateActions();
+    QVERIFY(sortMenu->menuAction()->isEnabled());
+    w.Window->Action(C::acEditSortLightness)->trigger();
+
+    TPaletteView& view = w.ActiveView();
+    QVERIFY(w.Form().Document().Changed());
+    const TColor shown[] = {clBlack, clBlue, clRed, clWhite};
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(view.Model()->index(row, 0).data(TPaletteModel::ColorRole).toInt(), shown[row]);
+    QItemSelectionModel* sel = view.ListView()->selectionModel();
+    QCOMPARE(sel->selectedRows().size(), 1);
+    QCOMPARE(sel->selectedRows().first().row(), 2);
+    QCOMPARE(sel->currentIndex().row(), 2);
+    // The report, made after the sort, reads the same order.
+    w.Form().Execute(C::acViewReport);
+    QCOMPARE(view.ReportView()->model()->index(3, 0).data(TPaletteModel::ColorRole).toInt(), clWhite);
 }
 
 void TMainWindowTest::PlacementRoundTrips()

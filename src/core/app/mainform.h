@@ -14,6 +14,7 @@
 #include "history/history.h"
 #include "io/fileio.h"
 #include "language/messages.h"
+#include "organise/itemorder.h"
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
 #include "settings/settingsvalues.h"
@@ -164,6 +165,20 @@ public:
     // options name new colours (a name that came with a colour is kept), appended in one
     // step, selected, and brought into view.
     void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors);
+
+    // --- sorting and reordering (mainform_organise.cpp) --------------------------------
+    // The one way a page's items change places: every sort and reorder ends here. Marks the
+    // document changed; an order that moves nothing changes nothing. False when nothing moved.
+    bool ApplyPageOrder(TPalettePage& page, const TItemOrder& order);
+    // Sorts a page by a key (the Sort menu and the command line); `reverse` then turns the
+    // sorted order round, as the Reverse command would after it.
+    void SortPage(TPalettePage& page, TSortKey key, bool reverse = false);
+    void acEditSortExecute(TSortKey key);
+    // Turns the active page's order round.
+    void acEditSortReverseExecute();
+    // The selected colours of the page were dragged inside it, to stand before the item at
+    // `dropIndex` (Count(): at the end).
+    void ListViewDragReorder(TPalettePage& page, int dropIndex);
 
     // --- view, bars, exit, web -------------------------------------------------------
     void SetViewStyle(TViewStyle style);

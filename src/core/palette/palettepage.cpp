@@ -93,6 +93,35 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
     NotifyReset();
 }
 
+bool TPalettePage::ApplyOrder(std::span<const int> order)
+{
+    if (order.size() != FItems.size()) return false;
+    std::vector<bool> seen(FItems.size(), false);
+    for (int from : order) {
+        if (from < 0 || from >= Count() || seen[static_cast<std::size_t>(from)]) return false;
+        seen[static_cast<std::size_t>(from)] = true;
+    }
+    std::vector<TColorItem> items;
+    items.reserve(FItems.size());
+    int focused = -1;
+    // A sorted order reads the items from all over the page; asking for them a little
+    // ahead keeps the memory busy instead of waiting on each. (Moving them in place, cycle
+    // by cycle, cannot look ahead and was slower by half.)
+    constexpr std::size_t kAhead = 32;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) __builtin_prefetch(&FItems[static_cast<std::size_t>(order[i + kAhead])]);
+        const int from = order[i];
+        if (from == FFocused) focused = static_cast<int>(i);
+        items.push_back(std::move(FItems[static_cast<std::size_t>(from)]));
+        items.back().Cut = false;
+    }
+    FItems = std::move(items);
+    FFocused = focused;
+    ++FRemovalGeneration;
+    NotifyReordered();
+    return true;
+}
+
 void TPalettePage::SetSelected(int index, bool selected)
 {
     TColorItem& item = FItems[static_cast<std::size_t>(index)];
@@ -185,6 +214,12 @@ void TPalettePage::NotifyReset()
     // A reset tells the views to read everything again, pending changes included.
     FPendingFirst = FPendingLast = -1;
     if (FObserver) FObserver->ItemsReset(*this);
+}
+
+void TPalettePage::NotifyReordered()
+{
+    FPendingFirst = FPendingLast = -1;
+    if (FObserver) FObserver->ItemsReordered(*this);
 }
 
 }  // namespace varnel

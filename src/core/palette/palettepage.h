@@ -19,7 +19,10 @@ public:
     virtual ~TPageObserver() = default;
     virtual void ItemsAppended(const TPalettePage& page, int first, int count) = 0;
     virtual void ItemsChanged(const TPalettePage& page, int first, int last) = 0;  // inclusive
-    virtual void ItemsReset(const TPalettePage& page) = 0;  // items removed or reordered
+    virtual void ItemsReset(const TPalettePage& page) = 0;  // items removed
+    // The same items in a new order (ApplyOrder): as many as before, so a view of uniform
+    // cells needs no new layout, only new contents. Defaults to a reset.
+    virtual void ItemsReordered(const TPalettePage& page) { ItemsReset(page); }
     virtual void PageChanged(const TPalettePage& page) = 0; // caption, background, view style
 };
 
@@ -57,6 +60,13 @@ public:
     // The items that stay lose their cut mark: a cut is recorded by position, and once
     // items have left the page the positions no longer name the colours that were cut.
     void RemoveWhere(const std::vector<bool>& remove);
+    // Puts the items in a new order: the item at i afterwards is the one at order[i] before
+    // (organise/itemorder.h makes such orders). Selection and focus go with their items;
+    // like a removal, a reorder takes the cut marks off and counts as a removal generation,
+    // since positions recorded before no longer name the same colours. False, and nothing
+    // changed, when `order` is not an order of all the items. Every sort and reorder of a
+    // page goes through here, in one notification.
+    bool ApplyOrder(std::span<const int> order);
 
     int SelectedCount() const { return FSelectedCount; }
     void SetSelected(int index, bool selected);
@@ -73,7 +83,8 @@ public:
     int FocusedIndex() const { return FFocused; }
     void SetFocusedIndex(int index) { FFocused = index; }
 
-    // Grows whenever items leave the page, so that a record of positions can tell it is stale.
+    // Grows whenever items leave the page or change places, so that a record of positions
+    // can tell it is stale.
     std::uint64_t RemovalGeneration() const { return FRemovalGeneration; }
 
     void SetObserver(TPageObserver* observer) { FObserver = observer; }
@@ -87,6 +98,7 @@ public:
 private:
     void NotifyChanged(int first, int last);
     void NotifyReset();
+    void NotifyReordered();
 
     TId FId;
     std::string FCaption;

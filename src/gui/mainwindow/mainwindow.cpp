@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -227,6 +228,12 @@ void TMainWindow::CreateMenus()
     add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
     edit->addSeparator();
     add(edit, {C::acEditSelectAll});
+    QMenu* sort = FSortMenu = menu(edit, "mnSort", QStringLiteral("정렬"));
+    add(sort, {C::acEditSortName, C::acEditSortHue, C::acEditSortLightness, C::acEditSortChroma,
+               C::acEditSortLuminance});
+    sort->addSeparator();
+    add(sort, {C::acEditSortReverse});
+    edit->addMenu(sort);
     edit->addSeparator();
     add(edit, {C::acPaletteAdd, C::acPaletteDel, C::acPaletteRename, C::acPaletteBackground});
     edit->addSeparator();
@@ -462,6 +469,12 @@ void TMainWindow::ItemsReset(const TPalettePage& page)
     ScheduleUpdate();
 }
 
+void TMainWindow::ItemsReordered(const TPalettePage& page)
+{
+    if (TPaletteView* view = ViewOf(page)) view->ItemsReordered();
+    ScheduleUpdate();
+}
+
 void TMainWindow::PageChanged(const TPalettePage& page)
 {
     TPaletteView* view = ViewOf(page);
@@ -494,6 +507,11 @@ void TMainWindow::UpdateActions()
         if (info.Checkable) action->setChecked(FForm->IsChecked(info.Id));
     }
     FViewButton->setEnabled(!FForm->Reading());
+    // A submenu of nothing to choose is disabled, so the keyboard passes it by as it passes
+    // the disabled commands around it.
+    const auto sortActions = FSortMenu->actions();
+    FSortMenu->menuAction()->setEnabled(
+        std::any_of(sortActions.begin(), sortActions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
 }
 
 // --- life cycle ---------------------------------------------------------------------------

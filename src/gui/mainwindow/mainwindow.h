@@ -112,6 +112,7 @@ private:
     void ItemsAppended(const TPalettePage& page, int first, int count) override;
     void ItemsChanged(const TPalettePage& page, int first, int last) override;
     void ItemsReset(const TPalettePage& page) override;
+    void ItemsReordered(const TPalettePage& page) override;
     void PageChanged(const TPalettePage& page) override;
 
     void CreateActions();
@@ -136,6 +137,7 @@ private:
     QMenu* FPopupMenu2 = nullptr;
     QMenu* FPopupMenu3 = nullptr;
     QMenu* FSampleMenu = nullptr;
+    QMenu* FSortMenu = nullptr;
     TPageControl* FPageControl = nullptr;
     QLabel* FStatusText = nullptr;
     TReadProgressPanel* FProgressPanel = nullptr;

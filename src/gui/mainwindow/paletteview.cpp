@@ -1,5 +1,6 @@
 #include "mainwindow/paletteview.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -264,6 +265,23 @@ void TPaletteView::ItemsReset()
     FSyncing = true;
     FModel->NotifyReset();
     FSyncing = false;
+    if (FPage->Count() > 0) SyncSelection(0, FPage->Count() - 1);
+}
+
+void TPaletteView::ItemsReordered()
+{
+    // Same count, uniform cells: every cell keeps its place and only shows another colour,
+    // so a repaint stands in for the reset that would lay out a million cells again. The
+    // selection is mirrored anew; an open name editor would now sit on another colour.
+    if (!FPage) return;
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FList), static_cast<QAbstractItemView*>(FReport)}) {
+        if (!view) continue;
+        if (view->viewport()->isAncestorOf(QApplication::focusWidget())) {  // a name editor is open
+            ItemsReset();
+            return;
+        }
+        view->viewport()->update();
+    }
     if (FPage->Count() > 0) SyncSelection(0, FPage->Count() - 1);
 }
 

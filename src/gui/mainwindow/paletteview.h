@@ -45,6 +45,7 @@ public:
     void ItemsAppended(int first, int count);
     void ItemsChanged(int first, int last);
     void ItemsReset();
+    void ItemsReordered();
     void PageChanged();
 
     void ScrollToItem(int index);
