@@ -1,5 +1,5 @@
 // Sorting a palette of a million colours through the window's commands (the order, the
-// move of every item and the views' one reset), and the order alone.
+// move of every item and the views' one notification), the order alone, and the filter.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -79,6 +79,46 @@ void BM_HueOrder(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_HueOrder)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// One keystroke of the filter field over a million colours: the rule read, every item
+// tested, the rows and their index built, as TMainForm::SetFilter does before the view reads
+// them. The texts are what a user types: part of a name (a few thousand pass), a hex prefix
+// (1 in 256), a near colour, and one letter that every name holds (the worst case).
+void FilterKeystroke(benchmark::State& state, const char* text)
+{
+    const int n = static_cast<int>(state.range(0));
+    TApp app;
+    app.Fill(n);
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        app.Form.SetFilter(text, kDefaultNearDistance);
+        shown = app.Form.Filter().Rows().size();
+    }
+    state.counters["shown"] = static_cast<double>(shown);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_FilterName(benchmark::State& state) { FilterKeystroke(state, "colour 1234"); }
+BENCHMARK(BM_FilterName)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+void BM_FilterHex(benchmark::State& state) { FilterKeystroke(state, "#3a"); }
+BENCHMARK(BM_FilterHex)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+void BM_FilterNear(benchmark::State& state) { FilterKeystroke(state, "near #3366cc"); }
+BENCHMARK(BM_FilterNear)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+void BM_FilterEveryName(benchmark::State& state) { FilterKeystroke(state, "c"); }
+BENCHMARK(BM_FilterEveryName)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// Names in another script fold character by character instead of byte by byte.
+void BM_FilterKoreanNames(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TApp app;
+    std::vector<TColorItem> items;
+    items.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) items.push_back(app.Form.MakeNewItem("하늘색 Ärger " + std::to_string(i), SpreadColor(i)));
+    app.Active().AppendMany(std::move(items));
+    for (auto _ : state) app.Form.SetFilter("ärger 1234", kDefaultNearDistance);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FilterKoreanNames)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnel

@@ -144,6 +144,30 @@ void BM_SortByHueShown(benchmark::State& state)
 }
 BENCHMARK(BM_SortByHueShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// One keystroke in the filter field as the user sees it: the core's rows, then the view
+// reset, laid out and painted. Each iteration types the text anew after an empty field.
+void FilterShown(benchmark::State& state, const char* text)
+{
+    TBigWindow w(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Window->Form().SetFilter("", kDefaultNearDistance);
+        w.Settle();
+        state.ResumeTiming();
+        w.Window->Form().SetFilter(text, kDefaultNearDistance);
+        w.Settle();
+    }
+    state.counters["shown"] = static_cast<double>(w.Window->Form().Filter().Rows().size());
+}
+void BM_FilterNameShown(benchmark::State& state) { FilterShown(state, "colour 1234"); }
+BENCHMARK(BM_FilterNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FilterHexShown(benchmark::State& state) { FilterShown(state, "#3a"); }
+BENCHMARK(BM_FilterHexShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FilterNearShown(benchmark::State& state) { FilterShown(state, "near #3366cc"); }
+BENCHMARK(BM_FilterNearShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FilterEveryNameShown(benchmark::State& state) { FilterShown(state, "c"); }
+BENCHMARK(BM_FilterEveryNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv)

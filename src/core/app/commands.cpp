@@ -59,6 +59,7 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acEditSortChroma, "acEditSortChroma", "편집", "채도순", "채도순으로 정렬", -1, 0, false, 0},
     {C::acEditSortLuminance, "acEditSortLuminance", "편집", "휘도순", "휘도순으로 정렬", -1, 0, false, 0},
     {C::acEditSortReverse, "acEditSortReverse", "편집", "순서 뒤집기", "순서 뒤집기", -1, 0, false, 0},
+    {C::acEditFilter, "acEditFilter", "편집", "필터", "이름, 16진수 또는 가까운 색으로 거르기", -1, Ctrl | 'F', false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

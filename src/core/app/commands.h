@@ -30,7 +30,7 @@ enum class TCommandId {
     acEditPasteColors,
     // Sorting the active palette, and its filter.
     acEditSortName, acEditSortHue, acEditSortLightness, acEditSortChroma, acEditSortLuminance,
-    acEditSortReverse,
+    acEditSortReverse, acEditFilter,
     Count
 };
 

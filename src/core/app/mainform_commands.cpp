@@ -28,6 +28,7 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditSortChroma:
     case C::acEditSortLuminance:
     case C::acEditSortReverse: return page && page->Count() >= 2;
+    case C::acEditFilter: return page != nullptr;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
     case C::acEditPasteColors: return page != nullptr;
@@ -108,6 +109,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acEditSortChroma: acEditSortExecute(TSortKey::Chroma); break;
     case C::acEditSortLuminance: acEditSortExecute(TSortKey::Luminance); break;
     case C::acEditSortReverse: acEditSortReverseExecute(); break;
+    case C::acEditFilter: acEditFilterExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }

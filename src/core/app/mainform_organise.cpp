@@ -1,6 +1,7 @@
-// Sorting a page and moving its colours by hand.
+// Sorting a page, moving its colours by hand, and the filter over the active page.
 #include "app/busycursor.h"
 #include "app/mainform.h"
+#include "app/mainformview.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -39,6 +40,37 @@ void TMainForm::ListViewDragReorder(TPalettePage& page, int dropIndex)
 {
     if (page.SelectedCount() == 0) return;
     ApplyPageOrder(page, MoveSelectedOrder(page.Items(), dropIndex));
+}
+
+bool TMainForm::CanReorderByDrag(const TPalettePage& page) const
+{
+    return !FReading && (!FFilter.Shows(page) || FFilter.InPageOrder());
+}
+
+void TMainForm::acEditFilterExecute()
+{
+    if (TPalettePage* page = ActivePage()) {
+        TBusyCursor busy(FPlatform);
+        FFilter.Prepare(*page);
+    }
+    FView.ShowFilter();
+}
+
+void TMainForm::SetFilter(const std::string& text, double distance)
+{
+    FFilter.Set(text, distance);
+    FilterFollowPage();
+    FView.FilterChanged();
+}
+
+void TMainForm::ClearFilter()
+{
+    SetFilter("", FFilter.Distance());
+}
+
+void TMainForm::FilterFollowPage()
+{
+    FFilter.Apply(ActivePage());
 }
 
 }  // namespace varnel

@@ -32,6 +32,7 @@ void TPalettePage::Append(TColorItem item)
 {
     if (item.Selected) ++FSelectedCount;
     FItems.push_back(std::move(item));
+    ++FContentGeneration;
     if (FObserver) FObserver->ItemsAppended(*this, Count() - 1, 1);
 }
 
@@ -41,6 +42,7 @@ void TPalettePage::AppendMany(std::vector<TColorItem>&& items)
     const int first = Count();
     for (const TColorItem& item : items)
         if (item.Selected) ++FSelectedCount;
+    ++FContentGeneration;
     if (FItems.empty()) {
         FItems = std::move(items);
     } else {
@@ -53,6 +55,7 @@ void TPalettePage::AppendMany(std::vector<TColorItem>&& items)
 void TPalettePage::SetItemName(int index, std::string name)
 {
     FItems[static_cast<std::size_t>(index)].Name = std::move(name);
+    ++FContentGeneration;
     NotifyChanged(index, index);
 }
 
@@ -61,6 +64,7 @@ void TPalettePage::SetItemColor(int index, TColor color, TColor frame)
     TColorItem& item = FItems[static_cast<std::size_t>(index)];
     item.Color = color;
     item.Frame = frame;
+    ++FContentGeneration;
     NotifyChanged(index, index);
 }
 
@@ -90,6 +94,7 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
     FSelectedCount = selected;
     FFocused = focused;
     ++FRemovalGeneration;
+    ++FContentGeneration;
     NotifyReset();
 }
 
@@ -118,6 +123,7 @@ bool TPalettePage::ApplyOrder(std::span<const int> order)
     FItems = std::move(items);
     FFocused = focused;
     ++FRemovalGeneration;
+    ++FContentGeneration;
     NotifyReordered();
     return true;
 }

@@ -86,6 +86,9 @@ public:
     // Grows whenever items leave the page or change places, so that a record of positions
     // can tell it is stale.
     std::uint64_t RemovalGeneration() const { return FRemovalGeneration; }
+    // Grows whenever an item's name or colour changes or items come, go or move (not with
+    // selection, focus or cut marks), so what was worked out from the items can tell it is old.
+    std::uint64_t ContentGeneration() const { return FContentGeneration; }
 
     void SetObserver(TPageObserver* observer) { FObserver = observer; }
     TPageObserver* Observer() const { return FObserver; }
@@ -108,6 +111,7 @@ private:
     int FSelectedCount = 0;
     int FFocused = -1;
     std::uint64_t FRemovalGeneration = 0;
+    std::uint64_t FContentGeneration = 0;
     TPageObserver* FObserver = nullptr;
     int FUpdateDepth = 0;
     int FPendingFirst = -1;

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "mainwindow/actionrefresher.h"
 #include "mainwindow/firstpaintprobe.h"
 #include "mainwindow/inputblocker.h"
+#include "mainwindow/filterbar.h"
 #include "mainwindow/pagecontrol.h"
 #include "mainwindow/paletteview.h"
 #include "mainwindow/readprogresspanel.h"
@@ -227,7 +229,7 @@ void TMainWindow::CreateMenus()
     edit->addSeparator();
     add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
     edit->addSeparator();
-    add(edit, {C::acEditSelectAll});
+    add(edit, {C::acEditSelectAll, C::acEditFilter});
     QMenu* sort = FSortMenu = menu(edit, "mnSort", QStringLiteral("정렬"));
     add(sort, {C::acEditSortName, C::acEditSortHue, C::acEditSortLightness, C::acEditSortChroma,
                C::acEditSortLuminance});
@@ -347,7 +349,16 @@ void TMainWindow::CreateCentral()
         FForm->PageControl1DragDrop(tab);
         ScheduleUpdate();
     });
-    setCentralWidget(FPageControl);
+    // The filter field stands above the pages and shows while it is used.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    FFilterBar = new TFilterBar(*FForm, central);
+    connect(FFilterBar, &TFilterBar::Closed, this, [this] { FocusActiveList(); });
+    column->addWidget(FFilterBar);
+    column->addWidget(FPageControl, 1);
+    setCentralWidget(central);
 
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -422,6 +433,7 @@ void TMainWindow::PageRemoved(int index)
         }
     }
     view->Detach();
+    if (view == FFilteredView) FFilteredView = nullptr;
     FSyncingTabs = true;
     FPageControl->removeTab(index);
     FSyncingTabs = false;
@@ -443,7 +455,16 @@ void TMainWindow::ActivePageChanged(int index)
     FSyncingTabs = true;
     if (index >= 0 && index < FPageControl->count()) FPageControl->setCurrentIndex(index);
     FSyncingTabs = false;
+    FForm->FilterFollowPage();
+    FilterChanged();
     ScheduleUpdate();
+}
+
+void TMainWindow::FollowFilter(const TPalettePage& page)
+{
+    if (!FForm->Filter().Shows(page)) return;
+    FForm->FilterFollowPage();
+    FFilterBar->ShowState();
 }
 
 void TMainWindow::ChangedFlagChanged(bool)
@@ -453,6 +474,7 @@ void TMainWindow::ChangedFlagChanged(bool)
 
 void TMainWindow::ItemsAppended(const TPalettePage& page, int first, int count)
 {
+    FollowFilter(page);
     if (TPaletteView* view = ViewOf(page)) view->ItemsAppended(first, count);
     ScheduleUpdate();
 }
@@ -465,12 +487,14 @@ void TMainWindow::ItemsChanged(const TPalettePage& page, int first, int last)
 
 void TMainWindow::ItemsReset(const TPalettePage& page)
 {
+    FollowFilter(page);
     if (TPaletteView* view = ViewOf(page)) view->ItemsReset();
     ScheduleUpdate();
 }
 
 void TMainWindow::ItemsReordered(const TPalettePage& page)
 {
+    FollowFilter(page);
     if (TPaletteView* view = ViewOf(page)) view->ItemsReordered();
     ScheduleUpdate();
 }
@@ -772,6 +796,22 @@ bool TMainWindow::RunOptionDialog(TOptionDialogState& state)
 bool TMainWindow::RunImagePaletteDialog(TImagePaletteDialogState& state)
 {
     return RunImagePaletteForm(this, state, DialogTranslator(*FForm));
+}
+
+void TMainWindow::ShowFilter()
+{
+    FFilterBar->Open();
+}
+
+void TMainWindow::FilterChanged()
+{
+    // The page the filter showed before and the one it shows now read their rows anew.
+    TPalettePage* page = FForm->ActivePage();
+    TPaletteView* now = page && FForm->Filter().Shows(*page) ? ViewOf(*page) : nullptr;
+    if (FFilteredView && FFilteredView != now) FFilteredView->ItemsReset();
+    if (now) now->ItemsReset();
+    FFilteredView = now;
+    FFilterBar->ShowState();
 }
 
 void TMainWindow::RunAboutBox(const TAboutBoxContent& content)
