@@ -9,8 +9,11 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
+#include <random>
 
 #include "app/mainform.h"
 #include "mainwindow/mainwindow.h"
@@ -112,6 +115,58 @@ void BM_PaintViewport(benchmark::State& state)
     for (auto _ : state) w.View().ActiveView()->viewport()->repaint();
 }
 BENCHMARK(BM_PaintViewport)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A scattered order of `count` items, the same every time.
+TItemOrder ScatteredOrder(int count)
+{
+    TItemOrder order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 random(12345);
+    std::shuffle(order.begin(), order.end(), random);
+    return order;
+}
+
+// What the user waits for after Sort by hue: the order, the move of every item and the
+// view laid out and painted again.
+void BM_SortByHueShown(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TBigWindow w(n);
+    const TItemOrder scatter = ScatteredOrder(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Window->Form().ActivePage()->ApplyOrder(scatter);
+        w.Settle();
+        state.ResumeTiming();
+        w.Window->Form().Execute(TCommandId::acEditSortHue);
+        w.Settle();
+    }
+}
+BENCHMARK(BM_SortByHueShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One keystroke in the filter field as the user sees it: the core's rows, then the view
+// reset, laid out and painted. Each iteration types the text anew after an empty field.
+void FilterShown(benchmark::State& state, const char* text)
+{
+    TBigWindow w(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Window->Form().SetFilter("", kDefaultNearDistance);
+        w.Settle();
+        state.ResumeTiming();
+        w.Window->Form().SetFilter(text, kDefaultNearDistance);
+        w.Settle();
+    }
+    state.counters["shown"] = static_cast<double>(w.Window->Form().Filter().Rows().size());
+}
+void BM_FilterNameShown(benchmark::State& state) { FilterShown(state, "colour 1234"); }
+BENCHMARK(BM_FilterNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FilterHexShown(benchmark::State& state) { FilterShown(state, "#3a"); }
+BENCHMARK(BM_FilterHexShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FilterNearShown(benchmark::State& state) { FilterShown(state, "near #3366cc"); }
+BENCHMARK(BM_FilterNearShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_FilterEveryNameShown(benchmark::State& state) { FilterShown(state, "c"); }
+BENCHMARK(BM_FilterEveryNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "io/fileio.h"
 #include "io/pathname.h"
 #include "language/messages.h"
+#include "organise/sortkeys.h"
 #include "palette/color.h"
 #include "paletteimage.h"
 #include "quantize/imagepalette.h"
@@ -41,6 +42,7 @@ std::string UsageText()
     std::string text = "usage: varnel-palette-cli list [--pages | --template TEMPLATE] FILE\n"
                        "       varnel-palette-cli info [--json] COLOUR...\n"
                        "       varnel-palette-cli convert IN OUT\n"
+                       "       varnel-palette-cli sort --by name|hue|lightness|chroma|luminance [--reverse] IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
                        "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n" +
                        std::string(kAccessUsage) +
@@ -51,6 +53,10 @@ std::string UsageText()
                        "info           one line per colour (any colour text: #hex, rgb(), hsl(), oklch(), names...)\n"
                        "               in every colour space, with its nearest colour name; --json: one object a line\n"
                        "convert        writes IN as OUT; OUT is replaced only when written whole\n"
+                       "sort           writes IN as OUT with each palette's colours sorted, equal ones kept in\n"
+                       "               their order: by name (without case, numbers by value), OKLCH hue (greys\n"
+                       "               first, by lightness), OKLCH lightness or chroma, or WCAG luminance;\n"
+                       "               --reverse turns the sorted order round\n"
                        "extract        writes the N colours (2..64, default 8) that best stand for the picture\n"
                        "               as OUT, the largest share first: k-means in OKLab (the default), median\n"
                        "               cut, or the most frequent exact colours (pixel art, screenshots)\n"
@@ -233,6 +239,59 @@ int Convert(const std::string& in, const std::string& out)
     return WriteDocument(session, *to, out);
 }
 
+struct TSortArgs {
+    TSortKey Key = TSortKey::Name;
+    bool Reverse = false;
+    std::string In;
+    std::string Out;
+};
+
+bool ParseSort(const std::vector<std::string>& args, TSortArgs& parsed, std::string& problem)
+{
+    std::vector<std::string> files;
+    bool keyGiven = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--by") {
+            if (i + 1 >= args.size()) return problem = "--by needs name, hue, lightness, chroma or luminance", false;
+            const auto key = SortKeyByName(args[++i]);
+            if (!key) return problem = "unknown sort key '" + args[i] + "' (name, hue, lightness, chroma or luminance)", false;
+            parsed.Key = *key;
+            keyGiven = true;
+        } else if (arg == "--reverse") {
+            parsed.Reverse = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return problem = "unknown option '" + arg + "'", false;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (!keyGiven) return problem = "sort needs --by name, hue, lightness, chroma or luminance", false;
+    if (files.size() != 2) return problem = "sort takes one input and one output file", false;
+    parsed.In = files[0];
+    parsed.Out = files[1];
+    return true;
+}
+
+// The same sort as the window's Sort menu, on every palette of the file.
+int Sort(const std::vector<std::string>& args)
+{
+    TSortArgs parsed;
+    std::string problem;
+    if (!ParseSort(args, parsed, problem)) return Usage(problem);
+    const TExchangeFormat* from = ReadableFormat(parsed.In, problem);
+    if (!from) return Usage(problem);
+    const TExchangeFormat* to = WritableFormat(parsed.Out);
+    if (!to) return Usage(parsed.Out + ": no format to write files of this kind");
+
+    TSession session;
+    std::string error;
+    if (!ReadFormat(*from, session.Form, parsed.In, error)) return Fail(parsed.In, error);
+    TPaletteDocument& document = session.Form.Document();
+    for (int p = 0; p < document.PageCount(); ++p) session.Form.SortPage(document.Page(p), parsed.Key, parsed.Reverse);
+    return WriteDocument(session, *to, parsed.Out);
+}
+
 struct TExtractArgs {
     TPaletteRequest Request;
     std::string Image;
@@ -316,6 +375,7 @@ int main(int argc, char** argv)
         return Usage("convert takes two files");
     }
     if (args[0] == "extract") return Extract(args);
+    if (args[0] == "sort") return Sort(args);
     if (args[0] == "info") return Info(args);
     if (args[0] == "contrast" || args[0] == "simulate") {
         const std::vector<std::string> words(args.begin() + 1, args.end());

@@ -417,6 +417,49 @@ TEST_F(Cli, ExtractNamesAPictureItCannotUse)
     }
 }
 
+TEST_F(Cli, SortSortsEachPaletteAndWritesAnyFormat)
+{
+    const std::string in = Write("in.xml",
+                                 "<Palette_Data>"
+                                 "<Palete Name=\"one\" Color=\"FFFFFF\">"
+                                 "<Color Name=\"Gray 10%\" Color=\"1A1A1A\"/><Color Name=\"red\" Color=\"FF0000\"/>"
+                                 "<Color Name=\"gray 5%\" Color=\"0D0D0D\"/><Color Name=\"blue\" Color=\"0000FF\"/>"
+                                 "</Palete>"
+                                 "<Palete Name=\"two\" Color=\"FFFFFF\">"
+                                 "<Color Name=\"b\" Color=\"00FF00\"/><Color Name=\"a\" Color=\"000000\"/>"
+                                 "</Palete></Palette_Data>");
+    struct TCase {
+        std::vector<std::string> Options;
+        std::string Listing;
+    } cases[] = {
+        {{"--by", "name"},
+         "0\t0\t0000FF\tblue\n0\t1\t0D0D0D\tgray 5%\n0\t2\t1A1A1A\tGray 10%\n0\t3\tFF0000\tred\n"
+         "1\t0\t000000\ta\n1\t1\t00FF00\tb\n"},
+        {{"--reverse", "--by", "hue"},
+         "0\t0\t0000FF\tblue\n0\t1\tFF0000\tred\n0\t2\t1A1A1A\tGray 10%\n0\t3\t0D0D0D\tgray 5%\n"
+         "1\t0\t00FF00\tb\n1\t1\t000000\ta\n"},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args{"sort"};
+        args.insert(args.end(), c.Options.begin(), c.Options.end());
+        args.push_back(in);
+        args.push_back(Dir.File("out.xml"));
+        const TRun run = RunCli(Dir, args);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(RunCli(Dir, {"list", Dir.File("out.xml")}).Out, c.Listing) << c.Options[1];
+    }
+
+    // One palette in, another format out; a damaged input writes nothing.
+    const std::string gpl = Write("in.gpl", "GIMP Palette\nName: g\n255 255 255 white\n0 0 0 black\n");
+    const TRun toAco = RunCli(Dir, {"sort", "--by", "luminance", gpl, Dir.File("out.aco")});
+    ASSERT_EQ(toAco.Status, 0) << toAco.Err;
+    EXPECT_EQ(RunCli(Dir, {"list", Dir.File("out.aco")}).Out, "0\t0\t000000\tblack\n0\t1\tFFFFFF\twhite\n");
+    const std::string damaged = Write("bad.xml", "<Palette_Data><Palete Name=\"x\"");
+    const TRun bad = RunCli(Dir, {"sort", "--by", "hue", damaged, Dir.File("bad-out.xml")});
+    EXPECT_EQ(bad.Status, 1);
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("bad-out.xml")));
+}
+
 TEST_F(Cli, UsageErrorsExitWithTwo)
 {
     const std::string in = Write("p.xml", kPalettes);
@@ -440,6 +483,12 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         {"extract", "--colours", in, Dir.File("out.gpl")},
         {"extract", in, Dir.File("out.txt")},
         {"extract", in, Dir.File("out.gpl"), "-n"},
+        {"sort", in, Dir.File("out.gpl")},
+        {"sort", "--by", "colour", in, Dir.File("out.gpl")},
+        {"sort", "--by", "hue", in},
+        {"sort", "--by", "hue", "--descending", in, Dir.File("out.gpl")},
+        {"sort", in, Dir.File("out.gpl"), "--by"},
+        {"sort", "--by", "hue", in, Dir.File("out.txt")},
     };
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.empty() ? std::string("(none)") : args[0] + " ... " + std::to_string(args.size()));

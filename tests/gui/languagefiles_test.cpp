@@ -57,7 +57,7 @@ TWindowUnderTest MainWindow()
     window->Form().FormCreate(std::move(storage));
     window->show();
     QTest::qWait(0);
-    return {window, {"Label1", "Label2", "StatusText", "SimulationStatus"}, [window, platform] { delete window; }};
+    return {window, {"Label1", "Label2", "StatusText", "SimulationStatus", "lblFilterCount"}, [window, platform] { delete window; }};
 }
 
 // The colour picker as the main window holds it.

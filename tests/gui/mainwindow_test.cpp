@@ -1,6 +1,8 @@
 // The main window's wiring to the core: its actions reach their commands, its views show
 // what the pages hold, and its widgets carry the names the language files address.
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDoubleSpinBox>
 #include <QAction>
 #include <QHeaderView>
 #include <QListView>
@@ -20,6 +22,7 @@
 #include "app/mainform.h"
 #include "common/colormime.h"
 #include "images/commandimages.h"
+#include "mainwindow/filterbar.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/pagecontrol.h"
 #include "mainwindow/palettemodel.h"
@@ -89,6 +92,9 @@ private slots:
     void ShortcutsFromTheListRunCommands();
     void UndoAndRedoNameTheirStepAndTakeTheirKeys();
     void DroppingOnATabMovesTheSelection();
+    void SortShowsTheNewOrderWithTheSelection();
+    void FilterShowsWhatPassesAndMapsTheSelection();
+    void DroppingInsideAPageMovesTheSelectionThere();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
     void OpenedPalettesShowInFileOrder();
@@ -468,6 +474,125 @@ void TMainWindowTest::DroppingOnATabMovesTheSelection()
     QCOMPARE(out->text(), QStringLiteral("#FFFFFF"));
     QCOMPARE(qvariant_cast<QColor>(out->colorData()), QColor(255, 255, 255));
     QCOMPARE(DecodeColorMime(*out), std::optional<TColor>(clWhite));
+}
+
+void TMainWindowTest::SortShowsTheNewOrderWithTheSelection()
+{
+    TStartedWindow w;
+    auto* sortMenu = w.Window->findChild<QMenu*>(QStringLiteral("mnSort"));
+    QVERIFY(sortMenu);
+    QVERIFY(sortMenu->actions().contains(w.Window->Action(C::acEditSortLightness)));
+    // Nothing to sort: the submenu is disabled, so keyboard navigation passes it by.
+    w.Window->UpdateActions();
+    QVERIFY(!sortMenu->menuAction()->isEnabled());
+    w.AddColors({clWhite, clRed, clBlack, clBlue});
+    w.Active().SetSelected(1, true);
+    w.Active().SetFocusedIndex(1);
+    w.Window->UpdateActions();
+    QVERIFY(sortMenu->menuAction()->isEnabled());
+    w.Window->Action(C::acEditSortLightness)->trigger();
+
+    TPaletteView& view = w.ActiveView();
+    QVERIFY(w.Form().Document().Changed());
+    const TColor shown[] = {clBlack, clBlue, clRed, clWhite};
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(view.Model()->index(row, 0).data(TPaletteModel::ColorRole).toInt(), shown[row]);
+    QItemSelectionModel* sel = view.ListView()->selectionModel();
+    QCOMPARE(sel->selectedRows().size(), 1);
+    QCOMPARE(sel->selectedRows().first().row(), 2);
+    QCOMPARE(sel->currentIndex().row(), 2);
+    // The report, made after the sort, reads the same order.
+    w.Form().Execute(C::acViewReport);
+    QCOMPARE(view.ReportView()->model()->index(3, 0).data(TPaletteModel::ColorRole).toInt(), clWhite);
+}
+
+void TMainWindowTest::FilterShowsWhatPassesAndMapsTheSelection()
+{
+    TStartedWindow w;
+    w.Form().AddColorItem("sky", RGB(0x87, 0xCE, 0xEB), false);
+    w.Form().AddColorItem("Red", clRed, false);
+    w.Form().AddColorItem("almost red", RGB(0xFE, 0, 0), false);
+    w.Form().AddColorItem("blue", clBlue, false);
+    w.Window->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == w.Window.get());
+    w.Window->UpdateActions();
+    w.Window->Action(C::acEditFilter)->trigger();
+    TFilterBar* bar = w.Window->FilterBar();
+    QVERIFY(bar->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar->Edit()));
+
+    // Nearest first: the exact red, then the one a step away.
+    QTest::keyClicks(bar->Edit(), QStringLiteral("near #ff0000"));
+    bar->ApplyPending();
+    TPaletteModel* model = w.ActiveView().Model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Red"));
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("almost red"));
+    QCOMPARE(bar->CountLabel()->text(), QStringLiteral("2 / 4"));
+    QVERIFY(bar->DistanceBox()->isEnabled());
+
+    // A row selected in the view is its item in the core, and Delete takes only that.
+    QItemSelectionModel* sel = w.ActiveView().ListView()->selectionModel();
+    sel->setCurrentIndex(model->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(w.Active().SelectedIndexes(), std::vector<int>{2});
+    w.Platform.BoxAnswers.push_back(TMsgResult::Yes);
+    w.Form().Execute(C::acEditDelete);
+    QCOMPARE(w.Active().Count(), 3);
+    QCOMPARE(model->rowCount(), 1);
+
+    // Escape shows every colour again and gives the keyboard back to the list.
+    QTest::keyClick(bar->Edit(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!w.Form().Filter().Active());
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.ActiveView().ActiveView()));
+}
+
+// Sends a drag of palette items from `page` over `target` at `pos`, then drops it there;
+// whether the drop was taken.
+static bool DropItems(QWidget* target, QPoint pos, quint64 page)
+{
+    QMimeData data;
+    EncodePaletteItems(data, page);
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(pos), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+void TMainWindowTest::DroppingInsideAPageMovesTheSelectionThere()
+{
+    TStartedWindow w;
+    for (const char* name : {"a", "b", "c", "d"}) w.Form().AddColorItem(name, clRed, false);
+    QListView* list = w.ActiveView().ListView();
+    list->resize(400, 300);
+    QCoreApplication::processEvents();
+    w.Active().SetSelected(0, true);
+    const auto names = [&w] {
+        QString out;
+        for (const TColorItem& item : w.Active().Items()) out += QString::fromStdString(item.Name);
+        return out;
+    };
+
+    // Icons run in rows: the right half of "c" means after it.
+    const QRect c = list->visualRect(w.ActiveView().Model()->index(2, 0));
+    QVERIFY(DropItems(list->viewport(), QPoint(c.right() - 2, c.center().y()), w.Active().Id()));
+    QCOMPARE(names(), QStringLiteral("bcad"));
+    QCOMPARE(w.Active().SelectedIndexes(), std::vector<int>{2});
+    // The list runs top to bottom: the upper half of the first cell means before it.
+    w.Form().Execute(C::acViewList);
+    QCoreApplication::processEvents();
+    const QRect b = list->visualRect(w.ActiveView().Model()->index(0, 0));
+    QVERIFY(DropItems(list->viewport(), QPoint(b.center().x(), b.top() + 1), w.Active().Id()));
+    QCOMPARE(names(), QStringLiteral("abcd"));
+
+    // Colours of another page are for the tab row; a filter nearest first has no page places.
+    QVERIFY(!DropItems(list->viewport(), b.center(), w.Active().Id() + 1));
+    w.Form().SetFilter("near red", kDefaultNearDistance);
+    QVERIFY(!DropItems(list->viewport(), b.center(), w.Active().Id()));
+    QCOMPARE(names(), QStringLiteral("abcd"));
 }
 
 void TMainWindowTest::PlacementRoundTrips()

@@ -54,6 +54,13 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acViewContrast, "acViewContrast", "보기", "명암비 창", "명암비 창", -1, 0, false, 0},
     {C::acEditPasteColors, "acEditPasteColors", "편집", "색상 붙여넣기", "클립보드의 색상을 팔레트에 붙여넣기", -1,
      Ctrl | Shift | 'V', false, 0},
+    {C::acEditSortName, "acEditSortName", "편집", "이름순", "이름순으로 정렬", -1, 0, false, 0},
+    {C::acEditSortHue, "acEditSortHue", "편집", "색조순", "색조순으로 정렬", -1, 0, false, 0},
+    {C::acEditSortLightness, "acEditSortLightness", "편집", "밝기순", "밝기순으로 정렬", -1, 0, false, 0},
+    {C::acEditSortChroma, "acEditSortChroma", "편집", "채도순", "채도순으로 정렬", -1, 0, false, 0},
+    {C::acEditSortLuminance, "acEditSortLuminance", "편집", "휘도순", "휘도순으로 정렬", -1, 0, false, 0},
+    {C::acEditSortReverse, "acEditSortReverse", "편집", "순서 뒤집기", "순서 뒤집기", -1, 0, false, 0},
+    {C::acEditFilter, "acEditFilter", "편집", "필터", "이름, 16진수 또는 가까운 색으로 거르기", -1, Ctrl | 'F', false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

@@ -28,6 +28,9 @@ enum class TCommandId {
     acViewContrast,
     // Colours copied in other programs, from the system clipboard.
     acEditPasteColors,
+    // Sorting the active palette, and its filter.
+    acEditSortName, acEditSortHue, acEditSortLightness, acEditSortChroma, acEditSortLuminance,
+    acEditSortReverse, acEditFilter,
     Count
 };
 

@@ -16,6 +16,8 @@
 #include "history/history.h"
 #include "io/fileio.h"
 #include "language/messages.h"
+#include "organise/itemorder.h"
+#include "organise/pagefilter.h"
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
 #include "settings/settingsvalues.h"
@@ -175,6 +177,37 @@ public:
     // step, selected, and brought into view.
     void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors, TStepKind step);
 
+    // --- sorting and reordering (mainform_organise.cpp) --------------------------------
+    // The one way a page's items change places: every sort and reorder ends here. Marks the
+    // document changed; an order that moves nothing changes nothing. False when nothing moved.
+    bool ApplyPageOrder(TPalettePage& page, const TItemOrder& order);
+    // Sorts a page by a key (the Sort menu and the command line); `reverse` then turns the
+    // sorted order round, as the Reverse command would after it.
+    void SortPage(TPalettePage& page, TSortKey key, bool reverse = false);
+    void acEditSortExecute(TSortKey key);
+    // Turns the active page's order round.
+    void acEditSortReverseExecute();
+    // The selected colours of the page were dragged inside it, to stand before the item at
+    // `dropIndex` (Count(): at the end).
+    void ListViewDragReorder(TPalettePage& page, int dropIndex);
+    // Whether colours of the page may be moved by drag inside it: not while a filter shows
+    // them nearest first, where a place between two of them is no place in the page.
+    bool CanReorderByDrag(const TPalettePage& page) const;
+
+    // --- the filter (mainform_organise.cpp) --------------------------------------------
+    // What the active page's filter shows. Filtering changes no colour and is no edit.
+    const TPageFilter& Filter() const { return FFilter; }
+    // Ctrl+F: the window shows the filter field.
+    void acEditFilterExecute();
+    // The field's text or distance changed; the active page shows what passes.
+    void SetFilter(const std::string& text, double distance);
+    // Escape in the field: every colour shows again.
+    void ClearFilter();
+    // The filter goes with the active page and sees its items as they are now: the window
+    // calls this when another page becomes active, or the filtered page gains, loses or
+    // reorders items.
+    void FilterFollowPage();
+
     // --- view, bars, exit, web -------------------------------------------------------
     void SetViewStyle(TViewStyle style);
     void ToolButton19Click();
@@ -259,6 +292,7 @@ private:
     std::unique_ptr<THistory> FHistory;
     std::unique_ptr<TVLanguage> FLanguage;
     std::vector<TSampleEntry> FSampleEntries;
+    TPageFilter FFilter;
     bool FActivated = false;
     bool FToolbarVisible = true;
     bool FStatusbarVisible = true;

@@ -22,6 +22,13 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditDelete: return page && page->SelectedCount() > 0;
     case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
     case C::acEditSelectAll: return page && page->Count() >= 1;
+    case C::acEditSortName:
+    case C::acEditSortHue:
+    case C::acEditSortLightness:
+    case C::acEditSortChroma:
+    case C::acEditSortLuminance:
+    case C::acEditSortReverse: return page && page->Count() >= 2;
+    case C::acEditFilter: return page != nullptr;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
     case C::acEditRedo: return FHistory && FHistory->CanRedo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
@@ -98,6 +105,13 @@ bool TMainForm::Execute(TCommandId id)
     case C::acImportImage: acImportImageExecute(); break;
     case C::acViewContrast: acViewContrastExecute(); break;
     case C::acEditPasteColors: acEditPasteColorsExecute(); break;
+    case C::acEditSortName: acEditSortExecute(TSortKey::Name); break;
+    case C::acEditSortHue: acEditSortExecute(TSortKey::Hue); break;
+    case C::acEditSortLightness: acEditSortExecute(TSortKey::Lightness); break;
+    case C::acEditSortChroma: acEditSortExecute(TSortKey::Chroma); break;
+    case C::acEditSortLuminance: acEditSortExecute(TSortKey::Luminance); break;
+    case C::acEditSortReverse: acEditSortReverseExecute(); break;
+    case C::acEditFilter: acEditFilterExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }

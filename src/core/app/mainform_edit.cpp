@@ -130,7 +130,16 @@ void TMainForm::PageControl1DragDrop(int tabIndex)
 
 void TMainForm::acEditSelectAllExecute()
 {
-    if (TPalettePage* page = ActivePage()) page->SelectAll();
+    TPalettePage* page = ActivePage();
+    if (!page) return;
+    if (!FFilter.Shows(*page)) {
+        page->SelectAll();
+        return;
+    }
+    // What the filter shows, and only that: the commands then act on what the user sees.
+    page->BeginUpdate();
+    for (int index : FFilter.Rows()) page->SetSelected(index, true);
+    page->EndUpdate();
 }
 
 void TMainForm::acEditDeleteDuplicateExecute()

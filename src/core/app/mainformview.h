@@ -68,6 +68,11 @@ public:
     // Shows the picture palette dialog over `state`; true on OK, with the palette in `state`.
     virtual bool RunImagePaletteDialog(TImagePaletteDialogState& state) = 0;
     virtual void RunAboutBox(const TAboutBoxContent& content) = 0;
+
+    // Shows the filter field above the active page and puts the keyboard into it.
+    virtual void ShowFilter() {}
+    // The filter shows other colours now (TMainForm::Filter()).
+    virtual void FilterChanged() {}
 };
 
 }  // namespace varnel

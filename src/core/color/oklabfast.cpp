@@ -29,9 +29,9 @@ constexpr TMat3F ToFloat(const TMat3& m)
 constexpr TMat3F kToLms = ToFloat(kLinearSrgbToLms);
 constexpr TMat3F kToLab = ToFloat(kLmsToOklab);
 
-}  // namespace
-
-float FastCbrt(float x)
+// Inlined into the conversions below: called three times per colour, a call would cost
+// a good part of the conversion.
+[[gnu::always_inline]] inline float Cbrt(float x)
 {
     if (x == 0.0f) return 0.0f;
     const float a = std::fabs(x);
@@ -45,20 +45,26 @@ float FastCbrt(float x)
     return std::copysign(y, x);
 }
 
-TOklabF LinearToOklabF(float r, float g, float b)
+[[gnu::always_inline]] inline TOklabF LinearToOklab(float r, float g, float b)
 {
     const auto& m = kToLms.M;
-    const float l = FastCbrt(m[0][0] * r + m[0][1] * g + m[0][2] * b);
-    const float md = FastCbrt(m[1][0] * r + m[1][1] * g + m[1][2] * b);
-    const float s = FastCbrt(m[2][0] * r + m[2][1] * g + m[2][2] * b);
+    const float l = Cbrt(m[0][0] * r + m[0][1] * g + m[0][2] * b);
+    const float md = Cbrt(m[1][0] * r + m[1][1] * g + m[1][2] * b);
+    const float s = Cbrt(m[2][0] * r + m[2][1] * g + m[2][2] * b);
     const auto& k = kToLab.M;
     return {k[0][0] * l + k[0][1] * md + k[0][2] * s, k[1][0] * l + k[1][1] * md + k[1][2] * s,
             k[2][0] * l + k[2][1] * md + k[2][2] * s};
 }
 
+}  // namespace
+
+float FastCbrt(float x) { return Cbrt(x); }
+
+TOklabF LinearToOklabF(float r, float g, float b) { return LinearToOklab(r, g, b); }
+
 TOklabF ToOklabF(TColor c)
 {
-    return LinearToOklabF(ByteToLinear(GetRValue(c)), ByteToLinear(GetGValue(c)), ByteToLinear(GetBValue(c)));
+    return LinearToOklab(ByteToLinear(GetRValue(c)), ByteToLinear(GetGValue(c)), ByteToLinear(GetBValue(c)));
 }
 
 void ToOklabF(std::span<const TColor> colors, std::span<TOklabF> out)

@@ -33,6 +33,7 @@ void TPalettePage::Append(TColorItem item)
     if (item.Selected) ++FSelectedCount;
     if (item.Cut) FMayHaveCut = true;
     FItems.push_back(std::move(item));
+    ++FContentGeneration;
     if (FObserver) FObserver->ItemsAppended(*this, Count() - 1, 1);
 }
 
@@ -53,6 +54,7 @@ void TPalettePage::AppendMany(std::vector<TColorItem>&& items)
 void TPalettePage::SetItemName(int index, std::string name)
 {
     FItems[static_cast<std::size_t>(index)].Name = std::move(name);
+    ++FContentGeneration;
     NotifyChanged(index, index);
 }
 
@@ -61,6 +63,7 @@ void TPalettePage::SetItemColor(int index, TColor color, TColor frame)
     TColorItem& item = FItems[static_cast<std::size_t>(index)];
     item.Color = color;
     item.Frame = frame;
+    ++FContentGeneration;
     NotifyChanged(index, index);
 }
 
@@ -90,6 +93,7 @@ void TPalettePage::RemoveWhere(const std::vector<bool>& remove)
     FSelectedCount = selected;
     FFocused = focused;
     ++FRemovalGeneration;
+    ++FContentGeneration;
     NotifyReset();
 }
 
@@ -150,6 +154,7 @@ std::vector<TColorItem> TPalettePage::TakeAt(std::span<const int> positions)
     FFocused = focused;
     DropCutMarks();
     ++FRemovalGeneration;
+    ++FContentGeneration;
     NotifyReset();
     return taken;
 }
@@ -163,6 +168,7 @@ void TPalettePage::ExchangeItems(std::span<const int> positions, std::vector<TCo
         std::swap(item.Color, items[k].Color);
         std::swap(item.Frame, items[k].Frame);
     }
+    ++FContentGeneration;
     NotifyChanged(positions.front(), positions.back());
 }
 
@@ -177,14 +183,20 @@ bool TPalettePage::ApplyOrder(std::span<const int> order)
     std::vector<TColorItem> items;
     items.reserve(FItems.size());
     int focused = -1;
+    // A sorted order reads the items from all over the page; asking for them a little
+    // ahead keeps the memory busy instead of waiting on each. (Moving them in place, cycle
+    // by cycle, cannot look ahead and was slower by half.)
+    constexpr std::size_t kAhead = 32;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i] == FFocused) focused = static_cast<int>(i);
-        items.push_back(std::move(FItems[static_cast<std::size_t>(order[i])]));
+        if (i + kAhead < order.size()) __builtin_prefetch(&FItems[static_cast<std::size_t>(order[i + kAhead])]);
+        const int from = order[i];
+        if (from == FFocused) focused = static_cast<int>(i);
+        items.push_back(std::move(FItems[static_cast<std::size_t>(from)]));
     }
     FItems = std::move(items);
     FFocused = focused;
     PositionsMoved();
-    NotifyReset();
+    NotifyReordered();
     return true;
 }
 
@@ -206,6 +218,7 @@ void TPalettePage::FocusItem(int index)
 
 void TPalettePage::PositionsMoved()
 {
+    ++FContentGeneration;
     DropCutMarks();
     ++FRemovalGeneration;
 }
@@ -219,6 +232,7 @@ void TPalettePage::DropCutMarks()
 
 void TPalettePage::NoteArrivals(const std::vector<TColorItem>& items)
 {
+    ++FContentGeneration;
     for (const TColorItem& item : items) {
         if (item.Selected) ++FSelectedCount;
         if (item.Cut) FMayHaveCut = true;
@@ -320,6 +334,12 @@ void TPalettePage::NotifyReset()
     // A reset tells the views to read everything again, pending changes included.
     FPendingFirst = FPendingLast = -1;
     if (FObserver) FObserver->ItemsReset(*this);
+}
+
+void TPalettePage::NotifyReordered()
+{
+    FPendingFirst = FPendingLast = -1;
+    if (FObserver) FObserver->ItemsReordered(*this);
 }
 
 }  // namespace varnel

@@ -19,7 +19,10 @@ public:
     virtual ~TPageObserver() = default;
     virtual void ItemsAppended(const TPalettePage& page, int first, int count) = 0;
     virtual void ItemsChanged(const TPalettePage& page, int first, int last) = 0;  // inclusive
-    virtual void ItemsReset(const TPalettePage& page) = 0;  // items removed or reordered
+    virtual void ItemsReset(const TPalettePage& page) = 0;  // items removed or moved
+    // The same items in a new order (ApplyOrder): as many as before, so a view of uniform
+    // cells needs no new layout, only new contents. Defaults to a reset.
+    virtual void ItemsReordered(const TPalettePage& page) { ItemsReset(page); }
     virtual void PageChanged(const TPalettePage& page) = 0; // caption, background, view style
 };
 
@@ -95,6 +98,9 @@ public:
     // Grows whenever items leave the page or move, so that a record of positions can tell it
     // is stale.
     std::uint64_t RemovalGeneration() const { return FRemovalGeneration; }
+    // Grows whenever an item's name or colour changes or items come, go or move (not with
+    // selection, focus or cut marks), so what was worked out from the items can tell it is old.
+    std::uint64_t ContentGeneration() const { return FContentGeneration; }
 
     void SetObserver(TPageObserver* observer) { FObserver = observer; }
     TPageObserver* Observer() const { return FObserver; }
@@ -112,6 +118,7 @@ private:
     // Takes every cut mark off without telling the views (they redraw after the edit).
     void DropCutMarks();
     void NoteArrivals(const std::vector<TColorItem>& items);
+    void NotifyReordered();
 
     TId FId;
     std::string FCaption;
@@ -124,6 +131,7 @@ private:
     bool FMayHaveCut = false;
     int FFocused = -1;
     std::uint64_t FRemovalGeneration = 0;
+    std::uint64_t FContentGeneration = 0;
     TPageObserver* FObserver = nullptr;
     int FUpdateDepth = 0;
     int FPendingFirst = -1;

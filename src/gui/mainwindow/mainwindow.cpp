@@ -16,8 +16,10 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -31,6 +33,7 @@
 #include "mainwindow/actionrefresher.h"
 #include "mainwindow/firstpaintprobe.h"
 #include "mainwindow/inputblocker.h"
+#include "mainwindow/filterbar.h"
 #include "mainwindow/pagecontrol.h"
 #include "mainwindow/paletteview.h"
 #include "mainwindow/readprogresspanel.h"
@@ -230,7 +233,13 @@ void TMainWindow::CreateMenus()
     edit->addSeparator();
     add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
     edit->addSeparator();
-    add(edit, {C::acEditSelectAll});
+    add(edit, {C::acEditSelectAll, C::acEditFilter});
+    QMenu* sort = FSortMenu = menu(edit, "mnSort", QStringLiteral("정렬"));
+    add(sort, {C::acEditSortName, C::acEditSortHue, C::acEditSortLightness, C::acEditSortChroma,
+               C::acEditSortLuminance});
+    sort->addSeparator();
+    add(sort, {C::acEditSortReverse});
+    edit->addMenu(sort);
     edit->addSeparator();
     add(edit, {C::acPaletteAdd, C::acPaletteDel, C::acPaletteRename, C::acPaletteBackground});
     edit->addSeparator();
@@ -344,7 +353,16 @@ void TMainWindow::CreateCentral()
         FForm->PageControl1DragDrop(tab);
         ScheduleUpdate();
     });
-    setCentralWidget(FPageControl);
+    // The filter field stands above the pages and shows while it is used.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    FFilterBar = new TFilterBar(*FForm, central);
+    connect(FFilterBar, &TFilterBar::Closed, this, [this] { FocusActiveList(); });
+    column->addWidget(FFilterBar);
+    column->addWidget(FPageControl, 1);
+    setCentralWidget(central);
 
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -419,6 +437,7 @@ void TMainWindow::PageRemoved(int index)
         }
     }
     view->Detach();
+    if (view == FFilteredView) FFilteredView = nullptr;
     FSyncingTabs = true;
     FPageControl->removeTab(index);
     FSyncingTabs = false;
@@ -440,7 +459,16 @@ void TMainWindow::ActivePageChanged(int index)
     FSyncingTabs = true;
     if (index >= 0 && index < FPageControl->count()) FPageControl->setCurrentIndex(index);
     FSyncingTabs = false;
+    FForm->FilterFollowPage();
+    FilterChanged();
     ScheduleUpdate();
+}
+
+void TMainWindow::FollowFilter(const TPalettePage& page)
+{
+    if (!FForm->Filter().Shows(page)) return;
+    FForm->FilterFollowPage();
+    FFilterBar->ShowState();
 }
 
 void TMainWindow::ChangedFlagChanged(bool)
@@ -450,6 +478,7 @@ void TMainWindow::ChangedFlagChanged(bool)
 
 void TMainWindow::ItemsAppended(const TPalettePage& page, int first, int count)
 {
+    FollowFilter(page);
     if (TPaletteView* view = ViewOf(page)) view->ItemsAppended(first, count);
     ScheduleUpdate();
 }
@@ -462,7 +491,15 @@ void TMainWindow::ItemsChanged(const TPalettePage& page, int first, int last)
 
 void TMainWindow::ItemsReset(const TPalettePage& page)
 {
+    FollowFilter(page);
     if (TPaletteView* view = ViewOf(page)) view->ItemsReset();
+    ScheduleUpdate();
+}
+
+void TMainWindow::ItemsReordered(const TPalettePage& page)
+{
+    FollowFilter(page);
+    if (TPaletteView* view = ViewOf(page)) view->ItemsReordered();
     ScheduleUpdate();
 }
 
@@ -507,6 +544,11 @@ void TMainWindow::UpdateActions()
         }
     }
     FViewButton->setEnabled(!FForm->Reading());
+    // A submenu of nothing to choose is disabled, so the keyboard passes it by as it passes
+    // the disabled commands around it.
+    const auto sortActions = FSortMenu->actions();
+    FSortMenu->menuAction()->setEnabled(
+        std::any_of(sortActions.begin(), sortActions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
 }
 
 // --- life cycle ---------------------------------------------------------------------------
@@ -767,6 +809,22 @@ bool TMainWindow::RunOptionDialog(TOptionDialogState& state)
 bool TMainWindow::RunImagePaletteDialog(TImagePaletteDialogState& state)
 {
     return RunImagePaletteForm(this, state, DialogTranslator(*FForm));
+}
+
+void TMainWindow::ShowFilter()
+{
+    FFilterBar->Open();
+}
+
+void TMainWindow::FilterChanged()
+{
+    // The page the filter showed before and the one it shows now read their rows anew.
+    TPalettePage* page = FForm->ActivePage();
+    TPaletteView* now = page && FForm->Filter().Shows(*page) ? ViewOf(*page) : nullptr;
+    if (FFilteredView && FFilteredView != now) FFilteredView->ItemsReset();
+    if (now) now->ItemsReset();
+    FFilteredView = now;
+    FFilterBar->ShowState();
 }
 
 void TMainWindow::RunAboutBox(const TAboutBoxContent& content)

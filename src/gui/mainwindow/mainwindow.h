@@ -31,6 +31,7 @@ class TActionRefresher;
 class TColorPickerForm;
 class TFirstPaintProbe;
 class TInputBlocker;
+class TFilterBar;
 class TPageControl;
 class TQtTranslatableForm;
 class TPaletteView;
@@ -95,6 +96,9 @@ public:
     bool RunOptionDialog(TOptionDialogState& state) override;
     bool RunImagePaletteDialog(TImagePaletteDialogState& state) override;
     void RunAboutBox(const TAboutBoxContent& content) override;
+    void ShowFilter() override;
+    void FilterChanged() override;
+    TFilterBar* FilterBar() const { return FFilterBar; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +116,7 @@ private:
     void ItemsAppended(const TPalettePage& page, int first, int count) override;
     void ItemsChanged(const TPalettePage& page, int first, int last) override;
     void ItemsReset(const TPalettePage& page) override;
+    void ItemsReordered(const TPalettePage& page) override;
     void PageChanged(const TPalettePage& page) override;
 
     void CreateActions();
@@ -123,6 +128,8 @@ private:
     void ScheduleUpdate();
     void OnTabChanged(int index);
     void ShowTabsHiddenForRead();
+    // The filtered page gained, lost or reordered items: the filter sees them before its view.
+    void FollowFilter(const TPalettePage& page);
 
     std::unique_ptr<TMainForm> FForm;
     std::unique_ptr<TQtTranslatableForm> FTranslatable;
@@ -136,10 +143,13 @@ private:
     QMenu* FPopupMenu2 = nullptr;
     QMenu* FPopupMenu3 = nullptr;
     QMenu* FSampleMenu = nullptr;
+    QMenu* FSortMenu = nullptr;
     TPageControl* FPageControl = nullptr;
     QLabel* FStatusText = nullptr;
     TReadProgressPanel* FProgressPanel = nullptr;
     TColorPickerForm* FColorPicker = nullptr;
+    TFilterBar* FFilterBar = nullptr;
+    TPaletteView* FFilteredView = nullptr;  // the view that shows the filter's rows
     std::unordered_map<const TPalettePage*, TPaletteView*> FViews;
     TActionRefresher* FActionRefresher = nullptr;
     TInputBlocker* FInputBlocker = nullptr;

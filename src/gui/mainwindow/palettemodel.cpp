@@ -13,9 +13,39 @@ TPaletteModel::TPaletteModel(TMainForm& form, TPalettePage& page, QObject* paren
 {
 }
 
+bool TPaletteModel::Filtered() const
+{
+    return FForm.Filter().Shows(FPage);
+}
+
+int TPaletteModel::ItemOf(int row) const
+{
+    if (!Filtered()) return row >= 0 && row < FPage.Count() ? row : -1;
+    const auto& rows = FForm.Filter().Rows();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return -1;
+    const int item = rows[static_cast<std::size_t>(row)];
+    return item < FPage.Count() ? item : -1;
+}
+
+int TPaletteModel::RowOfItem(int item) const
+{
+    return Filtered() ? FForm.Filter().RowOf(item) : item;
+}
+
+int TPaletteModel::DropItemOf(int row) const
+{
+    if (!Filtered()) return row;
+    // A filter in page order: before the item shown there, or just after the last one shown.
+    const auto& rows = FForm.Filter().Rows();
+    if (rows.empty()) return FPage.Count();
+    if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) return rows[static_cast<std::size_t>(row)];
+    return rows.back() + 1;
+}
+
 int TPaletteModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : FPage.Count();
+    if (parent.isValid()) return 0;
+    return Filtered() ? static_cast<int>(FForm.Filter().Rows().size()) : FPage.Count();
 }
 
 int TPaletteModel::columnCount(const QModelIndex& parent) const
@@ -25,8 +55,9 @@ int TPaletteModel::columnCount(const QModelIndex& parent) const
 
 QVariant TPaletteModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= FPage.Count()) return {};
-    const TColorItem& item = FPage.Item(index.row());
+    const int at = index.isValid() ? ItemOf(index.row()) : -1;
+    if (at < 0) return {};
+    const TColorItem& item = FPage.Item(at);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -69,7 +100,9 @@ Qt::ItemFlags TPaletteModel::flags(const QModelIndex& index) const
 bool TPaletteModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColName) return false;
-    FForm.ListViewEdited(FPage, index.row(), value.toString().toStdString());
+    const int at = ItemOf(index.row());
+    if (at < 0) return false;
+    FForm.ListViewEdited(FPage, at, value.toString().toStdString());
     return true;
 }
 
@@ -87,9 +120,14 @@ QMimeData* TPaletteModel::mimeData(const QModelIndexList& indexes) const
     int row = -1;
     for (const QModelIndex& i : indexes)
         if (i.isValid() && (row < 0 || i.row() < row)) row = i.row();
-    if (row < 0) row = FPage.FirstSelected();
+    row = row < 0 ? FPage.FirstSelected() : ItemOf(row);
     if (row >= 0 && row < FPage.Count()) EncodeColorMime(*data, FPage.Item(row).Color);
     return data;
+}
+
+Qt::DropActions TPaletteModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
 }
 
 Qt::DropActions TPaletteModel::supportedDragActions() const

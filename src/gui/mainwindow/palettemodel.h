@@ -11,7 +11,8 @@ namespace varnel::gui {
 
 // A Qt table over one core palette page: one row per colour, the columns of the report view.
 // It holds nothing of its own; texts are formed when a view asks for them, so a million
-// colours cost no more than the core items do.
+// colours cost no more than the core items do. While the core's filter shows this page, the
+// rows are the filter's rows (TPageFilter), in its order; rows and items then differ.
 class TPaletteModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -21,6 +22,13 @@ public:
     TPaletteModel(TMainForm& form, TPalettePage& page, QObject* parent = nullptr);
 
     TPalettePage& Page() const { return FPage; }
+    // Whether the filter shows this page, so rows name only some items.
+    bool Filtered() const;
+    // The item a row shows, and the row showing an item (-1: hidden).
+    int ItemOf(int row) const;
+    int RowOfItem(int item) const;
+    // The item a drop before `row` goes before (rowCount(): after the last row shown).
+    int DropItemOf(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,6 +39,7 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
 
     // The core page reported a change; these bring the views up to date.
     void NotifyAppended(int first, int count);

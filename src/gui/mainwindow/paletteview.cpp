@@ -1,6 +1,9 @@
 #include "mainwindow/paletteview.h"
 
+#include <QApplication>
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
@@ -11,6 +14,7 @@
 #include <QTreeView>
 
 #include "app/mainform.h"
+#include "common/colormime.h"
 #include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "mainwindow/swatchdelegate.h"
@@ -47,6 +51,30 @@ protected:
         FOwner.DoubleClicked();
     }
     void startDrag(Qt::DropActions) override { FOwner.StartDrag(); }
+    // Colours of this page dropped inside it move there; anything else is the tab row's.
+    void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { DragOver(event); }
+    void dragLeaveEvent(QDragLeaveEvent*) override { ShowDropPlace({}); }
+    void dropEvent(QDropEvent* event) override
+    {
+        ShowDropPlace({});
+        const QPoint pos = event->position().toPoint();
+        if (!FOwner.AcceptsMoveDrop(*event->mimeData()) || FOwner.DropRow(*this, pos) < 0) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        FOwner.MoveDrop(FOwner.DropRow(*this, pos));
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        TBase::paintEvent(event);
+        if (FDropLine.isNull()) return;
+        QPainter p(this->viewport());
+        p.setPen(QPen(this->palette().color(QPalette::Text), 2));
+        p.drawLine(FDropLine);
+    }
     QRegion visualRegionForSelection(const QItemSelection& selection) const override
     {
         // The list would measure every selected item to find what to repaint; for a large
@@ -58,7 +86,27 @@ protected:
     }
 
 private:
+    void DragOver(QDragMoveEvent* event)
+    {
+        const QPoint pos = event->position().toPoint();
+        if (!FOwner.AcceptsMoveDrop(*event->mimeData()) || FOwner.DropRow(*this, pos) < 0) {
+            ShowDropPlace({});
+            event->ignore();
+            return;
+        }
+        ShowDropPlace(FOwner.DropLine(*this, pos));
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+    void ShowDropPlace(const QLine& line)
+    {
+        if (line == FDropLine) return;
+        FDropLine = line;
+        this->viewport()->update();
+    }
+
     TPaletteView& FOwner;
+    QLine FDropLine;  // where the colours would go, between two cells
 };
 
 }  // namespace
@@ -123,8 +171,9 @@ void TPaletteView::SetupView(QAbstractItemView& view)
     // Renaming starts from F2 through the core, never from a click.
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setDragEnabled(true);
+    // Drops are the page's own colours moved inside it (TColorItemView takes them itself).
     view.setDragDropMode(QAbstractItemView::DragOnly);
-    view.setAcceptDrops(false);
+    view.setAcceptDrops(true);
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, [this, &view](const QPoint& pos) {
         if (FPopupMenu) FPopupMenu->popup(view.viewport()->mapToGlobal(pos));
@@ -208,7 +257,7 @@ void TPaletteView::ApplyViewStyle(TViewStyle style)
         // Setting the mode and the movement switches dragging off again; items must still
         // be dragged onto the tabs.
         FList->setDragEnabled(true);
-        FList->viewport()->setAcceptDrops(false);
+        FList->viewport()->setAcceptDrops(true);
         FStack->setCurrentWidget(FList);
     }
     if (hadFocus) ActiveView()->setFocus();
@@ -238,6 +287,10 @@ void TPaletteView::Detach()
 void TPaletteView::ItemsAppended(int first, int count)
 {
     if (!FPage) return;
+    if (FModel->Filtered()) {  // the filter has placed the new items among its rows
+        ItemsReset();
+        return;
+    }
     FModel->NotifyAppended(first, count);
     SyncSelection(first, first + count - 1);
 }
@@ -246,7 +299,7 @@ void TPaletteView::ItemsChanged(int first, int last)
 {
     // Our own mirroring of a Qt selection into the core comes back here; Qt already shows it.
     if (!FPage || FSyncing) return;
-    if (last - first >= kMeasuredSelectionLimit) {
+    if (last - first >= kMeasuredSelectionLimit || FModel->Filtered()) {
         // A model change over a long range makes each view measure every item in it to find
         // what to repaint; with uniform cells nothing is cached, so repainting what shows is
         // the same result for a fraction of the work.
@@ -267,6 +320,27 @@ void TPaletteView::ItemsReset()
     if (FPage->Count() > 0) SyncSelection(0, FPage->Count() - 1);
 }
 
+void TPaletteView::ItemsReordered()
+{
+    // Same count, uniform cells: every cell keeps its place and only shows another colour,
+    // so a repaint stands in for the reset that would lay out a million cells again. The
+    // selection is mirrored anew; an open name editor would now sit on another colour.
+    if (!FPage) return;
+    if (FModel->Filtered()) {  // the rows are other items now
+        ItemsReset();
+        return;
+    }
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FList), static_cast<QAbstractItemView*>(FReport)}) {
+        if (!view) continue;
+        if (view->viewport()->isAncestorOf(QApplication::focusWidget())) {  // a name editor is open
+            ItemsReset();
+            return;
+        }
+        view->viewport()->update();
+    }
+    if (FPage->Count() > 0) SyncSelection(0, FPage->Count() - 1);
+}
+
 void TPaletteView::PageChanged()
 {
     if (!FPage) return;
@@ -277,6 +351,10 @@ void TPaletteView::PageChanged()
 void TPaletteView::SyncSelection(int first, int last)
 {
     if (!FPage || first > last) return;
+    if (FModel->Filtered()) {
+        SyncFilteredSelection();
+        return;
+    }
     FSyncing = true;
     QItemSelection on, off;
     int runStart = first;
@@ -296,20 +374,53 @@ void TPaletteView::SyncSelection(int first, int last)
     FSyncing = false;
 }
 
+void TPaletteView::SyncFilteredSelection()
+{
+    // The rows of a filter need not ascend with the items (nearest first), so the runs are
+    // runs of rows; a filter shows what a user can look through, so all of them are read.
+    FSyncing = true;
+    const int rows = FModel->rowCount();
+    QItemSelection on, off;
+    const auto selected = [this](int row) {
+        const int item = FModel->ItemOf(row);
+        return item >= 0 && FPage->Item(item).Selected;
+    };
+    int runStart = 0;
+    bool runSelected = rows > 0 && selected(0);
+    for (int row = 1; row <= rows; ++row) {
+        const bool s = row < rows && selected(row);
+        if (row < rows && s == runSelected) continue;
+        (runSelected ? on : off).select(FModel->index(runStart, 0), FModel->index(row - 1, 0));
+        runStart = row;
+        runSelected = s;
+    }
+    if (!off.isEmpty()) FSelection->select(off, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    if (!on.isEmpty()) FSelection->select(on, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const int focused = FModel->RowOfItem(FPage->FocusedIndex());
+    if (focused >= 0 && FSelection->currentIndex().row() != focused)
+        FSelection->setCurrentIndex(FModel->index(focused, 0), QItemSelectionModel::NoUpdate);
+    FSyncing = false;
+}
+
 void TPaletteView::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     if (FSyncing || !FPage) return;
     FSyncing = true;
+    const auto select = [this](int row, bool on) {
+        const int item = FModel->ItemOf(row);
+        if (item >= 0) FPage->SetSelected(item, on);
+    };
     for (const QItemSelectionRange& r : deselected)
-        for (int row = r.top(); row <= r.bottom(); ++row) FPage->SetSelected(row, false);
+        for (int row = r.top(); row <= r.bottom(); ++row) select(row, false);
     int reported = -1;
     const int current = FSelection->currentIndex().row();
     for (const QItemSelectionRange& r : selected) {
-        for (int row = r.top(); row <= r.bottom(); ++row) FPage->SetSelected(row, true);
+        for (int row = r.top(); row <= r.bottom(); ++row) select(row, true);
         if (current >= r.top() && current <= r.bottom()) reported = current;
         else if (reported < 0) reported = r.top();
     }
     FSyncing = false;
+    reported = reported >= 0 ? FModel->ItemOf(reported) : -1;
     // One selection notice per user action: the item the user landed on, so a rubber band
     // over many colours does not put each of them on the clipboard in turn.
     if (reported >= 0 && reported < FPage->Count()) FForm.ListViewSelectItem(*FPage, reported);
@@ -318,19 +429,22 @@ void TPaletteView::OnSelectionChanged(const QItemSelection& selected, const QIte
 void TPaletteView::OnCurrentChanged(const QModelIndex& current)
 {
     if (FSyncing || !FPage) return;
-    FPage->SetFocusedIndex(current.isValid() ? current.row() : -1);
+    FPage->SetFocusedIndex(current.isValid() ? FModel->ItemOf(current.row()) : -1);
 }
 
 void TPaletteView::ScrollToItem(int index)
 {
     if (!FPage || index < 0 || index >= FPage->Count()) return;
-    ActiveView()->scrollTo(FModel->index(index, 0), QAbstractItemView::PositionAtTop);
+    const int row = FModel->RowOfItem(index);
+    if (row >= 0) ActiveView()->scrollTo(FModel->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 
 void TPaletteView::EditItemCaption(int index)
 {
     if (!FPage || index < 0 || index >= FPage->Count()) return;
-    const QModelIndex i = FModel->index(index, 0);
+    const int row = FModel->RowOfItem(index);
+    if (row < 0) return;
+    const QModelIndex i = FModel->index(row, 0);
     ActiveView()->scrollTo(i);
     ActiveView()->edit(i);
 }
@@ -338,6 +452,50 @@ void TPaletteView::EditItemCaption(int index)
 void TPaletteView::FocusList()
 {
     ActiveView()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPaletteView::AcceptsMoveDrop(const QMimeData& data) const
+{
+    const std::optional<quint64> source = DecodePaletteItems(data);
+    return FPage && source && *source == FPage->Id() && FForm.CanReorderByDrag(*FPage);
+}
+
+int TPaletteView::DropRow(QAbstractItemView& view, QPoint pos) const
+{
+    if (!FPage) return -1;
+    const QModelIndex at = view.indexAt(pos);
+    if (!at.isValid()) return FModel->rowCount();  // past the last cell
+    const QRect cell = view.visualRect(at);
+    return at.row() + (IsRowFlow(view) ? pos.x() > cell.center().x() : pos.y() > cell.center().y());
+}
+
+QLine TPaletteView::DropLine(QAbstractItemView& view, QPoint pos) const
+{
+    const int row = DropRow(view, pos);
+    const int rows = FModel->rowCount();
+    if (row < 0 || rows == 0) return {};
+    // The line stands at the front edge of the cell the colours would go before, or after
+    // the last cell.
+    const bool after = row >= rows;
+    const QRect cell = view.visualRect(FModel->index(after ? rows - 1 : row, 0));
+    if (IsRowFlow(view)) {
+        const int x = after ? cell.right() : cell.left();
+        return {x, cell.top(), x, cell.bottom()};
+    }
+    const int y = after ? cell.bottom() : cell.top();
+    return {cell.left(), y, cell.right(), y};
+}
+
+bool TPaletteView::IsRowFlow(const QAbstractItemView& view) const
+{
+    // Icons and small icons run left to right in rows; the list and the report top to bottom.
+    return &view == FList && FList->flow() == QListView::LeftToRight;
+}
+
+void TPaletteView::MoveDrop(int row)
+{
+    if (!FPage) return;
+    FForm.ListViewDragReorder(*FPage, FModel->DropItemOf(row));
 }
 
 void TPaletteView::KeyDown(int qtKey, bool editing)
@@ -357,11 +515,12 @@ void TPaletteView::StartDrag()
 {
     if (!FPage || FPage->SelectedCount() == 0) return;
     const QModelIndex current = FSelection->currentIndex();
-    const int row = current.isValid() && FPage->Item(current.row()).Selected ? current.row() : FPage->FirstSelected();
+    const int at = current.isValid() ? FModel->ItemOf(current.row()) : -1;
+    const int item = at >= 0 && FPage->Item(at).Selected ? at : FPage->FirstSelected();
     auto* drag = new QDrag(this);
-    drag->setMimeData(FModel->mimeData({FModel->index(row, 0)}));
+    drag->setMimeData(FModel->mimeData({FModel->index(FModel->RowOfItem(item), 0)}));
     QPixmap swatch(kDragSwatch, kDragSwatch);
-    swatch.fill(ToQColor(FPage->Item(row).Color));
+    swatch.fill(ToQColor(FPage->Item(item).Color));
     drag->setPixmap(swatch);
     drag->setHotSpot(QPoint(kDragSwatch / 2, kDragSwatch / 2));
     // The move itself is the tab control's drop handler in the core; the list only lets go.

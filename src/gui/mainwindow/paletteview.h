@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLine>
+#include <QPoint>
 #include <QWidget>
 
 #include "palette/palettepage.h"
@@ -8,6 +10,7 @@ class QAbstractItemView;
 class QItemSelection;
 class QItemSelectionModel;
 class QListView;
+class QMimeData;
 class QMenu;
 class QStackedLayout;
 class QTreeView;
@@ -45,6 +48,7 @@ public:
     void ItemsAppended(int first, int count);
     void ItemsChanged(int first, int last);
     void ItemsReset();
+    void ItemsReordered();
     void PageChanged();
 
     void ScrollToItem(int index);
@@ -55,6 +59,12 @@ public:
     void KeyDown(int qtKey, bool editing);
     void DoubleClicked();
     void StartDrag();
+    // Moving the selection inside the page by drag: whether these drag data may be dropped
+    // here, the row a drop at `pos` goes before (-1: none), the line that shows it, the move.
+    bool AcceptsMoveDrop(const QMimeData& data) const;
+    int DropRow(QAbstractItemView& view, QPoint pos) const;
+    QLine DropLine(QAbstractItemView& view, QPoint pos) const;
+    void MoveDrop(int row);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +76,8 @@ private:
     void EnsureReportView();
     void SetupView(QAbstractItemView& view);
     void SyncSelection(int first, int last);
+    void SyncFilteredSelection();
+    bool IsRowFlow(const QAbstractItemView& view) const;
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnCurrentChanged(const QModelIndex& current);
 

@@ -1,0 +1,89 @@
+#include "organise/filterindex.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "text/casefold.h"
+
+namespace varnel {
+
+
+void TFilterIndex::Prepare(std::span<const TColorItem> items, std::uint64_t page, std::uint64_t generation,
+                           bool names, bool colors)
+{
+    if (page != FPage) {
+        Clear();
+        FPage = page;
+    }
+    if (names && !(FHasNames && FNamesGeneration == generation)) {
+        FNames.clear();
+        FNameStart.clear();
+        FNameStart.reserve(items.size() + 1);
+        for (const TColorItem& item : items) {
+            FNameStart.push_back(static_cast<std::uint32_t>(FNames.size()));
+            AppendFolded(FNames, item.Name);
+            FNames += '\0';
+        }
+        FNameStart.push_back(static_cast<std::uint32_t>(FNames.size()));
+        FHasNames = true;
+        FNamesGeneration = generation;
+    }
+    if (colors && !(FHasColors && FColorsGeneration == generation)) {
+        FColors.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) FColors[i] = ToOklabF(items[i].Color);
+        FHasColors = true;
+        FColorsGeneration = generation;
+    }
+}
+
+std::vector<int> TFilterIndex::Rows(std::span<const TColorItem> items, const TColorFilter& filter, double distance) const
+{
+    switch (filter.Kind) {
+    case TFilterKind::Text:
+        // A zero byte in the text could match across two names; the plain way cannot.
+        if (FHasNames && FNameStart.size() == items.size() + 1 && !filter.FoldedText.empty() &&
+            filter.FoldedText.find('\0') == std::string::npos)
+            return TextRows(items, filter);
+        break;
+    case TFilterKind::Near:
+        if (FHasColors && FColors.size() == items.size()) return NearestRows(FColors, filter.NearColor, distance);
+        break;
+    default: break;
+    }
+    return FilterRows(items, filter, distance);
+}
+
+std::vector<int> TFilterIndex::TextRows(std::span<const TColorItem> items, const TColorFilter& filter) const
+{
+    // The names that hold the text, in page order: search the whole text, and after each
+    // hit go on from the next name.
+    std::vector<int> byName;
+    const std::string_view names = FNames;
+    const std::string_view needle = filter.FoldedText;
+    for (std::size_t pos = names.find(needle); pos != std::string_view::npos; pos = names.find(needle, pos)) {
+        const auto next = std::upper_bound(FNameStart.begin(), FNameStart.end(), static_cast<std::uint32_t>(pos));
+        byName.push_back(static_cast<int>(std::distance(FNameStart.begin(), next)) - 1);
+        pos = *next;
+    }
+    if (filter.HexDigits == 0) return byName;
+    std::vector<int> rows;
+    auto name = byName.begin();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool named = name != byName.end() && *name == static_cast<int>(i);
+        if (named) ++name;
+        if (named || MatchesHex(filter, items[i].Color)) rows.push_back(static_cast<int>(i));
+    }
+    return rows;
+}
+
+void TFilterIndex::Clear()
+{
+    FPage = 0;
+    FHasNames = FHasColors = false;
+    std::string().swap(FNames);
+    std::vector<std::uint32_t>().swap(FNameStart);
+    std::vector<TOklabF>().swap(FColors);
+}
+
+}  // namespace varnel
