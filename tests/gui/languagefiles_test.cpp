@@ -22,6 +22,7 @@
 #include "about/aboutform.h"
 #include "access/accesswindows.h"
 #include "access/contrastform.h"
+#include "blend/blendform.h"
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
@@ -90,6 +91,12 @@ TWindowUnderTest ImagePaletteDialog()
 {
     auto* dialog = new TImagePaletteForm(nullptr);
     return {dialog, {"lblFile", "lblStatus"}, [dialog] { delete dialog; }};
+}
+
+TWindowUnderTest BlendDialog()
+{
+    auto* dialog = new TBlendForm(nullptr);
+    return {dialog, {"Preview"}, [dialog] { delete dialog; }};
 }
 
 TWindowUnderTest AboutBox()
@@ -274,6 +281,7 @@ private:
         QTest::newRow("options dialog") << QString("OptionForm");
         QTest::newRow("About box") << QString("AboutForm");
         QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
+        QTest::newRow("Blend dialog") << QString("BlendForm");
     }
     static TWindowUnderTest Make(const QString& section)
     {
@@ -283,6 +291,7 @@ private:
         if (section == "OptionForm") return OptionDialog();
         if (section == "AboutForm") return AboutBox();
         if (section == "ImagePaletteForm") return ImagePaletteDialog();
+        if (section == "BlendForm") return BlendDialog();
         qFatal("no window for %s", qPrintable(section));
     }
 };

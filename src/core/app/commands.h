@@ -28,6 +28,11 @@ enum class TCommandId {
     acViewContrast,
     // Colours copied in other programs, from the system clipboard.
     acEditPasteColors,
+    // The report view's optional columns (app/reportcolumns.h).
+    acViewColumnHsl, acViewColumnHsv, acViewColumnCmyk, acViewColumnLab, acViewColumnLch,
+    acViewColumnOklch, acViewColumnName,
+    // Colours between two selected colours.
+    acToolBlend,
     Count
 };
 

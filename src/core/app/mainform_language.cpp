@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 20> kMessageKeys{{
+constexpr std::array<TMessageKey, 22> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -44,6 +44,8 @@ constexpr std::array<TMessageKey, 20> kMessageKeys{{
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
     {"msgUnknownFile", &TMessages::msgUnknownFile},
     {"msgNoColorsFound", &TMessages::msgNoColorsFound},
+    {"msgNearestName", &TMessages::msgNearestName},
+    {"msgTemplateName", &TMessages::msgTemplateName},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is
@@ -105,6 +107,7 @@ void TMainForm::LoadMessages()
     FAccessTexts = LoadAccessTexts(*FLanguage);
     FContrast->TextsChanged();
     if (FAccessView) FAccessView->SimulationChanged();
+    FView.ReportColumnsChanged();  // a column caption is a text of the language
 }
 
 void TMainForm::acToolLanguageExecute(TCommandId id)

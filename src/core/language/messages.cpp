@@ -27,6 +27,8 @@ TMessages EnglishMessages()
     m.msgHotKeyUnsupported = "This desktop cannot register this hot key system-wide!";
     m.msgUnknownFile = "This is not a palette file that this program can read!";
     m.msgNoColorsFound = "No colors were found on the clipboard!";
+    m.msgNearestName = "Nearest name";
+    m.msgTemplateName = "Name";
     return m;
 }
 

@@ -33,6 +33,10 @@ struct TMessages {
     // After the file's path and a line break.
     std::string msgUnknownFile = "이 프로그램이 읽을 수 있는 팔레트 파일이 아닙니다!";
     std::string msgNoColorsFound = "클립보드에서 색상을 찾지 못했습니다!";
+    // The report view's column of nearest colour names.
+    std::string msgNearestName = "가까운 색 이름";
+    // The copy template that writes a colour's own name.
+    std::string msgTemplateName = "이름";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

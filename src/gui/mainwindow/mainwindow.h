@@ -55,6 +55,7 @@ public:
     TPaletteView* PageView(int index) const;
     QToolBar* ToolBar() const { return FToolBar; }
     QMenu* SampleMenu() const { return FSampleMenu; }
+    QMenu* CopyAsMenu() const { return FCopyAsMenu; }
     TReadProgressPanel* ProgressPanel() const { return FProgressPanel; }
     TColorPickerForm* ColorPicker() const { return FColorPicker; }
     // The contrast panel, the simulation notice and the accessibility dialogs.
@@ -88,6 +89,7 @@ public:
     void DockColorPicker() override;
     void LoadPickerColor(TColor color) override;
     void SampleMenuChanged() override;
+    void ReportColumnsChanged() override;
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
     void LanguageSettled(bool korean) override;
@@ -95,6 +97,7 @@ public:
     bool RunOptionDialog(TOptionDialogState& state) override;
     bool RunImagePaletteDialog(TImagePaletteDialogState& state) override;
     void RunAboutBox(const TAboutBoxContent& content) override;
+    bool RunBlendDialog(TBlendDialogState& state) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +124,7 @@ private:
     TPaletteView* ViewOf(const TPalettePage& page) const;
     TPaletteView* ActivePageView() const;
     void ScheduleUpdate();
+    void FillCopyAsMenu();
     void OnTabChanged(int index);
     void ShowTabsHiddenForRead();
 
@@ -135,6 +139,7 @@ private:
     QMenu* FPopupMenu1 = nullptr;
     QMenu* FPopupMenu2 = nullptr;
     QMenu* FPopupMenu3 = nullptr;
+    QMenu* FCopyAsMenu = nullptr;
     QMenu* FSampleMenu = nullptr;
     TPageControl* FPageControl = nullptr;
     QLabel* FStatusText = nullptr;

@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include "app/mainform.h"
+#include "app/reportcolumns.h"
 #include "common/colormime.h"
 #include "palette/palettepage.h"
 
@@ -13,6 +14,11 @@ TPaletteModel::TPaletteModel(TMainForm& form, TPalettePage& page, QObject* paren
 {
 }
 
+int TPaletteModel::AllColumnCount()
+{
+    return FixedColumnCount + static_cast<int>(ReportColumns().size());
+}
+
 int TPaletteModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : FPage.Count();
@@ -20,7 +26,7 @@ int TPaletteModel::rowCount(const QModelIndex& parent) const
 
 int TPaletteModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : AllColumnCount();
 }
 
 QVariant TPaletteModel::data(const QModelIndex& index, int role) const
@@ -35,8 +41,11 @@ QVariant TPaletteModel::data(const QModelIndex& index, int role) const
         case ColHtml: return QString::fromStdString(ColorToHtmlRGB(item.Color));
         case ColPhotoshop: return QString::fromStdString(ColorToPhotoshopRGB(item.Color));
         case ColWindows: return QString::fromStdString(ColorToWindowsRGB(item.Color));
-        default: return {};
+        default: break;
         }
+        if (index.column() < AllColumnCount())
+            return QString::fromStdString(ReportColumns()[static_cast<std::size_t>(index.column() - FixedColumnCount)].Text(item));
+        return {};
     case Qt::EditRole: return index.column() == ColName ? QString::fromStdString(item.Name) : QVariant();
     case ColorRole: return item.Color;
     case FrameRole: return item.Frame;
@@ -54,8 +63,11 @@ QVariant TPaletteModel::headerData(int section, Qt::Orientation orientation, int
     case ColHtml: return QStringLiteral("HTML RGB");
     case ColPhotoshop: return QStringLiteral("Photoshop RGB");
     case ColWindows: return QStringLiteral("Windows RGB");
-    default: return {};
+    default: break;
     }
+    if (section >= FixedColumnCount && section < AllColumnCount())
+        return QString::fromStdString(FForm.ReportColumnCaption(ReportColumns()[static_cast<std::size_t>(section - FixedColumnCount)]));
+    return {};
 }
 
 Qt::ItemFlags TPaletteModel::flags(const QModelIndex& index) const
@@ -106,7 +118,12 @@ void TPaletteModel::NotifyAppended(int first, int count)
 
 void TPaletteModel::NotifyChanged(int first, int last)
 {
-    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    emit dataChanged(index(first, 0), index(last, AllColumnCount() - 1));
+}
+
+void TPaletteModel::NotifyCaptionsChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, FixedColumnCount, AllColumnCount() - 1);
 }
 
 void TPaletteModel::NotifyReset()

@@ -46,6 +46,8 @@ public:
     void ItemsChanged(int first, int last);
     void ItemsReset();
     void PageChanged();
+    // The optional report columns chosen, or their captions, changed.
+    void ReportColumnsChanged();
 
     void ScrollToItem(int index);
     void EditItemCaption(int index);
@@ -64,6 +66,7 @@ private:
     void ApplyViewStyle(TViewStyle style);
     void ApplyBackground();
     void EnsureReportView();
+    void ShowChosenColumns();
     void SetupView(QAbstractItemView& view);
     void SyncSelection(int first, int last);
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
