@@ -26,6 +26,7 @@
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
+#include "options/templateeditform.h"
 #include "tools/colorpickerform.h"
 #include "settings/inifile.h"
 #include "support/appfixture.h"
@@ -84,7 +85,13 @@ TWindowUnderTest ContrastPanel()
 TWindowUnderTest OptionDialog()
 {
     auto* dialog = new TOptionForm(nullptr);
-    return {dialog, {"ColorComboBox1", "ColorComboBox2"}, [dialog] { delete dialog; }};
+    return {dialog, {"ColorComboBox1", "ColorComboBox2", "cbClipboardTemplate"}, [dialog] { delete dialog; }};
+}
+
+TWindowUnderTest TemplateEditDialog()
+{
+    auto* dialog = new TTemplateEditForm(nullptr, {}, -1, TMessages{});
+    return {dialog, {"lblPreview", "lblProblem"}, [dialog] { delete dialog; }};
 }
 
 TWindowUnderTest ImagePaletteDialog()
@@ -282,6 +289,7 @@ private:
         QTest::newRow("About box") << QString("AboutForm");
         QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
         QTest::newRow("Blend dialog") << QString("BlendForm");
+        QTest::newRow("template editor") << QString("TemplateEditForm");
     }
     static TWindowUnderTest Make(const QString& section)
     {
@@ -292,6 +300,7 @@ private:
         if (section == "AboutForm") return AboutBox();
         if (section == "ImagePaletteForm") return ImagePaletteDialog();
         if (section == "BlendForm") return BlendDialog();
+        if (section == "TemplateEditForm") return TemplateEditDialog();
         qFatal("no window for %s", qPrintable(section));
     }
 };

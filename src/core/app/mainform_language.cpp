@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 22> kMessageKeys{{
+constexpr std::array<TMessageKey, 28> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -46,6 +46,12 @@ constexpr std::array<TMessageKey, 22> kMessageKeys{{
     {"msgNoColorsFound", &TMessages::msgNoColorsFound},
     {"msgNearestName", &TMessages::msgNearestName},
     {"msgTemplateName", &TMessages::msgTemplateName},
+    {"msgTemplateNoName", &TMessages::msgTemplateNoName},
+    {"msgTemplateNameTaken", &TMessages::msgTemplateNameTaken},
+    {"msgTemplateLineBreak", &TMessages::msgTemplateLineBreak},
+    {"msgTemplateUnknownField", &TMessages::msgTemplateUnknownField},
+    {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
+    {"msgTemplateBrace", &TMessages::msgTemplateBrace},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

@@ -781,7 +781,7 @@ static TTranslateHook DialogTranslator(TMainForm& form)
 
 bool TMainWindow::RunOptionDialog(TOptionDialogState& state)
 {
-    return RunOptionForm(this, state, DialogTranslator(*FForm));
+    return RunOptionForm(this, state, DialogTranslator(*FForm), &FForm->Messages());
 }
 
 bool TMainWindow::RunBlendDialog(TBlendDialogState& state)
