@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kReportColumnWidths[TPaletteModel::FixedColumnCount] = {130, 120, 120, 120};
 // The optional columns: wide enough for "oklch(62.8% 0.258 29.2)" and most colour names.
-constexpr int kOptionalColumnWidth = 170;
+constexpr int kOptionalColumnWidth = 200;
 constexpr int kDragSwatch = 32;
 constexpr qsizetype kMeasuredSelectionLimit = 512;
 

@@ -374,6 +374,8 @@ void TColorPickerForm::SetSpaceLine(int line, const std::string& text)
     if (line < 0 || line >= kSpaceLines || !FSpaceLines[line]) return;
     FSpaceLines[line]->setText(QString::fromStdString(text));
     FSpaceLines[line]->setCursorPosition(0);
+    // The narrow panel may cut a line short; the whole text shows over it.
+    FSpaceLines[line]->setToolTip(QString::fromStdString(text));
 }
 
 TColorPickerForm::~TColorPickerForm() = default;
