@@ -343,7 +343,7 @@ void OptionFormTest::quickPickShowsWhereTheDesktopOffersIt()
         const QStringList faults = test::LayoutFaults(form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         if (!offered) {
-            QCOMPARE(form.size(), QSize(392, 494));  // the designed look where it is not offered
+            QCOMPARE(form.size(), QSize(392, 644));  // the designed look (with the copy-template frame)
             continue;
         }
         const auto top = [&form](const char* name) { return Find<QWidget>(form, name)->mapTo(&form, QPoint()).y(); };
