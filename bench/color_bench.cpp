@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "color/colorforms.h"
+#include "color/colormix.h"
 #include "color/colorspace.h"
 #include "color/oklabfast.h"
 
@@ -83,6 +86,24 @@ void BM_FromOklchOutOfGamut(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(values.size()));
 }
 
+// What the report view forms for each row it paints in an optional column, and what the
+// picker computes at each change of its colour (every harmony row and a ramp of nine).
+void BM_ColumnText(benchmark::State& s)
+{
+    const TColorForm form = kColorForms[static_cast<std::size_t>(s.range(0))];
+    ForEachColor(s, [form](TColor c) { return ColorFormText(form, c); });
+    s.SetLabel(form == TColorForm::NearestName ? "name" : std::string(ColorFormSpaceName(form)));
+}
+
+void BM_PickerDerived(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) {
+        std::size_t n = LightnessRamp(c, 9).size();
+        for (THarmony h : kHarmonies) n += HarmonyColors(c, h).size();
+        return n;
+    });
+}
+
 BENCHMARK(BM_ToHsl);
 BENCHMARK(BM_ToHsv);
 BENCHMARK(BM_ToHwb);
@@ -98,6 +119,8 @@ BENCHMARK(BM_FromHsl);
 BENCHMARK(BM_FromLab);
 BENCHMARK(BM_FromOklch);
 BENCHMARK(BM_FromOklchOutOfGamut);
+BENCHMARK(BM_ColumnText)->DenseRange(0, static_cast<int>(kColorForms.size()) - 1);
+BENCHMARK(BM_PickerDerived);
 
 }  // namespace
 }  // namespace varnel

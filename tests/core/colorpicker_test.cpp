@@ -173,6 +173,10 @@ public:
     {
         Shades["Shape" + std::to_string(id.Row) + std::to_string(id.Index)] = {color, hint};
     }
+    std::array<std::vector<TColor>, kDerivedRows> Derived;
+    std::array<std::string, kSpaceLines> Lines;
+    void SetDerivedRow(int row, const std::vector<TColor>& colors) override { Derived[row] = colors; }
+    void SetSpaceLine(int line, const std::string& text) override { Lines[line] = text; }
     // The user typing into a box.
     void Type(int box, const std::string& text)
     {
@@ -343,6 +347,63 @@ TEST_F(ColorPickerTest, AddButtonsAndSwatchesAppendUnselected)
 
     EXPECT_EQ(static_cast<int>(View.Scrolled.size()) - scrollsBefore, 3);  // once per action
     EXPECT_EQ(View.Scrolled.back(), 8);
+}
+
+int SpaceLineOf(TColorForm form)
+{
+    for (int i = 0; i < kSpaceLines; ++i)
+        if (kColorForms[i] == form) return i;
+    return -1;
+}
+
+int RowOf(THarmony harmony)
+{
+    for (int i = 0; i < kHarmonyRows; ++i)
+        if (kHarmonies[i] == harmony) return i;
+    return -1;
+}
+
+TEST_F(ColorPickerTest, SpacesAndHarmoniesFollowTheColourAndCanBeCopiedOrAdded)
+{
+    PickerView.TypeHex("red");
+    EXPECT_EQ(PickerView.Lines[SpaceLineOf(TColorForm::Oklch)], "oklch(62.8% 0.25768 29.23)");
+    EXPECT_EQ(PickerView.Lines[SpaceLineOf(TColorForm::Hsl)], "hsl(0 100% 50%)");
+    EXPECT_EQ(PickerView.Lines[SpaceLineOf(TColorForm::NearestName)], "red");
+    const std::size_t sizes[kDerivedRows] = {2, 3, 3, 3, 4, kDefaultRampSteps};
+    for (int row = 0; row < kDerivedRows; ++row) EXPECT_EQ(PickerView.Derived[row].size(), sizes[row]) << row;
+    EXPECT_EQ(PickerView.Derived[RowOf(THarmony::Triadic)].front(), clRed);
+
+    // Moving the field changes them too.
+    Picker->SetFieldValue(ColorToHsv(RGB(0, 0, 255)));
+    EXPECT_EQ(PickerView.Lines[SpaceLineOf(TColorForm::NearestName)], "blue");
+
+    Platform.Clipboard.clear();
+    Picker->CopySpaceLine(SpaceLineOf(TColorForm::Hsl));
+    Picker->CopySpaceLine(kSpaceLines);  // no such line
+    EXPECT_EQ(Platform.Clipboard, (std::vector<std::string>{"hsl(240 100% 50%)"}));
+
+    // A row's Add appends its colours unselected, named as any new colour; a swatch alone.
+    const std::vector<TColor> triad = PickerView.Derived[RowOf(THarmony::Triadic)];
+    Picker->AddDerivedRow(RowOf(THarmony::Triadic));
+    ASSERT_EQ(Active().Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Active().Item(i).Color, triad[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Active().Item(i).Name, ColorToHtmlRGB(triad[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_EQ(Active().SelectedCount(), 0);
+    Picker->AddDerivedColor(kRampRow, 0);
+    Picker->AddDerivedColor(kRampRow, kDefaultRampSteps);  // past the row
+    ASSERT_EQ(Active().Count(), 4);
+    EXPECT_EQ(Active().Item(3).Color, PickerView.Derived[kRampRow][0]);
+}
+
+TEST_F(ColorPickerTest, RampStepsStayWithinTheirRange)
+{
+    for (auto [asked, kept] : {std::pair{5, 5}, {100, kMaxRampSteps}, {0, kMinRampSteps}}) {
+        Picker->SetRampSteps(asked);
+        EXPECT_EQ(Picker->RampSteps(), kept);
+        EXPECT_EQ(PickerView.Derived[kRampRow].size(), static_cast<std::size_t>(kept));
+    }
 }
 
 }  // namespace

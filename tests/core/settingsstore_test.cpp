@@ -140,6 +140,53 @@ TEST(SettingsValuesTest, UnreadableValuesKeepTheirDefaults)
     EXPECT_FALSE(values.Placement.Valid);
 }
 
+TEST(SettingsValuesTest, CopyTemplatesSurviveTheFileWithEveryCharacterALineCanHold)
+{
+    TSettingsValues values;
+    values.CopyTemplates = {
+        {" spaced ", "  {r} = {g} ; {b}  "},
+        {"quoted", "\"{hex}\""},
+        {"[section]", "; not a comment"},
+    };
+    TIniFile ini;
+    std::string error;
+    ASSERT_TRUE(StoreSettings(ini, values, error)) << error;
+    TSettingsValues back;
+    RestoreSettings(TIniFile(ini.Text()), back);
+    EXPECT_EQ(back.CopyTemplates, values.CopyTemplates);
+
+    // Fewer templates later: the ones removed do not come back from their old lines.
+    values.CopyTemplates.resize(1);
+    ASSERT_TRUE(StoreSettings(ini, values, error)) << error;
+    RestoreSettings(TIniFile(ini.Text()), back);
+    EXPECT_EQ(back.CopyTemplates, values.CopyTemplates);
+
+    // A template with a line break cannot be one INI line: refused by name, not cut.
+    values.CopyTemplates = {{"two lines", "{r}\n{g}"}};
+    EXPECT_FALSE(StoreSettings(ini, values, error));
+    EXPECT_NE(error.find("Text1"), std::string::npos) << error;
+}
+
+TEST(SettingsValuesTest, DamagedCopyTemplateEntriesAreLeftOut)
+{
+    const TIniFile ini(
+        "[CopyTemplates]\n"
+        "Count=4\n"
+        "Name1=One\nText1={r}\n"
+        "Text2=no name\n"
+        "Name3=\nText3=empty name\n"
+        "Name4=Four\nText4=\n");
+    TSettingsValues values;
+    RestoreSettings(ini, values);
+    EXPECT_EQ(values.CopyTemplates, (std::vector<TNamedTemplate>{{"One", "{r}"}, {"Four", ""}}));
+
+    // A file that never held templates writes no section for them.
+    TIniFile fresh;
+    std::string error;
+    ASSERT_TRUE(StoreSettings(fresh, TSettingsValues{}, error));
+    EXPECT_FALSE(fresh.HasSection(kCopyTemplatesSection));
+}
+
 TEST(SettingsValuesTest, PlacementIsTakenWholeOrNotAtAll)
 {
     const std::string complete = "ShowCmd=3\nFlags=2\nPixelsPerInch=120\nMinMaxPos=-1,-1,-8,-8\nNormPos=10,20,610,520\n";

@@ -43,10 +43,11 @@ dialog=$(find_dialog '환경 설정|Options') || { echo "options dialog did not 
 sleep 0.3
 import -window "$dialog" "$shots/options-before.png"
 
-# "Photoshop RGB" of rgDefaultNaming, cbHideWindow, rbNoneColor (window coordinates).
+# "Photoshop RGB" of rgDefaultNaming, cbHideWindow, rbNoneColor (window coordinates; the
+# copy-template frame stands 150 pixels high above the dropper frame).
 xdotool mousemove --window "$dialog" 60 69 click 1
-xdotool mousemove --window "$dialog" 22 224 click 1
-xdotool mousemove --window "$dialog" 22 304 click 1
+xdotool mousemove --window "$dialog" 22 374 click 1
+xdotool mousemove --window "$dialog" 22 454 click 1
 sleep 0.2
 import -window "$dialog" "$shots/options-after.png"
 xdotool windowfocus --sync "$dialog" key Return

@@ -22,9 +22,11 @@
 #include "about/aboutform.h"
 #include "access/accesswindows.h"
 #include "access/contrastform.h"
+#include "blend/blendform.h"
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
+#include "options/templateeditform.h"
 #include "tools/colorpickerform.h"
 #include "settings/inifile.h"
 #include "support/appfixture.h"
@@ -83,13 +85,25 @@ TWindowUnderTest ContrastPanel()
 TWindowUnderTest OptionDialog()
 {
     auto* dialog = new TOptionForm(nullptr);
-    return {dialog, {"ColorComboBox1", "ColorComboBox2"}, [dialog] { delete dialog; }};
+    return {dialog, {"ColorComboBox1", "ColorComboBox2", "cbClipboardTemplate"}, [dialog] { delete dialog; }};
+}
+
+TWindowUnderTest TemplateEditDialog()
+{
+    auto* dialog = new TTemplateEditForm(nullptr, {}, -1, TMessages{});
+    return {dialog, {"lblPreview", "lblProblem"}, [dialog] { delete dialog; }};
 }
 
 TWindowUnderTest ImagePaletteDialog()
 {
     auto* dialog = new TImagePaletteForm(nullptr);
     return {dialog, {"lblFile", "lblStatus"}, [dialog] { delete dialog; }};
+}
+
+TWindowUnderTest BlendDialog()
+{
+    auto* dialog = new TBlendForm(nullptr);
+    return {dialog, {"Preview"}, [dialog] { delete dialog; }};
 }
 
 TWindowUnderTest AboutBox()
@@ -274,6 +288,8 @@ private:
         QTest::newRow("options dialog") << QString("OptionForm");
         QTest::newRow("About box") << QString("AboutForm");
         QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
+        QTest::newRow("Blend dialog") << QString("BlendForm");
+        QTest::newRow("template editor") << QString("TemplateEditForm");
     }
     static TWindowUnderTest Make(const QString& section)
     {
@@ -283,6 +299,8 @@ private:
         if (section == "OptionForm") return OptionDialog();
         if (section == "AboutForm") return AboutBox();
         if (section == "ImagePaletteForm") return ImagePaletteDialog();
+        if (section == "BlendForm") return BlendDialog();
+        if (section == "TemplateEditForm") return TemplateEditDialog();
         qFatal("no window for %s", qPrintable(section));
     }
 };

@@ -21,7 +21,9 @@
 #include "controls/vurlimage.h"
 #include "controls/vurllabel.h"
 #include "layoutcheck.h"
+#include "app/copyas.h"
 #include "options/optionform.h"
+#include "options/templateeditform.h"
 #include "platform/platform.h"
 #include "settings/settingsvalues.h"
 
@@ -89,6 +91,8 @@ private slots:
     void hotKeyFieldShowsTheCombinationPressed();
     void translateHookRunsBeforeTheStateIsShown();
     void aboutBoxShowsTheIntroductionAndOpensItsLinks();
+    void templateEditorRefusesAnUnknownFieldByName();
+    void templatesAreAddedAndTheClipboardMayNameOne();
 
 private:
     static void LookCases()
@@ -153,16 +157,18 @@ void OptionFormTest::optionDialogArrangementHolds()
     form.show();
     const QStringList faults = test::LayoutFaults(form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    // The designed size holds where the texts fit in it.
-    if (look == 0) QCOMPARE(form.size(), QSize(392, 494));
-    else QVERIFY(form.width() >= 392 && form.height() >= 494);
+    // The designed size holds where the texts fit in it (the copy-template frame added to
+    // the design's 494 pixels).
+    if (look == 0) QCOMPARE(form.size(), QSize(392, 644));
+    else QVERIFY(form.width() >= 392 && form.height() >= 644);
 
     const auto rect = [&form](const char* name) {
         QWidget* w = Find<QWidget>(form, name);
         return w ? QRect(w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
     };
     // The frames stand one under the other in their designed order, flush left.
-    const char* const frames[] = {"rgDefaultNaming", "rgClipboardCopy", "gbDropper", "gbRoundColor", "gbBackground"};
+    const char* const frames[] = {"rgDefaultNaming", "rgClipboardCopy", "gbTemplates", "gbDropper", "gbRoundColor",
+                                  "gbBackground"};
     for (std::size_t i = 1; i < std::size(frames); ++i) {
         QVERIFY2(rect(frames[i - 1]).bottom() < rect(frames[i]).top(), frames[i]);
         QCOMPARE(rect(frames[i]).left(), rect(frames[0]).left());
@@ -186,13 +192,13 @@ void OptionFormTest::optionDialogArrangementHolds()
         QVERIFY2(rect(left).right() < rect(right).left(), right);
         QVERIFY2(rect(left).top() <= rect(right).bottom() && rect(right).top() <= rect(left).bottom(), right);
     }
-    // Two columns filled column by column.
+    // Two columns filled column by column: five choices, three in the first.
     auto* clipboard = Find<TRadioGroup>(form, "rgClipboardCopy");
     const auto button = [clipboard](int i) { return clipboard->Button(i)->geometry(); };
     QCOMPARE(button(1).left(), button(0).left());
     QVERIFY(button(0).bottom() < button(1).top());
-    QCOMPARE(button(2).top(), button(0).top());
-    QVERIFY(button(0).right() < button(2).left());
+    QCOMPARE(button(3).top(), button(0).top());
+    QVERIFY(button(0).right() < button(3).left());
     // OK and Cancel under the frames, together in the middle.
     QVERIFY(rect("gbBackground").bottom() < rect("btnOK").top());
     QVERIFY(qAbs((rect("btnOK").left() + rect("btnCancel").right()) / 2 - form.width() / 2) <= 2);
@@ -337,7 +343,7 @@ void OptionFormTest::quickPickShowsWhereTheDesktopOffersIt()
         const QStringList faults = test::LayoutFaults(form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         if (!offered) {
-            QCOMPARE(form.size(), QSize(392, 494));  // the designed look where it is not offered
+            QCOMPARE(form.size(), QSize(392, 644));  // the designed look (with the copy-template frame)
             continue;
         }
         const auto top = [&form](const char* name) { return Find<QWidget>(form, name)->mapTo(&form, QPoint()).y(); };
@@ -475,4 +481,53 @@ void OptionFormTest::aboutBoxShowsTheIntroductionAndOpensItsLinks()
 }
 
 QTEST_MAIN(OptionFormTest)
+void OptionFormTest::templateEditorRefusesAnUnknownFieldByName()
+{
+    const TMessages english = EnglishMessages();
+    TTemplateEditForm editor(nullptr, {{"Mine", "{r}"}}, -1, english);
+    auto* name = editor.findChild<QLineEdit*>(QStringLiteral("edtTemplateName"));
+    auto* text = editor.findChild<QLineEdit*>(QStringLiteral("edtTemplateText"));
+    auto* ok = editor.findChild<QPushButton*>(QStringLiteral("btnOK"));
+    name->setText(QStringLiteral("Tuple"));
+    text->setText(QStringLiteral("({r}, {g}, {blue})"));
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(editor.Problem(), QStringLiteral("Unknown field {blue} at character 12"));
+    text->setText(QStringLiteral("({r}, {g}, {b})"));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(editor.Problem(), QString());
+    QCOMPARE(editor.Preview(), QStringLiteral("(102, 51, 153)"));
+    name->setText(QStringLiteral("Mine"));  // taken
+    QVERIFY(!ok->isEnabled());
+}
+
+void OptionFormTest::templatesAreAddedAndTheClipboardMayNameOne()
+{
+    QWidget owner;
+    TOptionDialogState state = FillOptionDialog(TSettingsValues{});
+    QTimer::singleShot(0, &owner, [] {
+        QWidget* options = QApplication::activeModalWidget();
+        QVERIFY(options);
+        // Add opens the editor over the options; OK there puts the template in the list.
+        QTimer::singleShot(0, options, [] {
+            QWidget* editor = QApplication::activeModalWidget();
+            QVERIFY(editor);
+            QCOMPARE(editor->objectName(), QStringLiteral("TemplateEditForm"));
+            editor->findChild<QLineEdit*>(QStringLiteral("edtTemplateName"))->setText(QStringLiteral("Tuple"));
+            editor->findChild<QLineEdit*>(QStringLiteral("edtTemplateText"))->setText(QStringLiteral("({r}, {g}, {b})"));
+            editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        options->findChild<QPushButton*>(QStringLiteral("btnTemplateAdd"))->click();
+        auto* chosen = options->findChild<QComboBox*>(QStringLiteral("cbClipboardTemplate"));
+        QVERIFY(!chosen->isEnabled());
+        options->findChild<QRadioButton*>(QStringLiteral("rbClipboardTemplate"))->click();
+        QVERIFY(chosen->isEnabled());
+        chosen->setCurrentIndex(chosen->findData(QStringLiteral("Tuple")));
+        options->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    QVERIFY(RunOptionForm(&owner, state, {}));
+    QCOMPARE(state.Templates, (std::vector<TNamedTemplate>{{"Tuple", "({r}, {g}, {b})"}}));
+    QCOMPARE(state.ClipboardCopy, kClipboardNamedTemplate);
+    QCOMPARE(state.ClipboardTemplate, std::string("Tuple"));
+}
+
 #include "optionform_test.moc"

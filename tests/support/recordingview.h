@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/blenddialog.h"
 #include "app/imagepalettepage.h"
 #include "app/mainformview.h"
 #include "controls/aboutbox.h"
@@ -37,6 +38,7 @@ public:
     int PickerDocked = 0;
     std::vector<TColor> PickerColors;
     int SampleMenuBuilds = 0;
+    int ReportColumnChanges = 0;
     TTranslatableForm* MainTarget = nullptr;
     TTranslatableForm* PickerTarget = nullptr;
     std::vector<int> DropperRuns;
@@ -49,6 +51,10 @@ public:
     int OptionRuns = 0;
     std::optional<TOptionDialogState> OptionShown;        // as the dialog was filled
     std::function<void(TOptionDialogState&)> OptionEdit;  // what the user does in it
+    // The Blend dialog: what it was opened with, what the user does in it, OK or not.
+    std::vector<TBlendDialogState> BlendShown;
+    std::function<void(TBlendDialogState&)> BlendEdit;
+    bool BlendAnswer = false;
     int AboutRuns = 0;
     std::optional<TAboutBoxContent> AboutShown;
 
@@ -80,6 +86,7 @@ public:
     void DockColorPicker() override { ++PickerDocked; }
     void LoadPickerColor(TColor color) override { PickerColors.push_back(color); }
     void SampleMenuChanged() override { ++SampleMenuBuilds; }
+    void ReportColumnsChanged() override { ++ReportColumnChanges; }
     TTranslatableForm* MainFormTarget() override { return MainTarget; }
     TTranslatableForm* ColorPickerTarget() override { return PickerTarget; }
     int RunDropper(int zoomFactor) override
@@ -95,6 +102,12 @@ public:
         return OptionAnswer;
     }
     void RunAboutBox(const TAboutBoxContent& content) override { ++AboutRuns; AboutShown = content; }
+    bool RunBlendDialog(TBlendDialogState& state) override
+    {
+        BlendShown.push_back(state);
+        if (BlendEdit) BlendEdit(state);
+        return BlendAnswer;
+    }
     bool RunImagePaletteDialog(TImagePaletteDialogState& state) override
     {
         ImageDialogShown.push_back(state);

@@ -61,6 +61,14 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acEditSortLuminance, "acEditSortLuminance", "편집", "휘도순", "휘도순으로 정렬", -1, 0, false, 0},
     {C::acEditSortReverse, "acEditSortReverse", "편집", "순서 뒤집기", "순서 뒤집기", -1, 0, false, 0},
     {C::acEditFilter, "acEditFilter", "편집", "필터", "이름, 16진수 또는 가까운 색으로 거르기", -1, Ctrl | 'F', false, 0},
+    {C::acViewColumnHsl, "acViewColumnHsl", "보기", "HSL", "HSL 열", -1, 0, true, 0},
+    {C::acViewColumnHsv, "acViewColumnHsv", "보기", "HSV", "HSV 열", -1, 0, true, 0},
+    {C::acViewColumnCmyk, "acViewColumnCmyk", "보기", "CMYK", "CMYK 열", -1, 0, true, 0},
+    {C::acViewColumnLab, "acViewColumnLab", "보기", "Lab", "Lab 열", -1, 0, true, 0},
+    {C::acViewColumnLch, "acViewColumnLch", "보기", "LCh", "LCh 열", -1, 0, true, 0},
+    {C::acViewColumnOklch, "acViewColumnOklch", "보기", "OKLCH", "OKLCH 열", -1, 0, true, 0},
+    {C::acViewColumnName, "acViewColumnName", "보기", "가장 가까운 색 이름", "가장 가까운 색 이름 열", -1, 0, true, 0},
+    {C::acToolBlend, "acToolBlend", "도구", "색상 섞기...", "선택한 두 색상 사이의 색상 추가", -1, 0, false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

@@ -31,6 +31,11 @@ enum class TCommandId {
     // Sorting the active palette, and its filter.
     acEditSortName, acEditSortHue, acEditSortLightness, acEditSortChroma, acEditSortLuminance,
     acEditSortReverse, acEditFilter,
+    // The report view's optional columns (app/reportcolumns.h).
+    acViewColumnHsl, acViewColumnHsv, acViewColumnCmyk, acViewColumnLab, acViewColumnLch,
+    acViewColumnOklch, acViewColumnName,
+    // Colours between two selected colours.
+    acToolBlend,
     Count
 };
 

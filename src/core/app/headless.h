@@ -83,12 +83,14 @@ public:
     void DockColorPicker() override {}
     void LoadPickerColor(TColor) override {}
     void SampleMenuChanged() override {}
+    void ReportColumnsChanged() override {}
     TTranslatableForm* MainFormTarget() override { return nullptr; }
     TTranslatableForm* ColorPickerTarget() override { return nullptr; }
     int RunDropper(int zoomFactor) override { return zoomFactor; }
     bool RunOptionDialog(TOptionDialogState&) override { return false; }
     bool RunImagePaletteDialog(TImagePaletteDialogState&) override { return false; }
     void RunAboutBox(const TAboutBoxContent&) override {}
+    bool RunBlendDialog(TBlendDialogState&) override { return false; }
 };
 
 // Settings that start from the defaults and are never written: a headless run must not read

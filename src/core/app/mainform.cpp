@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/copyas.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
 #include "history/history.h"
@@ -316,7 +317,7 @@ void TMainForm::ScrollToItem(int itemIndex)
 void TMainForm::ListViewSelectItem(TPalettePage& page, int index)
 {
     const TColor color = page.Item(index).Color;
-    if (std::optional<std::string> text = ClipboardColorText(color, FSettings.OptionClipboard))
+    if (std::optional<std::string> text = ClipboardText(FSettings, page.Item(index)))
         FPlatform.SetClipboardColor(*text, color);
     FView.LoadPickerColor(color);
     FContrast->SelectionChanged();

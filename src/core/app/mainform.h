@@ -8,6 +8,7 @@
 
 #include "access/visionsim.h"
 #include "app/accesstexts.h"
+#include "app/blenddialog.h"
 #include "app/commands.h"
 #include "app/contrastpanel.h"
 #include "app/imagepalettepage.h"
@@ -32,6 +33,7 @@ class TSettingsStorage;
 class TVLanguage;
 class TTranslatableForm;
 struct TExchangeFormat;
+struct TReportColumn;
 
 // One entry of the sample-palette submenu.
 struct TSampleEntry {
@@ -123,6 +125,18 @@ public:
     // An in-place rename finished with this text.
     void ListViewEdited(TPalettePage& page, int index, const std::string& name);
     void acToolAddColorExecute();
+
+    // --- copy as ---------------------------------------------------------------------
+    // One entry per template (app/copyas.h): its caption and what it makes of the first
+    // selected colour (empty with none selected, or for a template that does not parse).
+    struct TCopyChoice {
+        std::string Caption;
+        std::string Preview;
+    };
+    std::vector<TCopyChoice> CopyAsChoices() const;
+    // The selected colours of the active list through template `index` of CopyAsChoices,
+    // one per line, onto the clipboard.
+    void CopyAs(std::size_t index);
 
     // --- palette file ----------------------------------------------------------------
     // Reads a palette file into new pages; false when the file was damaged (reported).
@@ -218,6 +232,10 @@ public:
     void acHelpExecute();
     void acQnAExecute();
     void acDonateExecute();
+    // The report view's optional columns (app/reportcolumns.h), by the settings.
+    bool ReportColumnShown(const TReportColumn& column) const;
+    std::string ReportColumnCaption(const TReportColumn& column) const;
+    void ToggleReportColumn(const TReportColumn& column);
     bool ToolbarVisible() const { return FToolbarVisible; }
     bool StatusbarVisible() const { return FStatusbarVisible; }
 
@@ -244,6 +262,8 @@ public:
     void HotKeyPressed();
     // Registers OptionHotkey system-wide; `report` tells the user when that failed.
     void RegisterHotKey(bool report);
+    // The Blend dialog over the two selected colours; OK appends the blend to the page.
+    void acToolBlendExecute();
 
     // --- contrast and colour vision (mainform_access.cpp) -------------------------------
     // The window's side of these tools; none until the window sets it.
@@ -303,6 +323,8 @@ private:
     std::string FSaveDialogName;  // the save dialog starts with the name it held last
     // The picture dialog opens with the count, method and options it closed with.
     TImagePaletteDialogState FImageDialog;
+    // The Blend dialog opens with the count and space it closed with.
+    TBlendDialogState FBlendDialog;
     // The file as it was when read or saved last, and its path.
     std::string FStampedFile;
     TFileStamp FFileStamp;

@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
+#include "app/reportcolumns.h"
 #include "history/history.h"
 #include "platform/platform.h"
 
@@ -36,6 +37,7 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acPaletteMoveLeft: return page && FDocument.ActivePageIndex() != 0;
     case C::acPaletteMoveRight: return page && FDocument.ActivePageIndex() < FDocument.PageCount() - 1;
     case C::acFileSave: return FDocument.Changed();
+    case C::acToolBlend: return page && page->SelectedCount() == 2;
     default: return true;
     }
 }
@@ -52,14 +54,36 @@ bool TMainForm::IsChecked(TCommandId id) const
     case C::acViewSmallIcon: return style == TViewStyle::SmallIcon;
     case C::acViewList: return style == TViewStyle::List;
     case C::acViewReport: return style == TViewStyle::Report;
-    default: return false;
+    default: break;
     }
+    if (const TReportColumn* column = ReportColumnOfCommand(id)) return ReportColumnShown(*column);
+    return false;
+}
+
+bool TMainForm::ReportColumnShown(const TReportColumn& column) const
+{
+    return varnel::ReportColumnShown(FSettings.ReportColumns, column);
+}
+
+std::string TMainForm::ReportColumnCaption(const TReportColumn& column) const
+{
+    return varnel::ReportColumnCaption(column, FMessages);
+}
+
+void TMainForm::ToggleReportColumn(const TReportColumn& column)
+{
+    FSettings.ReportColumns = WithReportColumn(FSettings.ReportColumns, column, !ReportColumnShown(column));
+    FView.ReportColumnsChanged();
 }
 
 bool TMainForm::Execute(TCommandId id)
 {
     using C = TCommandId;
     if (!IsEnabled(id)) return false;
+    if (const TReportColumn* column = ReportColumnOfCommand(id)) {
+        ToggleReportColumn(*column);
+        return true;
+    }
     if (const TExchangeFormat* format = FormatOfCommand(id)) {
         if (format->ImportCommand && format->ImportCommand->Id == id) ImportFormat(*format);
         else ExportFormat(*format);
@@ -112,8 +136,9 @@ bool TMainForm::Execute(TCommandId id)
     case C::acEditSortLuminance: acEditSortExecute(TSortKey::Luminance); break;
     case C::acEditSortReverse: acEditSortReverseExecute(); break;
     case C::acEditFilter: acEditFilterExecute(); break;
+    case C::acToolBlend: acToolBlendExecute(); break;
     case C::Count: return false;
-    default: break;  // the format commands, run above
+    default: break;  // the format and column commands, run above
     }
     return true;
 }

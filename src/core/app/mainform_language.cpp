@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 42> kMessageKeys{{
+constexpr std::array<TMessageKey, 50> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -66,6 +66,14 @@ constexpr std::array<TMessageKey, 42> kMessageKeys{{
     {"msgStepImport", &TMessages::msgStepImport},
     {"msgStepSort", &TMessages::msgStepSort},
     {"msgStepReorder", &TMessages::msgStepReorder},
+    {"msgNearestName", &TMessages::msgNearestName},
+    {"msgTemplateName", &TMessages::msgTemplateName},
+    {"msgTemplateNoName", &TMessages::msgTemplateNoName},
+    {"msgTemplateNameTaken", &TMessages::msgTemplateNameTaken},
+    {"msgTemplateLineBreak", &TMessages::msgTemplateLineBreak},
+    {"msgTemplateUnknownField", &TMessages::msgTemplateUnknownField},
+    {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
+    {"msgTemplateBrace", &TMessages::msgTemplateBrace},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is
@@ -127,6 +135,7 @@ void TMainForm::LoadMessages()
     FAccessTexts = LoadAccessTexts(*FLanguage);
     FContrast->TextsChanged();
     if (FAccessView) FAccessView->SimulationChanged();
+    FView.ReportColumnsChanged();  // a column caption is a text of the language
 }
 
 void TMainForm::acToolLanguageExecute(TCommandId id)

@@ -48,6 +48,26 @@ void TMainForm::acToolDropperExecute()
     if (ActivePage()) FView.FocusActiveList();
 }
 
+void TMainForm::acToolBlendExecute()
+{
+    TPalettePage* page = ActivePage();
+    if (!page || page->SelectedCount() != 2) return;
+    const std::vector<int> selected = page->SelectedIndexes();
+    FBlendDialog.From = page->Item(selected[0]).Color;
+    FBlendDialog.To = page->Item(selected[1]).Color;
+    if (!FView.RunBlendDialog(FBlendDialog)) return;
+    // The page may have changed under a dialog that lets events through; the two colours
+    // the user saw are what is blended.
+    page = ActivePage();
+    if (!page) return;
+    std::vector<TColorItem> items;
+    for (TColor c : BlendDialogColors(FBlendDialog)) items.push_back(MakeNewItem(" ", c));
+    page->AppendMany(std::move(items));
+    MarkChanged();
+    ScrollToLastItem();
+    ShowColorCount(page->Count());
+}
+
 void TMainForm::HotKeyPressed()
 {
     // Reading() stops it as it stops every command; the enable rule decides the rest.

@@ -10,6 +10,7 @@ namespace varnel {
 class TTranslatableForm;
 struct TOptionDialogState;
 struct TImagePaletteDialogState;
+struct TBlendDialogState;
 struct TAboutBoxContent;
 
 // What the main window's logic asks of the window that shows it. The Qt main window
@@ -51,6 +52,9 @@ public:
 
     // The sample-palette submenu was rebuilt; the window shows TMainForm::SampleEntries().
     virtual void SampleMenuChanged() = 0;
+    // The report view's optional columns or their captions changed; the window shows
+    // TMainForm::ReportColumnShown and ReportColumnCaption.
+    virtual void ReportColumnsChanged() = 0;
 
     // Translatable surfaces of the windows; null when the window does not exist.
     virtual TTranslatableForm* MainFormTarget() = 0;
@@ -73,6 +77,8 @@ public:
     virtual void ShowFilter() {}
     // The filter shows other colours now (TMainForm::Filter()).
     virtual void FilterChanged() {}
+    // Shows the Blend dialog over `state`; true on OK, with the count and space chosen.
+    virtual bool RunBlendDialog(TBlendDialogState& state) = 0;
 };
 
 }  // namespace varnel

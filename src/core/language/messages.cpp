@@ -49,6 +49,14 @@ TMessages EnglishMessages()
     m.msgStepImport = "Import";
     m.msgStepSort = "Sort";
     m.msgStepReorder = "Reorder";
+    m.msgNearestName = "Nearest name";
+    m.msgTemplateName = "Name";
+    m.msgTemplateNoName = "Give the template a name!";
+    m.msgTemplateNameTaken = "A template of this name already exists!";
+    m.msgTemplateLineBreak = "A template must fit on one line!";
+    m.msgTemplateUnknownField = "Unknown field {%s} at character %d";
+    m.msgTemplateBadForm = "The field {%s} does not take this form (character %d)";
+    m.msgTemplateBrace = "Unmatched brace at character %d (write {{ or }} for one brace)";
     return m;
 }
 

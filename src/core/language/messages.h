@@ -58,6 +58,17 @@ struct TMessages {
     std::string msgStepImport = "가져오기";
     std::string msgStepSort = "정렬";
     std::string msgStepReorder = "순서 변경";
+    // The report view's column of nearest colour names.
+    std::string msgNearestName = "가까운 색 이름";
+    // The copy template that writes a colour's own name.
+    std::string msgTemplateName = "이름";
+    // A copy template refused in the options; "%s" is the field, "%d" the character.
+    std::string msgTemplateNoName = "템플릿 이름을 입력하세요!";
+    std::string msgTemplateNameTaken = "같은 이름의 템플릿이 이미 있습니다!";
+    std::string msgTemplateLineBreak = "템플릿은 한 줄이어야 합니다!";
+    std::string msgTemplateUnknownField = "알 수 없는 필드 {%s} (%d번째 글자)";
+    std::string msgTemplateBadForm = "{%s} 필드에 쓸 수 없는 형식입니다 (%d번째 글자)";
+    std::string msgTemplateBrace = "%d번째 글자의 중괄호가 짝이 맞지 않습니다 (중괄호 하나는 {{ 또는 }})";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

@@ -1,5 +1,7 @@
 #include "options/optiondialogstate.h"
 
+#include "app/copyas.h"
+#include "color/copytemplate.h"
 #include "options/shortcut.h"
 #include "settings/settingsvalues.h"
 #include "text/ascii.h"
@@ -31,11 +33,83 @@ int RadioIndex(int value, int count) { return value >= 0 && value < count ? valu
 
 }  // namespace
 
+namespace {
+
+// "%s" and "%d" of a message replaced, the first of each.
+std::string Fill(std::string text, std::string_view field, std::size_t position)
+{
+    // The number first: a field as written may itself hold "%d".
+    if (const std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(position));
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, field);
+    return text;
+}
+
+// Characters, not bytes, are what the user counts.
+std::size_t CharacterNumber(std::string_view text, std::size_t byteOffset)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < byteOffset && i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++characters;
+    return characters + 1;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+std::optional<std::string> TemplateProblem(const TNamedTemplate& t, const std::vector<TNamedTemplate>& user,
+                                           int editing, const TMessages& messages)
+{
+    if (TrimAsciiSpace(t.Name).empty()) return messages.msgTemplateNoName;
+    if (HasLineBreak(t.Name) || HasLineBreak(t.Text)) return messages.msgTemplateLineBreak;
+    for (const TBuiltinTemplate& b : BuiltinTemplates())
+        if (b.Name == t.Name) return messages.msgTemplateNameTaken;
+    for (std::size_t i = 0; i < user.size(); ++i)
+        if (static_cast<int>(i) != editing && user[i].Name == t.Name) return messages.msgTemplateNameTaken;
+    const auto parsed = TCopyTemplate::Parse(t.Text);
+    const TTemplateError* error = std::get_if<TTemplateError>(&parsed);
+    if (!error) return std::nullopt;
+    const std::size_t at = CharacterNumber(t.Text, error->Position);
+    switch (error->Fault) {
+    case TTemplateFault::UnknownField: return Fill(messages.msgTemplateUnknownField, error->Field, at);
+    case TTemplateFault::BadFormat: return Fill(messages.msgTemplateBadForm, error->Field, at);
+    case TTemplateFault::UnclosedField:
+    case TTemplateFault::StrayBrace: return Fill(messages.msgTemplateBrace, "", at);
+    }
+    return messages.msgTemplateBrace;
+}
+
+void AddTemplate(TOptionDialogState& state, TNamedTemplate t)
+{
+    state.Templates.push_back(std::move(t));
+}
+
+void ReplaceTemplate(TOptionDialogState& state, int index, TNamedTemplate t)
+{
+    if (index < 0 || index >= static_cast<int>(state.Templates.size())) return;
+    TNamedTemplate& old = state.Templates[static_cast<std::size_t>(index)];
+    if (state.ClipboardTemplate == old.Name) state.ClipboardTemplate = t.Name;
+    old = std::move(t);
+}
+
+void RemoveTemplate(TOptionDialogState& state, int index)
+{
+    if (index < 0 || index >= static_cast<int>(state.Templates.size())) return;
+    const auto at = state.Templates.begin() + index;
+    if (state.ClipboardCopy == kClipboardNamedTemplate && state.ClipboardTemplate == at->Name) {
+        state.ClipboardCopy = 0;
+        state.ClipboardTemplate.clear();
+    }
+    state.Templates.erase(at);
+}
+
 TOptionDialogState FillOptionDialog(const TSettingsValues& settings)
 {
     TOptionDialogState state;
     state.DefaultNaming = RadioIndex(settings.OptionDefaultCaption, kDefaultNamingCount);
     state.ClipboardCopy = RadioIndex(settings.OptionClipboard, kClipboardCopyCount);
+    state.ClipboardTemplate = settings.OptionClipboardTemplate;
+    state.Templates = settings.CopyTemplates;
     state.HotKey = settings.OptionHotkey & kShortCutMask;
     state.HotKeyChecked = state.HotKey != 0;
     state.HideWindow = settings.OptionHideMainform;
@@ -64,7 +138,16 @@ TOptionDialogState FillOptionDialog(const TSettingsValues& settings)
 void WriteOptionDialog(const TOptionDialogState& state, TSettingsValues& settings)
 {
     if (state.DefaultNaming >= 0) settings.OptionDefaultCaption = state.DefaultNaming;
-    if (state.ClipboardCopy >= 0) settings.OptionClipboard = state.ClipboardCopy;
+    settings.CopyTemplates = state.Templates;
+    // A template choice that names no template leaves the option as it was, as an empty
+    // radio group does.
+    const bool named = state.ClipboardCopy == kClipboardNamedTemplate;
+    if (named && FindCopyTemplate(state.Templates, state.ClipboardTemplate)) {
+        settings.OptionClipboard = state.ClipboardCopy;
+        settings.OptionClipboardTemplate = state.ClipboardTemplate;
+    } else if (!named && state.ClipboardCopy >= 0) {
+        settings.OptionClipboard = state.ClipboardCopy;
+    }
     settings.OptionHotkey = state.HotKeyChecked ? state.HotKey : 0;
     settings.OptionHideMainform = state.HideWindow;
     settings.OptionQuickPick = state.QuickPick;

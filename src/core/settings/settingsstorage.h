@@ -12,7 +12,7 @@ public:
     virtual ~TSettingsStorage() = default;
     // Reads every value; a missing or unreadable one keeps what `values` holds (its default).
     virtual void Restore(TSettingsValues& values) = 0;
-    // Writes "FormVersion", the placement, then the ten values. On failure returns false
+    // Writes "FormVersion", the placement, then the stored values. On failure returns false
     // and puts the file system's message in `error`.
     virtual bool Save(const TSettingsValues& values, std::string& error) = 0;
 };

@@ -1,5 +1,6 @@
 #include "settings/settingsstore.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -79,6 +80,24 @@ void RestorePlacement(const TIniFile& ini, TWindowPlacement& placement)
     placement.Valid = true;
 }
 
+// More than anyone keeps; a damaged count cannot make the reading run long.
+constexpr int kMaxCopyTemplates = 1000;
+
+void RestoreCopyTemplates(const TIniFile& ini, std::vector<TNamedTemplate>& templates)
+{
+    const std::optional<std::string> countText = ini.ReadValue(kCopyTemplatesSection, "Count");
+    const std::optional<int> count = countText ? ReadStoredInteger(*countText) : std::nullopt;
+    if (!count) return;
+    templates.clear();
+    for (int i = 1; i <= std::min(*count, kMaxCopyTemplates); ++i) {
+        const std::string n = std::to_string(i);
+        std::optional<std::string> name = ini.ReadValue(kCopyTemplatesSection, "Name" + n);
+        std::optional<std::string> text = ini.ReadValue(kCopyTemplatesSection, "Text" + n);
+        if (!name || name->empty() || !text) continue;
+        templates.push_back({std::move(*name), std::move(*text)});
+    }
+}
+
 // Makes the missing folders above `path` one by one, so that only those get the private mode.
 bool MakeFoldersFor(const std::string& path, std::string& error)
 {
@@ -138,6 +157,7 @@ void RestoreSettings(const TIniFile& ini, TSettingsValues& values)
             },
             stored.Field);
     }
+    RestoreCopyTemplates(ini, values.CopyTemplates);
 }
 
 bool StoreSettings(TIniFile& ini, const TSettingsValues& values, std::string& error)
@@ -164,6 +184,17 @@ bool StoreSettings(TIniFile& ini, const TSettingsValues& values, std::string& er
                 else write(stored.Name, values.*field ? "TRUE" : "FALSE");
             },
             stored.Field);
+    }
+    const auto writeTemplate = [&](std::string_view key, const std::string& text) {
+        if (!ini.WriteValue(kCopyTemplatesSection, key, text)) refused += (refused.empty() ? "" : ", ") + std::string(key);
+    };
+    // A file that never held templates gets no section; one that did learns of every removal.
+    if (!values.CopyTemplates.empty() || ini.HasSection(kCopyTemplatesSection))
+        writeTemplate("Count", std::to_string(values.CopyTemplates.size()));
+    for (std::size_t i = 0; i < values.CopyTemplates.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        writeTemplate("Name" + n, values.CopyTemplates[i].Name);
+        writeTemplate("Text" + n, values.CopyTemplates[i].Text);
     }
     if (refused.empty()) return true;
     // Only a text with a line break gets here (a file name can hold one); one INI line cannot.

@@ -40,7 +40,7 @@ struct TStoredValue {
 
 // The stored values, in the order they are written; later keys come last so that older
 // files read as they did.
-inline constexpr std::array<TStoredValue, 11> kStoredValues{{
+inline constexpr std::array<TStoredValue, 13> kStoredValues{{
     {"LastFile", TStoredKind::Text, "", &TSettingsValues::LastFile},
     {"LastPage", TStoredKind::Integer, "0", &TSettingsValues::LastPage},
     {"OptionDefaultCaption", TStoredKind::Integer, "0", &TSettingsValues::OptionDefaultCaption},
@@ -52,17 +52,23 @@ inline constexpr std::array<TStoredValue, 11> kStoredValues{{
     {"OptionPaletteColor", TStoredKind::Integer, "-1", &TSettingsValues::OptionPaletteColor},
     {"Language", TStoredKind::Text, "", &TSettingsValues::Language},
     {"OptionQuickPick", TStoredKind::Boolean, "FALSE", &TSettingsValues::OptionQuickPick},
+    {"ReportColumns", TStoredKind::Text, "", &TSettingsValues::ReportColumns},
+    {"OptionClipboardTemplate", TStoredKind::Text, "", &TSettingsValues::OptionClipboardTemplate},
 }};
+
+// The user's copy templates: "Count", then "Name1", "Text1", "Name2", ... A template that
+// cannot be read whole (a missing name or text) is left out.
+constexpr std::string_view kCopyTemplatesSection = "CopyTemplates";
 
 // Reads a stored integer; none when the text is not one.
 std::optional<int> ReadStoredInteger(std::string_view text);
 // Reads a stored true/false value; none when the text is not one.
 std::optional<bool> ReadStoredBoolean(std::string_view text);
 
-// Reads FormVersion, the placement and the ten values from INI text; what is missing or
+// Reads FormVersion, the placement and the stored values from INI text; what is missing or
 // unreadable keeps what `values` holds.
 void RestoreSettings(const TIniFile& ini, TSettingsValues& values);
-// Writes FormVersion, the placement and the ten values into INI text, leaving everything
+// Writes FormVersion, the placement and the stored values into INI text, leaving everything
 // else in it alone. Returns false, with the names in `error`, when a value cannot be written.
 bool StoreSettings(TIniFile& ini, const TSettingsValues& values, std::string& error);
 

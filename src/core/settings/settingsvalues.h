@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace varnel {
 
@@ -12,6 +13,13 @@ struct TWindowPlacement {
     int MinPosX = -1, MinPosY = -1, MaxPosX = -1, MaxPosY = -1;
     int Left = 0, Top = 0, Right = 600, Bottom = 500;  // the normal window rectangle
     bool Valid = false;     // true once read from a store or taken from the window
+};
+
+// A copy template of the user's: its name in the menus and its text (color/copytemplate.h).
+struct TNamedTemplate {
+    std::string Name;
+    std::string Text;
+    friend bool operator==(const TNamedTemplate&, const TNamedTemplate&) = default;
 };
 
 // The stored values with their defaults. Options are read at the moment of use.
@@ -28,6 +36,12 @@ struct TSettingsValues {
     int OptionBorderColor = -1;
     int OptionPaletteColor = -1;
     std::string Language;
+    // The report view's optional columns by key, comma-separated (app/reportcolumns.h).
+    std::string ReportColumns;
+    // With OptionClipboard 4: the name of the template a selected colour is copied through.
+    std::string OptionClipboardTemplate;
+    // The user's copy templates, in their order; kept in a section of their own.
+    std::vector<TNamedTemplate> CopyTemplates;
 
     TWindowPlacement Placement;
 };

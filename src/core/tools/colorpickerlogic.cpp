@@ -5,6 +5,7 @@
 
 #include "app/mainform.h"
 #include "color/colortext.h"
+#include "platform/platform.h"
 
 namespace varnel {
 
@@ -90,6 +91,9 @@ std::string ShadeHint(TColor color)
 TColorPickerLogic::TColorPickerLogic(TMainForm& form, TColorPickerView& view) : FForm(form), FView(view)
 {
     FShades = ComputeShades(FPreview);
+    for (int row = 0; row < kHarmonyRows; ++row) FDerived[row] = HarmonyColors(FPreview, kHarmonies[row]);
+    FDerived[kRampRow] = LightnessRamp(FPreview, FRampSteps);
+    for (int line = 0; line < kSpaceLines; ++line) FSpaceLines[line] = ColorFormText(kColorForms[line], FPreview);
 }
 
 void TColorPickerLogic::SetFieldValue(THsv value)
@@ -114,6 +118,61 @@ void TColorPickerLogic::UpdateShades()
     for (int row = 0; row < kShadeRows; ++row)
         for (int i = 0; i < kShadesPerRow; ++i)
             FView.SetShade({row + 1, i + 1}, FShades[row][i], ShadeHint(FShades[row][i]));
+    // Whatever shows the shades of the colour shows its harmonies and spaces too.
+    UpdateDerived();
+}
+
+void TColorPickerLogic::UpdateDerived()
+{
+    for (int row = 0; row < kHarmonyRows; ++row) {
+        FDerived[row] = HarmonyColors(FPreview, kHarmonies[row]);
+        FView.SetDerivedRow(row, FDerived[row]);
+    }
+    FDerived[kRampRow] = LightnessRamp(FPreview, FRampSteps);
+    FView.SetDerivedRow(kRampRow, FDerived[kRampRow]);
+    for (int line = 0; line < kSpaceLines; ++line) {
+        FSpaceLines[line] = ColorFormText(kColorForms[line], FPreview);
+        FView.SetSpaceLine(line, FSpaceLines[line]);
+    }
+}
+
+const std::vector<TColor>& TColorPickerLogic::DerivedRow(int row) const
+{
+    return FDerived[static_cast<std::size_t>(std::clamp(row, 0, kDerivedRows - 1))];
+}
+
+const std::string& TColorPickerLogic::SpaceLine(int line) const
+{
+    return FSpaceLines[static_cast<std::size_t>(std::clamp(line, 0, kSpaceLines - 1))];
+}
+
+void TColorPickerLogic::AddDerivedRow(int row)
+{
+    if (row < 0 || row >= kDerivedRows) return;
+    for (TColor c : FDerived[row]) FForm.AddColorItem("", c, false);
+    FForm.ScrollToLastItem();
+}
+
+void TColorPickerLogic::AddDerivedColor(int row, int index)
+{
+    if (row < 0 || row >= kDerivedRows || index < 0 || index >= static_cast<int>(FDerived[row].size())) return;
+    FForm.AddColorItem("", FDerived[row][static_cast<std::size_t>(index)], false);
+    FForm.ScrollToLastItem();
+}
+
+void TColorPickerLogic::SetRampSteps(int steps)
+{
+    steps = std::clamp(steps, kMinRampSteps, kMaxRampSteps);
+    if (steps == FRampSteps) return;
+    FRampSteps = steps;
+    FDerived[kRampRow] = LightnessRamp(FPreview, FRampSteps);
+    FView.SetDerivedRow(kRampRow, FDerived[kRampRow]);
+}
+
+void TColorPickerLogic::CopySpaceLine(int line)
+{
+    if (line < 0 || line >= kSpaceLines || FSpaceLines[line].empty()) return;
+    FForm.Platform().SetClipboardText(FSpaceLines[line]);
 }
 
 TColor TColorPickerLogic::ShadeColor(TShadeId id) const

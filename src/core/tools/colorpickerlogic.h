@@ -2,7 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "color/colorforms.h"
+#include "color/colormix.h"
 #include "palette/color.h"
 #include "tools/hsvcolor.h"
 
@@ -19,6 +22,17 @@ using TShadeRows = std::array<std::array<TColor, kShadesPerRow>, kShadeRows>;
 TShadeRows ComputeShades(TColor color);
 // A swatch's hint: its colour as "#RRGGBB".
 std::string ShadeHint(TColor color);
+
+// The rows below the shades: the five harmonies in the order of kHarmonies, then the OKLCH
+// lightness ramp of a chosen number of steps.
+constexpr int kHarmonyRows = static_cast<int>(std::size(kHarmonies));
+constexpr int kRampRow = kHarmonyRows;
+constexpr int kDerivedRows = kHarmonyRows + 1;
+constexpr int kMinRampSteps = 3;
+constexpr int kMaxRampSteps = 9;
+constexpr int kDefaultRampSteps = 7;
+// The colour written in each space of kColorForms, one line each.
+constexpr int kSpaceLines = static_cast<int>(kColorForms.size());
 
 // A swatch by its component name "Shape" + row (1..3) + index (1..7).
 struct TShadeId {
@@ -38,6 +52,9 @@ public:
     virtual void SetSpinValue(int box, int value) = 0;
     virtual void SetHexText(const std::string& text) = 0;
     virtual void SetShade(TShadeId id, TColor color, const std::string& hint) = 0;
+    // A harmony or ramp row (0..kDerivedRows-1) and the current colour in one space.
+    virtual void SetDerivedRow(int row, const std::vector<TColor>& colors) = 0;
+    virtual void SetSpaceLine(int line, const std::string& text) = 0;
 };
 
 // The colour picker panel's logic: the preview colour as the one source of truth, the
@@ -73,9 +90,23 @@ public:
     TColor ShadeColor(TShadeId id) const;
     const TShadeRows& Shades() const { return FShades; }
 
+    // The harmony and ramp rows and the space lines of the current colour.
+    const std::vector<TColor>& DerivedRow(int row) const;
+    const std::string& SpaceLine(int line) const;
+    // The Add button of a harmony or ramp row: its colours go to the active palette.
+    void AddDerivedRow(int row);
+    // One swatch of such a row clicked: that colour alone.
+    void AddDerivedColor(int row, int index);
+    // The ramp's step count, kept within kMinRampSteps..kMaxRampSteps.
+    void SetRampSteps(int steps);
+    int RampSteps() const { return FRampSteps; }
+    // A space line's copy button: the line onto the clipboard.
+    void CopySpaceLine(int line);
+
 private:
     void SpinChange(int channel, const std::string& text);
     void ShowRGB();
+    void UpdateDerived();
 
     TMainForm& FForm;
     TColorPickerView& FView;
@@ -86,6 +117,9 @@ private:
     bool FHasPressed = false;
     TShadeId FPressed;
     TShadeRows FShades{};
+    std::array<std::vector<TColor>, kDerivedRows> FDerived;
+    std::array<std::string, kSpaceLines> FSpaceLines;
+    int FRampSteps = kDefaultRampSteps;
 };
 
 }  // namespace varnel

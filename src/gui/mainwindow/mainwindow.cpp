@@ -25,8 +25,10 @@
 
 #include "about/aboutform.h"
 #include "access/accesswindows.h"
+#include "blend/blendform.h"
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
+#include "app/reportcolumns.h"
 #include "imagepalette/imagepaletteform.h"
 #include "images/commandimages.h"
 #include "language/qttranslatableform.h"
@@ -57,6 +59,8 @@ constexpr int kProgressRaise = 30;
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
 constexpr int kPickerDockWidth = 200;
+// The most of a template's result a Copy as entry shows beside its name.
+constexpr int kCopyPreviewLength = 40;
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -250,10 +254,14 @@ void TMainWindow::CreateMenus()
     add(view, {C::acViewToolbar, C::acViewStatusbar, C::acViewColorPicker, C::acViewContrast});
     view->addSeparator();
     add(view, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
+    view->addSeparator();
+    QMenu* columns = menu(view, "mnColumns", QStringLiteral("열"));
+    for (const TReportColumn& column : ReportColumns()) columns->addAction(Action(column.Command));
+    view->addMenu(columns);
     bar->addMenu(view);
 
     QMenu* tool = menu(bar, "mnTool", QStringLiteral("도구"));
-    add(tool, {C::acToolDropper, C::acToolAddColor, C::acToolWebColor});
+    add(tool, {C::acToolDropper, C::acToolAddColor, C::acToolWebColor, C::acToolBlend});
     tool->addSeparator();
     FSampleMenu = menu(tool, "mnSample", QStringLiteral("샘플 팔레트 목록"));
     tool->addMenu(FSampleMenu);
@@ -272,7 +280,13 @@ void TMainWindow::CreateMenus()
     bar->addMenu(help);
 
     FPopupMenu1 = menu(this, "PopupMenu1", QString());
-    add(FPopupMenu1, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste});
+    add(FPopupMenu1, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy});
+    // Every copy template, built each time it opens: the user's templates change in the
+    // options, and each entry shows what it makes of the selected colour.
+    FCopyAsMenu = menu(FPopupMenu1, "mnCopyAs", QStringLiteral("다른 형식으로 복사"));
+    connect(FCopyAsMenu, &QMenu::aboutToShow, this, &TMainWindow::FillCopyAsMenu);
+    FPopupMenu1->addMenu(FCopyAsMenu);
+    add(FPopupMenu1, {C::acEditPaste});
     FPopupMenu1->addSeparator();
     add(FPopupMenu1, {C::acEditDelete, C::acEditDeleteDuplicate});
     FPopupMenu1->addSeparator();
@@ -549,6 +563,19 @@ void TMainWindow::UpdateActions()
     const auto sortActions = FSortMenu->actions();
     FSortMenu->menuAction()->setEnabled(
         std::any_of(sortActions.begin(), sortActions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
+    if (FCopyAsMenu) FCopyAsMenu->menuAction()->setEnabled(FForm->IsEnabled(C::acEditCopy));
+}
+
+void TMainWindow::FillCopyAsMenu()
+{
+    FCopyAsMenu->clear();
+    const auto choices = FForm->CopyAsChoices();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        QString preview = QString::fromStdString(choices[i].Preview);
+        if (preview.size() > kCopyPreviewLength) preview = preview.left(kCopyPreviewLength - 1) + QChar(0x2026);
+        QAction* entry = FCopyAsMenu->addAction(EscapeMnemonic(choices[i].Caption) + QLatin1Char('\t') + preview);
+        connect(entry, &QAction::triggered, this, [this, i] { FForm->CopyAs(i); });
+    }
 }
 
 // --- life cycle ---------------------------------------------------------------------------
@@ -708,6 +735,12 @@ void TMainWindow::SetPlacement(const TWindowPlacement& placement)
     if (placement.ShowCmd == kShowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void TMainWindow::ReportColumnsChanged()
+{
+    for (auto& [page, view] : FViews) view->ReportColumnsChanged();
+    ScheduleUpdate();
+}
+
 void TMainWindow::SampleMenuChanged()
 {
     FSampleMenu->clear();
@@ -803,7 +836,12 @@ static TTranslateHook DialogTranslator(TMainForm& form)
 
 bool TMainWindow::RunOptionDialog(TOptionDialogState& state)
 {
-    return RunOptionForm(this, state, DialogTranslator(*FForm));
+    return RunOptionForm(this, state, DialogTranslator(*FForm), &FForm->Messages());
+}
+
+bool TMainWindow::RunBlendDialog(TBlendDialogState& state)
+{
+    return RunBlendForm(this, state, DialogTranslator(*FForm));
 }
 
 bool TMainWindow::RunImagePaletteDialog(TImagePaletteDialogState& state)

@@ -56,6 +56,7 @@ public:
     TPaletteView* PageView(int index) const;
     QToolBar* ToolBar() const { return FToolBar; }
     QMenu* SampleMenu() const { return FSampleMenu; }
+    QMenu* CopyAsMenu() const { return FCopyAsMenu; }
     TReadProgressPanel* ProgressPanel() const { return FProgressPanel; }
     TColorPickerForm* ColorPicker() const { return FColorPicker; }
     // The contrast panel, the simulation notice and the accessibility dialogs.
@@ -89,6 +90,7 @@ public:
     void DockColorPicker() override;
     void LoadPickerColor(TColor color) override;
     void SampleMenuChanged() override;
+    void ReportColumnsChanged() override;
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
     void LanguageSettled(bool korean) override;
@@ -99,6 +101,7 @@ public:
     void ShowFilter() override;
     void FilterChanged() override;
     TFilterBar* FilterBar() const { return FFilterBar; }
+    bool RunBlendDialog(TBlendDialogState& state) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,6 +129,7 @@ private:
     TPaletteView* ViewOf(const TPalettePage& page) const;
     TPaletteView* ActivePageView() const;
     void ScheduleUpdate();
+    void FillCopyAsMenu();
     void OnTabChanged(int index);
     void ShowTabsHiddenForRead();
     // The filtered page gained, lost or reordered items: the filter sees them before its view.
@@ -142,6 +146,7 @@ private:
     QMenu* FPopupMenu1 = nullptr;
     QMenu* FPopupMenu2 = nullptr;
     QMenu* FPopupMenu3 = nullptr;
+    QMenu* FCopyAsMenu = nullptr;
     QMenu* FSampleMenu = nullptr;
     QMenu* FSortMenu = nullptr;
     TPageControl* FPageControl = nullptr;

@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include "app/mainform.h"
+#include "app/reportcolumns.h"
 #include "common/colormime.h"
 #include "palette/palettepage.h"
 
@@ -42,6 +43,11 @@ int TPaletteModel::DropItemOf(int row) const
     return rows.back() + 1;
 }
 
+int TPaletteModel::AllColumnCount()
+{
+    return FixedColumnCount + static_cast<int>(ReportColumns().size());
+}
+
 int TPaletteModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) return 0;
@@ -50,7 +56,7 @@ int TPaletteModel::rowCount(const QModelIndex& parent) const
 
 int TPaletteModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : AllColumnCount();
 }
 
 QVariant TPaletteModel::data(const QModelIndex& index, int role) const
@@ -66,8 +72,11 @@ QVariant TPaletteModel::data(const QModelIndex& index, int role) const
         case ColHtml: return QString::fromStdString(ColorToHtmlRGB(item.Color));
         case ColPhotoshop: return QString::fromStdString(ColorToPhotoshopRGB(item.Color));
         case ColWindows: return QString::fromStdString(ColorToWindowsRGB(item.Color));
-        default: return {};
+        default: break;
         }
+        if (index.column() < AllColumnCount())
+            return QString::fromStdString(ReportColumns()[static_cast<std::size_t>(index.column() - FixedColumnCount)].Text(item));
+        return {};
     case Qt::EditRole: return index.column() == ColName ? QString::fromStdString(item.Name) : QVariant();
     case ColorRole: return item.Color;
     case FrameRole: return item.Frame;
@@ -85,8 +94,11 @@ QVariant TPaletteModel::headerData(int section, Qt::Orientation orientation, int
     case ColHtml: return QStringLiteral("HTML RGB");
     case ColPhotoshop: return QStringLiteral("Photoshop RGB");
     case ColWindows: return QStringLiteral("Windows RGB");
-    default: return {};
+    default: break;
     }
+    if (section >= FixedColumnCount && section < AllColumnCount())
+        return QString::fromStdString(FForm.ReportColumnCaption(ReportColumns()[static_cast<std::size_t>(section - FixedColumnCount)]));
+    return {};
 }
 
 Qt::ItemFlags TPaletteModel::flags(const QModelIndex& index) const
@@ -144,7 +156,12 @@ void TPaletteModel::NotifyAppended(int first, int count)
 
 void TPaletteModel::NotifyChanged(int first, int last)
 {
-    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    emit dataChanged(index(first, 0), index(last, AllColumnCount() - 1));
+}
+
+void TPaletteModel::NotifyCaptionsChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, FixedColumnCount, AllColumnCount() - 1);
 }
 
 void TPaletteModel::NotifyReset()

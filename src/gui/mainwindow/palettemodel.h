@@ -9,14 +9,16 @@ class TPalettePage;
 
 namespace varnel::gui {
 
-// A Qt table over one core palette page: one row per colour, the columns of the report view.
-// It holds nothing of its own; texts are formed when a view asks for them, so a million
-// colours cost no more than the core items do. While the core's filter shows this page, the
-// rows are the filter's rows (TPageFilter), in its order; rows and items then differ.
+// A Qt table over one core palette page: one row per colour, the columns of the report view:
+// the name, the three text forms, then every optional column of the core's table
+// (app/reportcolumns.h), shown or hidden by the view. It holds nothing of its own; texts are
+// formed when a view asks for them, for the rows it paints, so a million colours cost no
+// more than the core items do. While the core's filter shows this page, the rows are the
+// filter's rows (TPageFilter), in its order; rows and items then differ.
 class TPaletteModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum TColumn { ColName, ColHtml, ColPhotoshop, ColWindows, ColumnCount };
+    enum TColumn { ColName, ColHtml, ColPhotoshop, ColWindows, FixedColumnCount };
     enum TRole { ColorRole = Qt::UserRole + 1, FrameRole, CutRole };
 
     TPaletteModel(TMainForm& form, TPalettePage& page, QObject* parent = nullptr);
@@ -29,6 +31,12 @@ public:
     int RowOfItem(int item) const;
     // The item a drop before `row` goes before (rowCount(): after the last row shown).
     int DropItemOf(int row) const;
+    // The fixed columns and the optional ones.
+    static int AllColumnCount();
+    // The model column of the core's optional column `index`.
+    static int OptionalColumn(int index) { return FixedColumnCount + index; }
+    // The captions of the optional columns follow the language.
+    void NotifyCaptionsChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

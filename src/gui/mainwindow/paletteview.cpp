@@ -15,6 +15,7 @@
 
 #include "app/mainform.h"
 #include "common/colormime.h"
+#include "app/reportcolumns.h"
 #include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "mainwindow/swatchdelegate.h"
@@ -25,7 +26,9 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr int kReportColumnWidths[TPaletteModel::ColumnCount] = {130, 120, 120, 120};
+constexpr int kReportColumnWidths[TPaletteModel::FixedColumnCount] = {130, 120, 120, 120};
+// The optional columns: wide enough for "oklch(62.8% 0.258 29.2)" and most colour names.
+constexpr int kOptionalColumnWidth = 200;
 constexpr int kDragSwatch = 32;
 constexpr qsizetype kMeasuredSelectionLimit = 512;
 
@@ -203,10 +206,28 @@ void TPaletteView::EnsureReportView()
     FReport->setSelectionModel(FSelection);
     FReport->header()->setStretchLastSection(false);
     FReport->header()->setSectionsMovable(false);
-    for (int c = 0; c < TPaletteModel::ColumnCount; ++c) FReport->setColumnWidth(c, kReportColumnWidths[c]);
+    for (int c = 0; c < TPaletteModel::FixedColumnCount; ++c) FReport->setColumnWidth(c, kReportColumnWidths[c]);
+    for (int c = TPaletteModel::FixedColumnCount; c < TPaletteModel::AllColumnCount(); ++c)
+        FReport->setColumnWidth(c, kOptionalColumnWidth);
+    ShowChosenColumns();
     SetupView(*FReport);
     FStack->addWidget(FReport);
     ApplyBackground();
+}
+
+void TPaletteView::ReportColumnsChanged()
+{
+    FModel->NotifyCaptionsChanged();
+    ShowChosenColumns();
+}
+
+void TPaletteView::ShowChosenColumns()
+{
+    // A hidden column is never painted, so its texts are never formed.
+    if (!FReport) return;
+    const auto columns = ReportColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        FReport->setColumnHidden(TPaletteModel::OptionalColumn(static_cast<int>(i)), !FForm.ReportColumnShown(columns[i]));
 }
 
 QAbstractItemView* TPaletteView::ActiveView()

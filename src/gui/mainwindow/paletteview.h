@@ -50,6 +50,8 @@ public:
     void ItemsReset();
     void ItemsReordered();
     void PageChanged();
+    // The optional report columns chosen, or their captions, changed.
+    void ReportColumnsChanged();
 
     void ScrollToItem(int index);
     void EditItemCaption(int index);
@@ -74,6 +76,7 @@ private:
     void ApplyViewStyle(TViewStyle style);
     void ApplyBackground();
     void EnsureReportView();
+    void ShowChosenColumns();
     void SetupView(QAbstractItemView& view);
     void SyncSelection(int first, int last);
     void SyncFilteredSelection();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,6 +15,8 @@
 #include "controls/dialogfont.h"
 #include "controls/hotkeyedit.h"
 #include "controls/radiogroup.h"
+#include "app/copyas.h"
+#include "options/templateeditform.h"
 
 namespace varnel::gui {
 
@@ -59,9 +62,10 @@ QGridLayout* FrameGrid(QGroupBox* frame)
 
 }  // namespace
 
-TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
+TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const TMessages* messages)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+                         Qt::MSWindowsFixedSizeDialogHint),
+      FMessages(messages ? *messages : TMessages{}), FTranslate(translate)
 {
     setObjectName(QStringLiteral("OptionForm"));
     setWindowTitle(QStringLiteral("환경 설정"));
@@ -75,7 +79,8 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     FClipboardCopy =
         Named(new TRadioGroup(QStringLiteral("색상 선택 시 클립보드로 색상 값 복사  "), 2, this), "rgClipboardCopy");
     FClipboardCopy->SetItems({QStringLiteral("None"), QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"),
-                              QStringLiteral("Windows RGB")});
+                              QStringLiteral("Windows RGB"), QStringLiteral("템플릿")});
+    FClipboardCopy->Button(kClipboardNamedTemplate)->setObjectName(QStringLiteral("rbClipboardTemplate"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 16, 7, 8);
@@ -83,6 +88,8 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate)
     column->addWidget(Sized(FDefaultNaming, {kGroupWidth, kNamingHeight}));
     column->addSpacing(2);
     column->addWidget(Sized(FClipboardCopy, {kGroupWidth, kClipboardHeight}));
+    column->addSpacing(4);
+    column->addWidget(BuildTemplateGroup());
     column->addSpacing(4);
     column->addWidget(BuildDropperGroup());
     column->addSpacing(4);
@@ -102,6 +109,92 @@ void TOptionForm::FitSize()
 {
     // Fixed, as designed, but never smaller than what the texts and the font need.
     setFixedSize(kDefaultSize.expandedTo(sizeHint()));
+}
+
+// The clipboard's template and the user's list: add, edit, remove.
+QGroupBox* TOptionForm::BuildTemplateGroup()
+{
+    auto* group = Sized(Named(new QGroupBox(QStringLiteral("복사 템플릿"), this), "gbTemplates"), {kGroupWidth, 0});
+    auto* chosenLabel = Named(new QLabel(QStringLiteral("선택 시 복사할 템플릿"), group), "lblClipboardTemplate");
+    FClipboardTemplate = Named(new QComboBox(group), "cbClipboardTemplate");
+    chosenLabel->setBuddy(FClipboardTemplate);
+    FTemplateList = Named(new QListWidget(group), "lvTemplates");
+    FTemplateList->setMinimumHeight(64);
+    FTemplateList->setMaximumHeight(90);
+    auto* add = Named(new QPushButton(QStringLiteral("추가..."), group), "btnTemplateAdd");
+    FTemplateEdit = Named(new QPushButton(QStringLiteral("편집..."), group), "btnTemplateEdit");
+    FTemplateRemove = Named(new QPushButton(QStringLiteral("삭제"), group), "btnTemplateRemove");
+    for (QPushButton* b : {add, FTemplateEdit, FTemplateRemove}) b->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, [this] { EditTemplate(-1); });
+    connect(FTemplateEdit, &QPushButton::clicked, this, [this] { EditTemplate(FTemplateList->currentRow()); });
+    connect(FTemplateRemove, &QPushButton::clicked, this, &TOptionForm::RemoveSelectedTemplate);
+    connect(FTemplateList, &QListWidget::itemDoubleClicked, this, [this] { EditTemplate(FTemplateList->currentRow()); });
+    connect(FTemplateList, &QListWidget::currentRowChanged, this, [this](int row) {
+        FTemplateEdit->setEnabled(row >= 0);
+        FTemplateRemove->setEnabled(row >= 0);
+    });
+    // The drop-down counts only while its choice is the clipboard's.
+    connect(FClipboardCopy->Button(kClipboardNamedTemplate), &QRadioButton::toggled, FClipboardTemplate,
+            &QWidget::setEnabled);
+    FClipboardTemplate->setEnabled(false);
+
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setSpacing(4);
+    grid->addWidget(chosenLabel, 0, 0);
+    grid->addWidget(FClipboardTemplate, 0, 1, 1, 2);
+    grid->addWidget(FTemplateList, 1, 0, 3, 2);
+    grid->addWidget(add, 1, 2);
+    grid->addWidget(FTemplateEdit, 2, 2);
+    grid->addWidget(FTemplateRemove, 3, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+void TOptionForm::ShowTemplates()
+{
+    const int row = FTemplateList->currentRow();
+    FTemplateList->clear();
+    for (const TNamedTemplate& t : FTemplates.Templates)
+        FTemplateList->addItem(QString::fromStdString(t.Name + "    " + t.Text));
+    FTemplateList->setCurrentRow(std::min(row, FTemplateList->count() - 1));
+    FTemplateEdit->setEnabled(FTemplateList->currentRow() >= 0);
+    FTemplateRemove->setEnabled(FTemplateList->currentRow() >= 0);
+
+    FClipboardTemplate->clear();
+    for (const TNamedTemplate& t : AllCopyTemplates(FTemplates.Templates))
+        FClipboardTemplate->addItem(QString::fromStdString(CopyTemplateCaption(t, FMessages)), QString::fromStdString(t.Name));
+    const int chosen = FClipboardTemplate->findData(QString::fromStdString(FTemplates.ClipboardTemplate));
+    FClipboardTemplate->setCurrentIndex(std::max(chosen, 0));
+}
+
+void TOptionForm::EditTemplate(int index)
+{
+    if (index >= static_cast<int>(FTemplates.Templates.size())) return;
+    TTemplateEditForm editor(this, FTemplates.Templates, index, FMessages, FTranslate);
+    if (index >= 0) editor.SetTemplate(FTemplates.Templates[static_cast<std::size_t>(index)]);
+    if (editor.exec() != QDialog::Accepted) return;
+    FTemplates.ClipboardCopy = FClipboardCopy->ItemIndex();
+    FTemplates.ClipboardTemplate = FClipboardTemplate->currentData().toString().toStdString();
+    if (index < 0) {
+        AddTemplate(FTemplates, editor.Template());
+        index = static_cast<int>(FTemplates.Templates.size()) - 1;
+    } else {
+        ReplaceTemplate(FTemplates, index, editor.Template());
+    }
+    ShowTemplates();
+    FTemplateList->setCurrentRow(index);
+}
+
+void TOptionForm::RemoveSelectedTemplate()
+{
+    const int index = FTemplateList->currentRow();
+    if (index < 0) return;
+    FTemplates.ClipboardCopy = FClipboardCopy->ItemIndex();
+    FTemplates.ClipboardTemplate = FClipboardTemplate->currentData().toString().toStdString();
+    RemoveTemplate(FTemplates, index);
+    FClipboardCopy->SetItemIndex(FTemplates.ClipboardCopy);
+    ShowTemplates();
 }
 
 QGroupBox* TOptionForm::BuildDropperGroup()
@@ -202,6 +295,9 @@ void TOptionForm::SetState(const TOptionDialogState& state)
 {
     FDefaultNaming->SetItemIndex(state.DefaultNaming);
     FClipboardCopy->SetItemIndex(state.ClipboardCopy);
+    FTemplates = state;
+    ShowTemplates();
+    FClipboardTemplate->setEnabled(state.ClipboardCopy == kClipboardNamedTemplate);
     FHotKey->SetValue(state.HotKey);
     FHotKeyCheck->setChecked(state.HotKeyChecked);
     FHideWindow->setChecked(state.HideWindow);
@@ -224,6 +320,10 @@ TOptionDialogState TOptionForm::State() const
     TOptionDialogState state;
     state.DefaultNaming = FDefaultNaming->ItemIndex();
     state.ClipboardCopy = FClipboardCopy->ItemIndex();
+    state.Templates = FTemplates.Templates;
+    state.ClipboardTemplate = state.ClipboardCopy == kClipboardNamedTemplate
+                                  ? FClipboardTemplate->currentData().toString().toStdString()
+                                  : FTemplates.ClipboardTemplate;
     state.HotKeyChecked = FHotKeyCheck->isChecked();
     state.HotKey = FHotKey->Value();
     state.HideWindow = FHideWindow->isChecked();
@@ -260,9 +360,10 @@ void TOptionForm::showEvent(QShowEvent* event)
     }
 }
 
-bool RunOptionForm(QWidget* owner, TOptionDialogState& state, const TTranslateHook& translate)
+bool RunOptionForm(QWidget* owner, TOptionDialogState& state, const TTranslateHook& translate,
+                   const TMessages* messages)
 {
-    TOptionForm form(owner, translate);
+    TOptionForm form(owner, translate, messages);
     form.SetState(state);
     if (form.exec() != QDialog::Accepted) return false;
     state = form.State();

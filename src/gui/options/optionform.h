@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -24,8 +25,9 @@ class TColorComboBox;
 class TOptionForm : public QDialog {
     Q_OBJECT
 public:
-    // Built with its Korean texts, then translated by `translate`.
-    explicit TOptionForm(QWidget* owner, const TTranslateHook& translate = {});
+    // Built with its Korean texts, then translated by `translate`; `messages` word the
+    // reasons a copy template is refused (the Korean ones when none are given).
+    explicit TOptionForm(QWidget* owner, const TTranslateHook& translate = {}, const TMessages* messages = nullptr);
 
     void SetState(const TOptionDialogState& state);
     TOptionDialogState State() const;
@@ -36,6 +38,7 @@ protected:
 
 private:
     // The frames and the button row, each built with its layout.
+    QGroupBox* BuildTemplateGroup();
     QGroupBox* BuildDropperGroup();
     QGroupBox* BuildBorderGroup();
     QGroupBox* BuildBackgroundGroup();
@@ -57,10 +60,23 @@ private:
     QRadioButton* FBackgroundCustom;
     TColorComboBox* FBackgroundColor;
     bool FCentred = false;
+
+    // The copy templates: the user's list as edited so far and the clipboard's choice.
+    void ShowTemplates();
+    void EditTemplate(int index);  // -1: a new one
+    void RemoveSelectedTemplate();
+    TOptionDialogState FTemplates;
+    TMessages FMessages;
+    TTranslateHook FTranslate;
+    QComboBox* FClipboardTemplate = nullptr;
+    QListWidget* FTemplateList = nullptr;
+    QPushButton* FTemplateEdit = nullptr;
+    QPushButton* FTemplateRemove = nullptr;
 };
 
 // Shows the dialog modally over `owner`, filled from `state`; on OK `state` takes what it
 // showed and true comes back. The dialog is destroyed before this returns.
-bool RunOptionForm(QWidget* owner, TOptionDialogState& state, const TTranslateHook& translate);
+bool RunOptionForm(QWidget* owner, TOptionDialogState& state, const TTranslateHook& translate,
+                   const TMessages* messages = nullptr);
 
 }  // namespace varnel::gui

@@ -1,6 +1,8 @@
 #include "tools/colorpickerform.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include "common/qtcolor.h"
 #include "controls/dialogfont.h"
+#include "images/commandimages.h"
 #include "tools/channelspinbox.h"
 #include "tools/colorfield.h"
 #include "tools/saturationslider.h"
@@ -58,6 +61,15 @@ public:
     }
 };
 
+// Asks for no room of its own: the designed panel keeps its size, and what is below it
+// takes whatever height the dock has left, scrolling.
+class TExtrasScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
 // The hex box asks for six digits of room rather than a line edit's usual seventeen.
 class THexEdit : public QLineEdit {
 public:
@@ -91,8 +103,8 @@ TColorPickerForm::TColorPickerForm(TMainForm& form, QWidget* parent) : QDockWidg
     column->addLayout(BuildField(client));
     column->addLayout(BuildShadeRows(client));
     column->addLayout(BuildChannels(client));
-    // A taller dock leaves the controls at the top, as designed.
-    column->addStretch(1);
+    // The designed controls stay at the top; what follows takes the rest and scrolls.
+    column->addWidget(BuildExtras(client), 1);
     setWidget(client);
 }
 
@@ -227,6 +239,143 @@ QLayout* TColorPickerForm::BuildChannels(QWidget* client)
     grid->setRowMinimumHeight(3, kAddSize.height());
     grid->setColumnStretch(3, 1);
     return grid;
+}
+
+namespace {
+
+constexpr int kCopyImage = 7;  // the Copy command's image
+// Component names of the space lines' copy buttons, in the order of kColorForms.
+constexpr const char* kCopyButtonNames[kSpaceLines] = {"btnCopyHsl", "btnCopyHsv", "btnCopyCmyk", "btnCopyLab",
+                                                       "btnCopyLch", "btnCopyOklch", "btnCopyName"};
+// The rows' frames and add buttons, in the order of kHarmonies and then the ramp.
+constexpr const char* kRowGroupNames[kDerivedRows] = {"gbComplementary", "gbAnalogous", "gbTriadic",
+                                                      "gbSplitComplementary", "gbTetradic", "gbRamp"};
+constexpr const char* kRowButtonNames[kDerivedRows] = {"btnAddComplementary", "btnAddAnalogous", "btnAddTriadic",
+                                                       "btnAddSplitComplementary", "btnAddTetradic", "btnAddRamp"};
+const char* const kRowTitles[kDerivedRows] = {"보색", "유사색", "삼각 배색", "분할 보색", "사각 배색", "명암 단계 (OKLCH)"};
+
+}  // namespace
+
+QWidget* TColorPickerForm::BuildExtras(QWidget* client)
+{
+    auto* scroll = new TExtrasScroll(client);
+    scroll->setObjectName(QStringLiteral("ExtrasScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget(scroll);
+    inner->setObjectName(QStringLiteral("Extras"));
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(2);
+    column->addWidget(BuildSpaceLines(inner));
+    for (int row = 0; row < kDerivedRows; ++row) column->addWidget(BuildDerivedRow(inner, row));
+    column->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+QWidget* TColorPickerForm::BuildSpaceLines(QWidget* parent)
+{
+    auto* group = new QGroupBox(QStringLiteral("색 공간"), parent);
+    group->setObjectName(QStringLiteral("gbSpaces"));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(4, 2, 4, 4);
+    grid->setSpacing(2);
+    for (int line = 0; line < kSpaceLines; ++line) {
+        // Read-only, but the text can be selected and copied with the keyboard too.
+        auto* text = new QLineEdit(group);
+        text->setObjectName(QStringLiteral("edtSpace%1").arg(line + 1));
+        text->setReadOnly(true);
+        text->setMinimumWidth(60);
+        grid->addWidget(text, line, 0);
+        FSpaceLines[line] = text;
+        SetSpaceLine(line, FLogic.SpaceLine(line));
+        auto* copy = new QToolButton(group);
+        copy->setObjectName(QString::fromLatin1(kCopyButtonNames[line]));
+        copy->setIcon(CommandImage(kCopyImage));
+        copy->setText(QStringLiteral("복사"));  // shown by screen readers, not beside the icon
+        copy->setToolTip(QStringLiteral("복사"));
+        copy->setAutoRaise(true);
+        connect(copy, &QToolButton::clicked, this, [this, line] { FLogic.CopySpaceLine(line); });
+        grid->addWidget(copy, line, 1);
+    }
+    grid->setColumnStretch(0, 1);
+    return group;
+}
+
+QWidget* TColorPickerForm::BuildDerivedRow(QWidget* parent, int row)
+{
+    auto* group = new QGroupBox(QString::fromUtf8(kRowTitles[row]), parent);
+    group->setObjectName(QString::fromLatin1(kRowGroupNames[row]));
+    auto* rows = new QVBoxLayout(group);
+    rows->setContentsMargins(4, 2, 4, 4);
+    rows->setSpacing(2);
+    auto* swatches = new QWidget(group);
+    auto* swatchLayout = new QHBoxLayout(swatches);
+    swatchLayout->setContentsMargins(0, 0, 0, 0);
+    swatchLayout->setSpacing(kShadeSpacing);
+    FDerivedSwatchRows[row] = swatches;
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(kShadeSpacing);
+    layout->addWidget(swatches);
+    layout->addStretch(1);
+    // The ramp's row of up to nine swatches takes the panel's width; its step count and
+    // button go on a line of their own.
+    auto* controls = row == kRampRow ? new QHBoxLayout : layout;
+    rows->addLayout(layout);
+    if (controls != layout) {
+        controls->addStretch(1);
+        rows->addLayout(controls);
+    }
+    if (row == kRampRow) {
+        FRampSteps = new QSpinBox(group);
+        FRampSteps->setObjectName(QStringLiteral("edtRampSteps"));
+        FRampSteps->setRange(kMinRampSteps, kMaxRampSteps);
+        FRampSteps->setValue(FLogic.RampSteps());
+        FRampSteps->setAccessibleName(QString::fromUtf8(kRowTitles[row]));
+        connect(FRampSteps, &QSpinBox::valueChanged, this, [this](int steps) { FLogic.SetRampSteps(steps); });
+        controls->addWidget(FRampSteps);
+    }
+    auto* add = new TTextButton(QStringLiteral("추가"), group);
+    add->setObjectName(QString::fromLatin1(kRowButtonNames[row]));
+    add->setMinimumSize(kRowButtonSize);
+    connect(add, &QPushButton::clicked, this, [this, row] { FLogic.AddDerivedRow(row); });
+    controls->addWidget(add);
+    SetDerivedRow(row, FLogic.DerivedRow(row));
+    return group;
+}
+
+void TColorPickerForm::SetDerivedRow(int row, const std::vector<TColor>& colors)
+{
+    if (row < 0 || row >= kDerivedRows || !FDerivedSwatchRows[row]) return;
+    std::vector<TSwatch*>& swatches = FDerivedSwatches[row];
+    // The ramp's length changes with its step count; the harmonies' never do.
+    while (swatches.size() < colors.size()) {
+        auto* swatch = new TSwatch(FDerivedSwatchRows[row]);
+        swatch->setFixedSize(kShadeSize);
+        const int index = static_cast<int>(swatches.size());
+        connect(swatch, &TSwatch::Released, this, [this, row, index] { FLogic.AddDerivedColor(row, index); });
+        FDerivedSwatchRows[row]->layout()->addWidget(swatch);
+        swatches.push_back(swatch);
+    }
+    while (swatches.size() > colors.size()) {
+        delete swatches.back();
+        swatches.pop_back();
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        swatches[i]->SetColor(ToQColor(colors[i]));
+        swatches[i]->setToolTip(QString::fromStdString(ShadeHint(colors[i])));
+    }
+}
+
+void TColorPickerForm::SetSpaceLine(int line, const std::string& text)
+{
+    if (line < 0 || line >= kSpaceLines || !FSpaceLines[line]) return;
+    FSpaceLines[line]->setText(QString::fromStdString(text));
+    FSpaceLines[line]->setCursorPosition(0);
+    // The narrow panel may cut a line short; the whole text shows over it.
+    FSpaceLines[line]->setToolTip(QString::fromStdString(text));
 }
 
 TColorPickerForm::~TColorPickerForm() = default;

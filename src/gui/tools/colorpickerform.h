@@ -44,6 +44,8 @@ public:
     void SetSpinValue(int box, int value) override;
     void SetHexText(const std::string& text) override;
     void SetShade(TShadeId id, TColor color, const std::string& hint) override;
+    void SetDerivedRow(int row, const std::vector<TColor>& colors) override;
+    void SetSpaceLine(int line, const std::string& text) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +55,11 @@ private:
     QLayout* BuildField(QWidget* client);
     QLayout* BuildShadeRows(QWidget* client);
     QLayout* BuildChannels(QWidget* client);
+    // Below the designed panel, scrolling when the dock is short: the colour in every
+    // space, its harmonies and its lightness ramp.
+    QWidget* BuildExtras(QWidget* client);
+    QWidget* BuildSpaceLines(QWidget* parent);
+    QWidget* BuildDerivedRow(QWidget* parent, int row);
 
     TSwatch* ShadeSwatch(TShadeId id) const;
 
@@ -68,6 +75,10 @@ private:
     QLineEdit* FHexEdit = nullptr;
     TSwatch* FPreview = nullptr;
     QPushButton* FAddButton = nullptr;
+    std::array<QLineEdit*, kSpaceLines> FSpaceLines{};
+    std::array<QWidget*, kDerivedRows> FDerivedSwatchRows{};
+    std::array<std::vector<TSwatch*>, kDerivedRows> FDerivedSwatches{};
+    QSpinBox* FRampSteps = nullptr;
 };
 
 }  // namespace varnel::gui

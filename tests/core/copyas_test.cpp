@@ -1,0 +1,96 @@
+// Copy as: the selected colours through a template, and the clipboard option naming any
+// template.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/copyas.h"
+#include "color/copytemplate.h"
+#include "support/appfixture.h"
+
+namespace varnel::test {
+namespace {
+
+constexpr TColor kOrange = RGB(255, 128, 0);
+
+class CopyAsTest : public TAppFixture {
+protected:
+    std::size_t IndexOf(const std::string& caption)
+    {
+        const auto choices = Form->CopyAsChoices();
+        const auto it = std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return c.Caption == caption; });
+        EXPECT_NE(it, choices.end()) << caption;
+        return static_cast<std::size_t>(it - choices.begin());
+    }
+};
+
+TEST_F(CopyAsTest, CopiesEverySelectedColourOnALineOfItsOwn)
+{
+    Form->AddColorItem("Red", clRed, false);
+    Form->AddColorItem("Green", RGB(0, 128, 0), false);
+    Form->AddColorItem("Sky Blue", RGB(0, 0, 255), false);
+    Select({0, 2});
+    Platform.Clipboard.clear();
+    Form->CopyAs(IndexOf("Qt"));
+    Form->CopyAs(IndexOf("CSS oklch()"));
+    Form->CopyAs(IndexOf("SCSS variable"));
+    EXPECT_EQ(Platform.Clipboard, (std::vector<std::string>{
+                                      "QColor(255, 0, 0)\nQColor(0, 0, 255)",
+                                      "oklch(62.8% 0.2577 29.23)\noklch(45.2% 0.3132 264.05)",
+                                      "$red: #ff0000;\n$sky-blue: #0000ff;",
+                                  }));
+}
+
+TEST_F(CopyAsTest, ChoicesAreTheBuiltinsThenTheUsersWithAPreviewOfTheFirstSelected)
+{
+    Form->Settings().CopyTemplates = {{"Mine", "[{r};{g};{b}]"}, {"Broken", "{r} {nope}"}};
+    Form->AddColorItem("", kOrange, false);
+    auto choices = Form->CopyAsChoices();
+    ASSERT_EQ(choices.size(), BuiltinTemplates().size() + 2);
+    EXPECT_EQ(choices[0].Caption, "HTML");
+    for (const auto& c : choices) EXPECT_EQ(c.Preview, "") << c.Caption;  // nothing selected
+
+    Select({0});
+    choices = Form->CopyAsChoices();
+    EXPECT_EQ(choices[0].Preview, "#FF8000");
+    EXPECT_EQ(choices[choices.size() - 2].Caption, "Mine");
+    EXPECT_EQ(choices[choices.size() - 2].Preview, "[255;128;0]");
+    EXPECT_EQ(choices.back().Preview, "");
+
+    // A template that does not parse copies nothing rather than something half made;
+    // an index past the list and an empty selection do nothing either.
+    Platform.Clipboard.clear();
+    Form->CopyAs(choices.size() - 1);
+    Form->CopyAs(choices.size());
+    Select({});
+    Form->CopyAs(0);
+    EXPECT_TRUE(Platform.Clipboard.empty());
+}
+
+TEST_F(CopyAsTest, TheClipboardOptionMayNameAnyTemplate)
+{
+    Form->Settings().CopyTemplates = {{"Mine", "[{r};{g};{b}]"}};
+    const struct {
+        int Option;
+        const char* Name;
+        std::vector<std::string> Copied;
+    } cases[] = {
+        {1, "Mine", {"#FF8000"}},  // the old values ignore the name
+        {3, "", {"(255,128,0)"}},
+        {kClipboardNamedTemplate, "CSS rgb()", {"rgb(255 128 0)"}},
+        {kClipboardNamedTemplate, "Mine", {"[255;128;0]"}},
+        {kClipboardNamedTemplate, "Removed since", {}},
+        {kClipboardNamedTemplate, "", {}},
+    };
+    for (const auto& c : cases) {
+        Form->Settings().OptionClipboard = c.Option;
+        Form->Settings().OptionClipboardTemplate = c.Name;
+        Platform.Clipboard.clear();
+        Form->AddColorItem("", kOrange, true);
+        EXPECT_EQ(Platform.Clipboard, c.Copied) << c.Option << " " << c.Name;
+    }
+}
+
+}  // namespace
+}  // namespace varnel::test
