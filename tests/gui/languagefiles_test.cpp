@@ -22,6 +22,8 @@
 #include "about/aboutform.h"
 #include "access/accesswindows.h"
 #include "access/contrastform.h"
+#include "access/contrasttableform.h"
+#include "app/contrasttablelogic.h"
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
@@ -77,6 +79,17 @@ TWindowUnderTest ContrastPanel()
             {"lblRatio", "lblMarkAA", "lblMarkAALarge", "lblMarkAAA", "lblMarkAAALarge", "lblMarkUI", "lblLc", "lblBand",
              "lblFix1", "lblFix2", "lblFix3", "lblFix4", "lblFixNote"},
             main.Release};
+}
+
+// The contrast table of two colours, as the Tools menu opens it.
+TWindowUnderTest ContrastTable()
+{
+    TWindowUnderTest main = MainWindow();
+    auto* window = static_cast<TMainWindow*>(main.Window);
+    auto table = std::make_shared<TContrastTableLogic>(
+        window->Form(), "Page", std::vector<TColorItem>{TColorItem{"a", RGB(0, 0, 0)}, TColorItem{"b", RGB(255, 255, 255)}});
+    auto* dialog = new TContrastTableForm(*table, nullptr);
+    return {dialog, {"lblPageName"}, [dialog, table, main] { delete dialog; main.Release(); }};
 }
 
 // A dialog as the main window builds it, translated by nothing yet.
@@ -271,6 +284,7 @@ private:
         QTest::newRow("main window") << QString("MainForm");
         QTest::newRow("colour picker") << QString("ColorPickerForm");
         QTest::newRow("contrast panel") << QString("ContrastForm");
+        QTest::newRow("contrast table") << QString("ContrastTableForm");
         QTest::newRow("options dialog") << QString("OptionForm");
         QTest::newRow("About box") << QString("AboutForm");
         QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
@@ -280,6 +294,7 @@ private:
         if (section == "MainForm") return MainWindow();
         if (section == "ColorPickerForm") return ColorPicker();
         if (section == "ContrastForm") return ContrastPanel();
+        if (section == "ContrastTableForm") return ContrastTable();
         if (section == "OptionForm") return OptionDialog();
         if (section == "AboutForm") return AboutBox();
         if (section == "ImagePaletteForm") return ImagePaletteDialog();

@@ -25,7 +25,7 @@ enum class TCommandId {
     // A palette made from a picture.
     acImportImage,
     // Contrast and colour vision.
-    acViewContrast,
+    acViewContrast, acToolContrastTable,
     // Colours copied in other programs, from the system clipboard.
     acEditPasteColors,
     Count

@@ -206,6 +206,9 @@ public:
     TContrastPanelLogic& Contrast() { return *FContrast; }
     const TAccessTexts& AccessTexts() const { return FAccessTexts; }
     void acViewContrastExecute();
+    // The grid of ratios of the active page's colours (of its selection, when two or more
+    // are selected).
+    void acToolContrastTableExecute();
     // The dropper's foreground and background keys: the colour goes into the contrast panel,
     // which shows itself.
     void PickContrastColor(TContrastSlot slot, TColor color);

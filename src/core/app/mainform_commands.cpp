@@ -22,6 +22,7 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditDelete: return page && page->SelectedCount() > 0;
     case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
     case C::acEditSelectAll: return page && page->Count() >= 1;
+    case C::acToolContrastTable: return page && page->Count() >= 2;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
     case C::acEditPasteColors: return page != nullptr;
@@ -96,6 +97,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acImportImage: acImportImageExecute(); break;
     case C::acViewContrast: acViewContrastExecute(); break;
     case C::acEditPasteColors: acEditPasteColorsExecute(); break;
+    case C::acToolContrastTable: acToolContrastTableExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "access/contrastform.h"
+#include "access/contrasttableform.h"
 #include "app/mainform.h"
 #include "language/qttranslatableform.h"
 #include "mainwindow/mainwindow.h"
@@ -69,7 +70,20 @@ TTranslatableForm* TAccessWindows::ContrastPanelTarget()
 
 void TAccessWindows::SimulationChanged() {}
 
-void TAccessWindows::RunContrastTable(TContrastTableLogic&) {}
+TTranslateHook TAccessWindows::Translator() const
+{
+    return [this](QWidget& window) {
+        TQtTranslatableForm target(&window);
+        FWindow.Form().ApplyLanguage(target);
+    };
+}
+
+void TAccessWindows::RunContrastTable(TContrastTableLogic& table)
+{
+    TContrastTableForm form(table, &FWindow, Translator());
+    if (FBeforeDialog) FBeforeDialog(form);
+    form.exec();
+}
 
 void TAccessWindows::RunPageCheck(TPageCheckLogic&) {}
 

@@ -242,6 +242,8 @@ void TMainWindow::CreateMenus()
     QMenu* tool = menu(bar, "mnTool", QStringLiteral("도구"));
     add(tool, {C::acToolDropper, C::acToolAddColor, C::acToolWebColor});
     tool->addSeparator();
+    add(tool, {C::acToolContrastTable});
+    tool->addSeparator();
     FSampleMenu = menu(tool, "mnSample", QStringLiteral("샘플 팔레트 목록"));
     tool->addMenu(FSampleMenu);
     tool->addSeparator();
