@@ -113,6 +113,16 @@ void BM_PaintViewport(benchmark::State& state)
 }
 BENCHMARK(BM_PaintViewport)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The same paint with a colour-vision simulation on: every visible swatch worked out as seen.
+void BM_PaintViewportSimulated(benchmark::State& state)
+{
+    TBigWindow w(static_cast<int>(state.range(0)));
+    w.Window->Form().Execute(TCommandId::acViewSimulateDeutan);
+    for (auto _ : state) w.View().ActiveView()->viewport()->repaint();
+    w.Window->Form().Execute(TCommandId::acViewSimulateOff);
+}
+BENCHMARK(BM_PaintViewportSimulated)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -26,6 +26,8 @@ enum class TCommandId {
     acImportImage,
     // Contrast and colour vision.
     acViewContrast, acToolContrastTable,
+    acViewSimulateOff, acViewSimulateProtan, acViewSimulateDeutan, acViewSimulateTritan, acViewSimulateAchroma,
+    acViewSimulateSeverity, acToolCheckPage,
     // Colours copied in other programs, from the system clipboard.
     acEditPasteColors,
     Count

@@ -22,7 +22,8 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditDelete: return page && page->SelectedCount() > 0;
     case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
     case C::acEditSelectAll: return page && page->Count() >= 1;
-    case C::acToolContrastTable: return page && page->Count() >= 2;
+    case C::acToolContrastTable:
+    case C::acToolCheckPage: return page && page->Count() >= 2;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
     case C::acEditPasteColors: return page != nullptr;
@@ -45,6 +46,11 @@ bool TMainForm::IsChecked(TCommandId id) const
     case C::acViewSmallIcon: return style == TViewStyle::SmallIcon;
     case C::acViewList: return style == TViewStyle::List;
     case C::acViewReport: return style == TViewStyle::Report;
+    case C::acViewSimulateOff: return FSimulation.Deficiency() == TVisionDeficiency::None;
+    case C::acViewSimulateProtan: return FSimulation.Deficiency() == TVisionDeficiency::Protan;
+    case C::acViewSimulateDeutan: return FSimulation.Deficiency() == TVisionDeficiency::Deutan;
+    case C::acViewSimulateTritan: return FSimulation.Deficiency() == TVisionDeficiency::Tritan;
+    case C::acViewSimulateAchroma: return FSimulation.Deficiency() == TVisionDeficiency::Achroma;
     default: return false;
     }
 }
@@ -98,6 +104,13 @@ bool TMainForm::Execute(TCommandId id)
     case C::acViewContrast: acViewContrastExecute(); break;
     case C::acEditPasteColors: acEditPasteColorsExecute(); break;
     case C::acToolContrastTable: acToolContrastTableExecute(); break;
+    case C::acViewSimulateOff: SetSimulation(TVisionDeficiency::None); break;
+    case C::acViewSimulateProtan: SetSimulation(TVisionDeficiency::Protan); break;
+    case C::acViewSimulateDeutan: SetSimulation(TVisionDeficiency::Deutan); break;
+    case C::acViewSimulateTritan: SetSimulation(TVisionDeficiency::Tritan); break;
+    case C::acViewSimulateAchroma: SetSimulation(TVisionDeficiency::Achroma); break;
+    case C::acViewSimulateSeverity: acViewSimulateSeverityExecute(); break;
+    case C::acToolCheckPage: acToolCheckPageExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }
