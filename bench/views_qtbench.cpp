@@ -167,6 +167,15 @@ void BM_FilterNearShown(benchmark::State& state) { FilterShown(state, "near #336
 BENCHMARK(BM_FilterNearShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_FilterEveryNameShown(benchmark::State& state) { FilterShown(state, "c"); }
 BENCHMARK(BM_FilterEveryNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The same paint with a colour-vision simulation on: every visible swatch worked out as seen.
+void BM_PaintViewportSimulated(benchmark::State& state)
+{
+    TBigWindow w(static_cast<int>(state.range(0)));
+    w.Window->Form().Execute(TCommandId::acViewSimulateDeutan);
+    for (auto _ : state) w.View().ActiveView()->viewport()->repaint();
+    w.Window->Form().Execute(TCommandId::acViewSimulateOff);
+}
+BENCHMARK(BM_PaintViewportSimulated)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

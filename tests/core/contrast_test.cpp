@@ -155,6 +155,15 @@ TEST(ContrastTable, GridIsSymmetricAndExportsEscape)
     EXPECT_NE(csv.find("\"Ink, \"\"dark\"\" #000000\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"'=SUM(A1) #FFFFFF\""), std::string::npos) << csv;
     EXPECT_NE(csv.find("21.00"), std::string::npos);
+    // Every cell a spreadsheet would read as a formula is guarded, also behind a tab or a
+    // carriage return, which some spreadsheets skip before looking for one.
+    const std::vector<TColorItem> formulas = {TColorItem{"+1", C("#000")}, TColorItem{"-1", C("#111")},
+                                              TColorItem{"@SUM(A1)", C("#222")}, TColorItem{"\t=1", C("#333")},
+                                              TColorItem{"\r=1", C("#444")}};
+    const std::string guarded = WriteContrastTableCsv(formulas);
+    for (const char* cell : {"\"'+1 #000000\"", "\"'-1 #111111\"", "\"'@SUM(A1) #222222\"", "\"'\t=1 #333333\"",
+                             "\"'\r=1 #444444\""})
+        EXPECT_NE(guarded.find(cell), std::string::npos) << cell << " in " << guarded;
     const std::string html = WriteContrastTableHtml("Page <1>", items);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_NE(html.find("&lt;b&gt;"), std::string::npos);

@@ -53,6 +53,26 @@ TEST(VisionSimulation, SeverityEndsAndKeys)
     EXPECT_FALSE(VisionDeficiencyFromKey("tritanopia").has_value());
 }
 
+TEST(VisionSimulation, SeverityTypedAsNumberOrPercent)
+{
+    struct TCase {
+        const char* Text;
+        std::optional<double> Severity;
+    };
+    const TCase cases[] = {
+        {"0.6", 0.6}, {" 1 ", 1.0}, {"0", 0.0}, {"60%", 0.6}, {"60 %", 0.6}, {"100%", 1.0},
+        {"", std::nullopt}, {"%", std::nullopt}, {"1.5", std::nullopt}, {"-0.1", std::nullopt},
+        {"101%", std::nullopt}, {"0,6", std::nullopt}, {"nan", std::nullopt}, {"60%%", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        const std::optional<double> got = ParseSeverity(c.Text);
+        ASSERT_EQ(got.has_value(), c.Severity.has_value()) << '"' << c.Text << '"';
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.Severity) << c.Text;
+        }
+    }
+}
+
 TEST(ConfusedPairs, RedAndGreenMergeForADeutanButNotForATritan)
 {
     // Red and a green of about the same lightness fall together for red-green deficiencies;

@@ -23,6 +23,10 @@
 #include "access/accesswindows.h"
 #include "access/contrastform.h"
 #include "blend/blendform.h"
+#include "access/contrasttableform.h"
+#include "access/pagecheckform.h"
+#include "app/pagecheck.h"
+#include "app/contrasttablelogic.h"
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
@@ -79,6 +83,28 @@ TWindowUnderTest ContrastPanel()
             {"lblRatio", "lblMarkAA", "lblMarkAALarge", "lblMarkAAA", "lblMarkAAALarge", "lblMarkUI", "lblLc", "lblBand",
              "lblFix1", "lblFix2", "lblFix3", "lblFix4", "lblFixNote"},
             main.Release};
+}
+
+// The contrast table of two colours, as the Tools menu opens it.
+TWindowUnderTest ContrastTable()
+{
+    TWindowUnderTest main = MainWindow();
+    auto* window = static_cast<TMainWindow*>(main.Window);
+    auto table = std::make_shared<TContrastTableLogic>(
+        window->Form(), "Page", std::vector<TColorItem>{TColorItem{"a", RGB(0, 0, 0)}, TColorItem{"b", RGB(255, 255, 255)}});
+    auto* dialog = new TContrastTableForm(*table, nullptr);
+    return {dialog, {"lblPageName"}, [dialog, table, main] { delete dialog; main.Release(); }};
+}
+
+// The page check of three colours, as the Tools menu opens it.
+TWindowUnderTest PageCheck()
+{
+    TWindowUnderTest main = MainWindow();
+    auto* window = static_cast<TMainWindow*>(main.Window);
+    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0, 0, 255)}) window->Form().AddColorItem("", c, false);
+    auto check = std::make_shared<TPageCheckLogic>(window->Form(), *window->Form().ActivePage());
+    auto* dialog = new TPageCheckForm(*check, window->Form().AccessTexts(), nullptr);
+    return {dialog, {"lblNone"}, [dialog, check, main] { delete dialog; main.Release(); }};
 }
 
 // A dialog as the main window builds it, translated by nothing yet.
@@ -285,6 +311,8 @@ private:
         QTest::newRow("main window") << QString("MainForm");
         QTest::newRow("colour picker") << QString("ColorPickerForm");
         QTest::newRow("contrast panel") << QString("ContrastForm");
+        QTest::newRow("contrast table") << QString("ContrastTableForm");
+        QTest::newRow("page check") << QString("PageCheckForm");
         QTest::newRow("options dialog") << QString("OptionForm");
         QTest::newRow("About box") << QString("AboutForm");
         QTest::newRow("picture palette dialog") << QString("ImagePaletteForm");
@@ -296,6 +324,8 @@ private:
         if (section == "MainForm") return MainWindow();
         if (section == "ColorPickerForm") return ColorPicker();
         if (section == "ContrastForm") return ContrastPanel();
+        if (section == "ContrastTableForm") return ContrastTable();
+        if (section == "PageCheckForm") return PageCheck();
         if (section == "OptionForm") return OptionDialog();
         if (section == "AboutForm") return AboutBox();
         if (section == "ImagePaletteForm") return ImagePaletteDialog();

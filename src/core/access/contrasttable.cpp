@@ -50,7 +50,10 @@ std::string Label(const TColorItem& item)
 
 void AppendCsvField(std::string& out, const std::string& text)
 {
-    const bool formula = !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
+    // What a spreadsheet reads as the start of a formula; some skip a tab or a carriage
+    // return before looking, so those start one as well.
+    constexpr std::string_view kFormulaStarts("=+-@\t\r", 6);
+    const bool formula = !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;
     const bool quote = formula || text.find_first_of(",\"\r\n") != std::string::npos;
     if (quote) out.push_back('"');
     if (formula) out.push_back('\'');

@@ -33,7 +33,8 @@ private:
 
 // Comma-separated values, one header row of the colours and one row per text colour, ratios to
 // two decimals, lines ending in CR LF. Names are quoted when they hold a comma, quote or line
-// break, and those a spreadsheet would take for a formula (= + - @ first) are prefixed with '.
+// break, and those a spreadsheet would take for a formula (= + - @, tab or carriage return
+// first) are prefixed with '.
 std::string WriteContrastTableCsv(std::span<const TColorItem> items);
 // An HTML page with the grid, each cell coloured by its grade; texts escaped as in the colour
 // table.

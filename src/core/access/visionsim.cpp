@@ -1,6 +1,7 @@
 #include "access/visionsim.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -117,6 +118,26 @@ TColor TVisionSimulation::Apply(TColor c) const
     for (int r = 0; r < 3; ++r) out[r] = FMatrix[r][0] * v[0] + FMatrix[r][1] * v[1] + FMatrix[r][2] * v[2];
     // The dichromat's gamut lies within sRGB up to rounding: clipping only trims that.
     return ToColor(ClipToSrgb(ToGamma(TLinearRgb{out[0], out[1], out[2]})));
+}
+
+std::optional<double> ParseSeverity(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    bool percent = false;
+    if (!text.empty() && text.back() == '%') {
+        percent = true;
+        text.remove_suffix(1);
+        while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    }
+    double value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    if (percent) value /= 100;
+    if (value < 0 || value > 1) return std::nullopt;
+    return value;
 }
 
 std::vector<TConfusedPair> FindConfusedPairs(std::span<const TColor> colors, const TVisionSimulation& simulation,

@@ -41,6 +41,10 @@ private:
     double FMatrix[3][3];
 };
 
+// A severity typed by the user: a number from 0 to 1, or a percentage from 0% to 100%
+// ("0.6", "60%", "60 %"); blanks around it are allowed. Anything else gives nothing.
+std::optional<double> ParseSeverity(std::string_view text);
+
 // Pairs of colours that the deficiency makes hard to tell apart: OKLab distance below the
 // threshold once simulated, while it was at least the threshold without. Indexes into the
 // colours given, each pair once (First < Second), ordered by simulated distance.

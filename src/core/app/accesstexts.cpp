@@ -15,7 +15,7 @@ struct TTextKey {
     std::string TAccessTexts::*Field;
 };
 
-constexpr std::array<TTextKey, 25> kTextKeys{{
+constexpr std::array<TTextKey, 24> kTextKeys{{
     {"msgContrastPass", &TAccessTexts::msgContrastPass},
     {"msgContrastFail", &TAccessTexts::msgContrastFail},
     {"msgApcaBodyText", &TAccessTexts::msgApcaBodyText},
@@ -40,7 +40,6 @@ constexpr std::array<TTextKey, 25> kTextKeys{{
     {"msgSeverityPrompt", &TAccessTexts::msgSeverityPrompt},
     {"msgBadSeverity", &TAccessTexts::msgBadSeverity},
     {"msgNoConfusion", &TAccessTexts::msgNoConfusion},
-    {"msgContrastTableTooSmall", &TAccessTexts::msgContrastTableTooSmall},
 }};
 
 void Replace(std::string& text, std::string_view field, const std::string& value)
@@ -88,7 +87,6 @@ TAccessTexts EnglishAccessTexts()
     t.msgSeverityPrompt = "Severity (0-1 or 0-100%)";
     t.msgBadSeverity = "The severity is a number from 0 to 1 or a percentage from 0% to 100%.";
     t.msgNoConfusion = "No pair of colors becomes hard to tell apart.";
-    t.msgContrastTableTooSmall = "The contrast table needs at least two colors.";
     return t;
 }
 

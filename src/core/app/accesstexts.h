@@ -40,7 +40,6 @@ struct TAccessTexts {
     std::string msgSeverityPrompt = "강도 (0–1 또는 0–100%)";
     std::string msgBadSeverity = "강도는 0에서 1 사이의 수나 0%에서 100% 사이의 백분율입니다.";
     std::string msgNoConfusion = "구별하기 어려워지는 색상 쌍이 없습니다.";
-    std::string msgContrastTableTooSmall = "명암비 표에는 색상이 두 개 이상 있어야 합니다.";
 };
 
 // The texts of the language file in use, each falling back to its built-in default.

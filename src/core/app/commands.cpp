@@ -69,6 +69,15 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acViewColumnOklch, "acViewColumnOklch", "보기", "OKLCH", "OKLCH 열", -1, 0, true, 0},
     {C::acViewColumnName, "acViewColumnName", "보기", "가장 가까운 색 이름", "가장 가까운 색 이름 열", -1, 0, true, 0},
     {C::acToolBlend, "acToolBlend", "도구", "색상 섞기...", "선택한 두 색상 사이의 색상 추가", -1, 0, false, 0},
+    {C::acToolContrastTable, "acToolContrastTable", "도구", "명암비 표...", "명암비 표", -1, 0, false, 0},
+    // The colour-vision simulations: one radio group of their own.
+    {C::acViewSimulateOff, "acViewSimulateOff", "보기", "끄기", "색각 시뮬레이션 끄기", -1, 0, true, 2},
+    {C::acViewSimulateProtan, "acViewSimulateProtan", "보기", "적색맹", "적색맹으로 보기", -1, 0, true, 2},
+    {C::acViewSimulateDeutan, "acViewSimulateDeutan", "보기", "녹색맹", "녹색맹으로 보기", -1, 0, true, 2},
+    {C::acViewSimulateTritan, "acViewSimulateTritan", "보기", "청색맹", "청색맹으로 보기", -1, 0, true, 2},
+    {C::acViewSimulateAchroma, "acViewSimulateAchroma", "보기", "전색맹", "전색맹으로 보기", -1, 0, true, 2},
+    {C::acViewSimulateSeverity, "acViewSimulateSeverity", "보기", "강도...", "시뮬레이션 강도", -1, 0, false, 0},
+    {C::acToolCheckPage, "acToolCheckPage", "도구", "색각 검사...", "구별하기 어려워지는 색상 찾기", -1, 0, false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

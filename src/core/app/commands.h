@@ -25,7 +25,9 @@ enum class TCommandId {
     // A palette made from a picture.
     acImportImage,
     // Contrast and colour vision.
-    acViewContrast,
+    acViewContrast, acToolContrastTable,
+    acViewSimulateOff, acViewSimulateProtan, acViewSimulateDeutan, acViewSimulateTritan, acViewSimulateAchroma,
+    acViewSimulateSeverity, acToolCheckPage,
     // Colours copied in other programs, from the system clipboard.
     acEditPasteColors,
     // Sorting the active palette, and its filter.

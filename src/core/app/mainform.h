@@ -271,6 +271,19 @@ public:
     TContrastPanelLogic& Contrast() { return *FContrast; }
     const TAccessTexts& AccessTexts() const { return FAccessTexts; }
     void acViewContrastExecute();
+    // The grid of ratios of the active page's colours (of its selection, when two or more
+    // are selected).
+    void acToolContrastTableExecute();
+    // The colour-vision simulation every swatch is drawn with; the colours stay as they are.
+    const TVisionSimulation& Simulation() const { return FSimulation; }
+    // Another deficiency (None: off), at the severity set last.
+    void SetSimulation(TVisionDeficiency deficiency);
+    // Asks for the severity, 0 to 1 or in percent; a text that is neither is refused.
+    void acViewSimulateSeverityExecute();
+    // The pairs of the active page's colours that a deficiency makes hard to tell apart.
+    void acToolCheckPageExecute();
+    // The status bar's notice while a simulation is on; empty when off.
+    std::string SimulationStatus() const;
     // The dropper's foreground and background keys: the colour goes into the contrast panel,
     // which shows itself.
     void PickContrastColor(TContrastSlot slot, TColor color);
@@ -308,6 +321,8 @@ private:
     TAccessTexts FAccessTexts;
     std::unique_ptr<TContrastPanelLogic> FContrast;
     TAccessView* FAccessView = nullptr;
+    TVisionSimulation FSimulation;
+    double FSimulationSeverity = 1.0;
     std::unique_ptr<TSettingsStorage> FStorage;
     std::unique_ptr<THistory> FHistory;
     std::unique_ptr<TVLanguage> FLanguage;

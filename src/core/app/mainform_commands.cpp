@@ -30,6 +30,8 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditSortLuminance:
     case C::acEditSortReverse: return page && page->Count() >= 2;
     case C::acEditFilter: return page != nullptr;
+    case C::acToolContrastTable:
+    case C::acToolCheckPage: return page && page->Count() >= 2;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
     case C::acEditRedo: return FHistory && FHistory->CanRedo();
     case C::acEditPaste: return FHistory && FHistory->CanPaste();
@@ -54,6 +56,11 @@ bool TMainForm::IsChecked(TCommandId id) const
     case C::acViewSmallIcon: return style == TViewStyle::SmallIcon;
     case C::acViewList: return style == TViewStyle::List;
     case C::acViewReport: return style == TViewStyle::Report;
+    case C::acViewSimulateOff: return FSimulation.Deficiency() == TVisionDeficiency::None;
+    case C::acViewSimulateProtan: return FSimulation.Deficiency() == TVisionDeficiency::Protan;
+    case C::acViewSimulateDeutan: return FSimulation.Deficiency() == TVisionDeficiency::Deutan;
+    case C::acViewSimulateTritan: return FSimulation.Deficiency() == TVisionDeficiency::Tritan;
+    case C::acViewSimulateAchroma: return FSimulation.Deficiency() == TVisionDeficiency::Achroma;
     default: break;
     }
     if (const TReportColumn* column = ReportColumnOfCommand(id)) return ReportColumnShown(*column);
@@ -137,6 +144,14 @@ bool TMainForm::Execute(TCommandId id)
     case C::acEditSortReverse: acEditSortReverseExecute(); break;
     case C::acEditFilter: acEditFilterExecute(); break;
     case C::acToolBlend: acToolBlendExecute(); break;
+    case C::acToolContrastTable: acToolContrastTableExecute(); break;
+    case C::acViewSimulateOff: SetSimulation(TVisionDeficiency::None); break;
+    case C::acViewSimulateProtan: SetSimulation(TVisionDeficiency::Protan); break;
+    case C::acViewSimulateDeutan: SetSimulation(TVisionDeficiency::Deutan); break;
+    case C::acViewSimulateTritan: SetSimulation(TVisionDeficiency::Tritan); break;
+    case C::acViewSimulateAchroma: SetSimulation(TVisionDeficiency::Achroma); break;
+    case C::acViewSimulateSeverity: acViewSimulateSeverityExecute(); break;
+    case C::acToolCheckPage: acToolCheckPageExecute(); break;
     case C::Count: return false;
     default: break;  // the format and column commands, run above
     }

@@ -1,12 +1,15 @@
 #include "access/accesswindows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
 
 #include "access/contrastform.h"
+#include "access/contrasttableform.h"
+#include "access/pagecheckform.h"
 #include "app/mainform.h"
+#include "common/seencolor.h"
 #include "language/qttranslatableform.h"
 #include "mainwindow/mainwindow.h"
 #include "tools/colorpickerform.h"
@@ -67,10 +70,37 @@ TTranslatableForm* TAccessWindows::ContrastPanelTarget()
     return FPanelTranslatable.get();
 }
 
-void TAccessWindows::SimulationChanged() {}
+void TAccessWindows::SimulationChanged()
+{
+    TMainForm& form = FWindow.Form();
+    SetSeenSimulation(form.Simulation());
+    const std::string status = form.SimulationStatus();
+    FSimulationLabel->setText(QString::fromStdString(status));
+    FSimulationLabel->setVisible(!status.empty());
+    // Every swatch of every window paints itself again; only what shows is painted.
+    for (QWidget* widget : QApplication::allWidgets()) widget->update();
+}
 
-void TAccessWindows::RunContrastTable(TContrastTableLogic&) {}
+TTranslateHook TAccessWindows::Translator() const
+{
+    return [this](QWidget& window) {
+        TQtTranslatableForm target(&window);
+        FWindow.Form().ApplyLanguage(target);
+    };
+}
 
-void TAccessWindows::RunPageCheck(TPageCheckLogic&) {}
+void TAccessWindows::RunContrastTable(TContrastTableLogic& table)
+{
+    TContrastTableForm form(table, &FWindow, Translator());
+    if (FBeforeDialog) FBeforeDialog(form);
+    form.exec();
+}
+
+void TAccessWindows::RunPageCheck(TPageCheckLogic& check)
+{
+    TPageCheckForm form(check, FWindow.Form().AccessTexts(), &FWindow, Translator());
+    if (FBeforeDialog) FBeforeDialog(form);
+    form.exec();
+}
 
 }  // namespace varnel::gui

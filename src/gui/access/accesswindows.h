@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/accessview.h"
+#include "controls/translatehook.h"
 
+class QDialog;
 class QLabel;
 
 namespace varnel {
@@ -33,8 +36,14 @@ public:
     void RunContrastTable(TContrastTableLogic& table) override;
     void RunPageCheck(TPageCheckLogic& check) override;
 
+    // Tests: called with each dialog before it runs, to drive it and close it.
+    void SetBeforeDialog(std::function<void(QDialog&)> hook) { FBeforeDialog = std::move(hook); }
+
 private:
+    TTranslateHook Translator() const;
+
     TMainWindow& FWindow;
+    std::function<void(QDialog&)> FBeforeDialog;
     TContrastForm* FPanel = nullptr;
     QLabel* FSimulationLabel = nullptr;
     std::unique_ptr<TQtTranslatableForm> FPanelTranslatable;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "common/seencolor.h"
+
 namespace varnel::gui {
 
 namespace {
@@ -56,8 +58,8 @@ QSize TContrastSample::sizeHint() const
 void TContrastSample::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), FBackground);
-    p.setPen(FForeground);
+    p.fillRect(rect(), SeenColor(FBackground));
+    p.setPen(SeenColor(FForeground));
     int y = kMargin;
     for (const TSampleLine& line : kLines) {
         const QFont font = LineFont(this->font(), line);

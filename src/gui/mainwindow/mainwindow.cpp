@@ -170,11 +170,12 @@ void TMainWindow::CreateActions()
         action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(info.Checkable);
         if (info.RadioGroup != 0) {
-            if (!FViewGroup) {
-                FViewGroup = new QActionGroup(this);
-                FViewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+            QActionGroup*& group = FRadioGroups[info.RadioGroup];
+            if (!group) {
+                group = new QActionGroup(this);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
             }
-            FViewGroup->addAction(action);
+            group->addAction(action);
         }
         const TCommandId id = info.Id;
         connect(action, &QAction::triggered, this, [this, id] {
@@ -252,6 +253,13 @@ void TMainWindow::CreateMenus()
 
     QMenu* view = menu(bar, "mnView", QStringLiteral("보기"));
     add(view, {C::acViewToolbar, C::acViewStatusbar, C::acViewColorPicker, C::acViewContrast});
+    QMenu* simulate = menu(view, "mnSimulate", QStringLiteral("색각 시뮬레이션"));
+    simulate->menuAction()->setStatusTip(simulate->title());
+    add(simulate, {C::acViewSimulateOff, C::acViewSimulateProtan, C::acViewSimulateDeutan, C::acViewSimulateTritan,
+                   C::acViewSimulateAchroma});
+    simulate->addSeparator();
+    add(simulate, {C::acViewSimulateSeverity});
+    view->addMenu(simulate);
     view->addSeparator();
     add(view, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
     view->addSeparator();
@@ -262,6 +270,8 @@ void TMainWindow::CreateMenus()
 
     QMenu* tool = menu(bar, "mnTool", QStringLiteral("도구"));
     add(tool, {C::acToolDropper, C::acToolAddColor, C::acToolWebColor, C::acToolBlend});
+    tool->addSeparator();
+    add(tool, {C::acToolContrastTable, C::acToolCheckPage});
     tool->addSeparator();
     FSampleMenu = menu(tool, "mnSample", QStringLiteral("샘플 팔레트 목록"));
     tool->addMenu(FSampleMenu);

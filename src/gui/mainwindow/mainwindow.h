@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -140,7 +141,8 @@ private:
     std::unique_ptr<TQtTranslatableForm> FPickerTranslatable;
     TToolkitTranslation FToolkitTranslation;
     std::array<QAction*, kCommandCount> FActions{};
-    QActionGroup* FViewGroup = nullptr;
+    // The radio groups of the command table by their number: view styles, simulations.
+    std::map<int, QActionGroup*> FRadioGroups;
     QToolBar* FToolBar = nullptr;
     QToolButton* FViewButton = nullptr;
     QMenu* FPopupMenu1 = nullptr;

@@ -6,6 +6,7 @@
 #include <QTextOption>
 
 #include "common/qtcolor.h"
+#include "common/seencolor.h"
 #include "mainwindow/palettemodel.h"
 #include "platform/qtplatform.h"
 
@@ -71,9 +72,9 @@ void TSwatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect swatch = SwatchRect(cell);
     const TColor color = index.data(TPaletteModel::ColorRole).toInt();
     const TColor frame = index.data(TPaletteModel::FrameRole).toInt();
-    painter->fillRect(swatch, ToQColor(color));
+    painter->fillRect(swatch, SeenColor(color));
     if (frame != clNoFrame) {
-        painter->setPen(ToQColor(frame));
+        painter->setPen(SeenColor(frame));
         painter->drawRect(swatch.adjusted(0, 0, -1, -1));
     }
     if (selected && FStyle == TViewStyle::Icon) {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/seencolor.h"
+
 namespace varnel::gui {
 
 TSwatch::TSwatch(QWidget* parent) : QWidget(parent)
@@ -20,7 +22,7 @@ void TSwatch::SetColor(const QColor& color)
 void TSwatch::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), FColor);
+    p.fillRect(rect(), SeenColor(FColor));
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

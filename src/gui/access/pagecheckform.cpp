@@ -1,0 +1,157 @@
+#include "access/pagecheckform.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/accesstexts.h"
+#include "app/pagecheck.h"
+#include "common/qtcolor.h"
+
+namespace varnel::gui {
+
+namespace {
+
+constexpr QSize kDesignSize{560, 480};
+constexpr int kChip = 14;
+constexpr int kGap = 6;
+constexpr int kRowRole = Qt::UserRole;
+constexpr int kThresholdDecimals = 3;
+constexpr double kThresholdStep = 0.005;
+
+// The pair as it is, then as the deficiency shows it: two patches, a gap, two patches.
+QIcon PairIcon(const TPageCheckRow& row)
+{
+    QPixmap pixmap(4 * kChip + kGap, kChip);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const TColor colors[4] = {row.FirstColor, row.SecondColor, row.FirstSeen, row.SecondSeen};
+    for (int i = 0; i < 4; ++i) {
+        const QRect r((i * kChip) + (i >= 2 ? kGap : 0), 0, kChip, kChip);
+        p.fillRect(r, ToQColor(colors[i]));
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    return QIcon(pixmap);
+}
+
+QString Distance(double deltaE) { return QString::number(deltaE, 'f', 3); }
+
+}  // namespace
+
+TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts, QWidget* owner,
+                               const TTranslateHook& translate)
+    : QDialog(owner), FCheck(check), FTexts(texts)
+{
+    setObjectName(QStringLiteral("PageCheckForm"));
+    setWindowTitle(QStringLiteral("색각 검사"));
+    QFont font(QStringLiteral("굴림"));
+    font.setPixelSize(12);
+    setFont(font);
+    resize(kDesignSize);
+
+    auto* layout = new QVBoxLayout(this);
+    lblNote = new QLabel(QStringLiteral("색각 이상을 가장 심한 정도로 흉내 냈을 때 OKLab 거리(ΔE)가 기준보다 가까워져 "
+                                        "구별하기 어려워지는 색상 쌍입니다. 원래는 기준 이상 떨어져 있던 쌍만 보입니다. "
+                                        "쌍을 누르면 팔레트에서 선택됩니다."),
+                         this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    layout->addWidget(lblNote);
+
+    auto* thresholdRow = new QHBoxLayout;
+    lblThreshold = new QLabel(QStringLiteral("기준 ΔE"), this);
+    lblThreshold->setObjectName(QStringLiteral("lblThreshold"));
+    spThreshold = new QDoubleSpinBox(this);
+    spThreshold->setObjectName(QStringLiteral("spThreshold"));
+    spThreshold->setDecimals(kThresholdDecimals);
+    spThreshold->setSingleStep(kThresholdStep);
+    spThreshold->setRange(TPageCheckLogic::kMinThreshold, TPageCheckLogic::kMaxThreshold);
+    spThreshold->setValue(check.Threshold());
+    lblThreshold->setBuddy(spThreshold);
+    thresholdRow->addWidget(lblThreshold);
+    thresholdRow->addWidget(spThreshold);
+    thresholdRow->addStretch(1);
+    layout->addLayout(thresholdRow);
+
+    tvPairs = new QTreeWidget(this);
+    tvPairs->setObjectName(QStringLiteral("tvPairs"));
+    tvPairs->setColumnCount(2);
+    tvPairs->setHeaderHidden(true);
+    tvPairs->setIconSize(QSize(4 * kChip + kGap, kChip));
+    tvPairs->setRootIsDecorated(true);
+    tvPairs->header()->setStretchLastSection(false);
+    tvPairs->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tvPairs->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    layout->addWidget(tvPairs, 1);
+    lblNone = new QLabel(this);
+    lblNone->setObjectName(QStringLiteral("lblNone"));
+    layout->addWidget(lblNone);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnClose = new QPushButton(QStringLiteral("닫기"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(spThreshold, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        FCheck.SetThreshold(value);
+        ShowRows();
+    });
+    connect(tvPairs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
+    connect(tvPairs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
+
+    if (translate) translate(*this);
+    ShowRows();
+}
+
+void TPageCheckForm::ShowRows()
+{
+    tvPairs->clear();
+    const std::vector<TPageCheckRow>& rows = FCheck.Rows();
+    for (const TVisionDeficiency deficiency : kVisionDeficiencies) {
+        QTreeWidgetItem* group = nullptr;
+        int count = 0;
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+            const TPageCheckRow& row = rows[static_cast<std::size_t>(i)];
+            if (row.Deficiency != deficiency) continue;
+            if (!group) group = new QTreeWidgetItem(tvPairs);
+            auto* item = new QTreeWidgetItem(group);
+            item->setIcon(0, PairIcon(row));
+            item->setText(0, QString::fromStdString(FCheck.Label(row.First) + "  /  " + FCheck.Label(row.Second)));
+            // Apart as they are, then as seen.
+            item->setText(1, Distance(row.OriginalDeltaE) + QStringLiteral(" → ") + Distance(row.DeltaE));
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(0, kRowRole, i);
+            ++count;
+        }
+        if (!group) continue;
+        const int total = count + FCheck.Unlisted(deficiency);
+        group->setText(0, QString::fromStdString(DeficiencyName(FTexts, deficiency)) +
+                              QStringLiteral(" (%1)").arg(total));
+        group->setFlags(group->flags() & ~Qt::ItemIsSelectable);
+        group->setExpanded(true);
+    }
+    const bool none = rows.empty();
+    tvPairs->setVisible(!none);
+    lblNone->setText(none ? QString::fromStdString(FTexts.msgNoConfusion) : QString());
+    lblNone->setVisible(none);
+}
+
+void TPageCheckForm::RowChosen(QTreeWidgetItem* item)
+{
+    if (!item) return;
+    const QVariant row = item->data(0, kRowRole);
+    if (row.isValid()) FCheck.SelectRow(row.toInt());
+}
+
+}  // namespace varnel::gui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include "controls/translatehook.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace varnel {
+class TPageCheckLogic;
+struct TAccessTexts;
+}
+
+namespace varnel::gui {
+
+// `PageCheckForm`: the pairs of a page's colours that each colour-vision deficiency makes
+// hard to tell apart, under a threshold the user can change; a pair clicked is selected in
+// the page.
+class TPageCheckForm : public QDialog {
+    Q_OBJECT
+
+public:
+    TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts, QWidget* owner,
+                   const TTranslateHook& translate = {});
+
+    QTreeWidget* Pairs() const { return tvPairs; }
+    QDoubleSpinBox* ThresholdBox() const { return spThreshold; }
+
+private:
+    void ShowRows();
+    void RowChosen(QTreeWidgetItem* item);
+
+    TPageCheckLogic& FCheck;
+    const TAccessTexts& FTexts;
+    QLabel* lblNote = nullptr;
+    QLabel* lblThreshold = nullptr;
+    QDoubleSpinBox* spThreshold = nullptr;
+    QTreeWidget* tvPairs = nullptr;
+    QLabel* lblNone = nullptr;
+    QPushButton* btnClose = nullptr;
+};
+
+}  // namespace varnel::gui
