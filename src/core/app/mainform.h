@@ -8,6 +8,7 @@
 #include "app/accesstexts.h"
 #include "app/commands.h"
 #include "app/contrastpanel.h"
+#include "app/dragfile.h"
 #include "app/imagepalettepage.h"
 #include "app/openfiles.h"
 #include "color/colorlist.h"
@@ -164,6 +165,9 @@ public:
     // options name new colours (a name that came with a colour is kept), appended in one
     // step, selected, and brought into view.
     void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors);
+    // The selected colours of a page being dragged out, as a GIMP palette file for a file
+    // manager; empty when it could not be written.
+    std::string DraggedColorsFile(const TPalettePage& page) { return FDragFiles.Write(page); }
 
     // --- view, bars, exit, web -------------------------------------------------------
     void SetViewStyle(TViewStyle style);
@@ -262,6 +266,7 @@ private:
     std::string FStampedFile;
     TFileStamp FFileStamp;
     std::vector<TFileToOpen> FStartupFiles;
+    TDragFiles FDragFiles;
 };
 
 }  // namespace varnel

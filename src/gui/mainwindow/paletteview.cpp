@@ -1,6 +1,12 @@
 #include "mainwindow/paletteview.h"
 
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QUrl>
+
+#include <memory>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
@@ -10,7 +16,10 @@
 #include <QStackedLayout>
 #include <QTreeView>
 
+#include "app/colortransfer.h"
 #include "app/mainform.h"
+#include "common/colormime.h"
+#include "common/filedrop.h"
 #include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "mainwindow/swatchdelegate.h"
@@ -47,6 +56,18 @@ protected:
         FOwner.DoubleClicked();
     }
     void startDrag(Qt::DropActions) override { FOwner.StartDrag(); }
+    void dragEnterEvent(QDragEnterEvent* event) override { AnswerDrag(*event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { AnswerDrag(*event); }
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!FOwner.AcceptsDrop(*event->mimeData())) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        FOwner.Drop(*event->mimeData());
+    }
     QRegion visualRegionForSelection(const QItemSelection& selection) const override
     {
         // The list would measure every selected item to find what to repaint; for a large
@@ -58,7 +79,53 @@ protected:
     }
 
 private:
+    void AnswerDrag(QDropEvent& event)
+    {
+        if (FOwner.AcceptsDrop(*event.mimeData())) {
+            event.setDropAction(Qt::CopyAction);
+            event.accept();
+        } else {
+            event.ignore();
+        }
+    }
+
     TPaletteView& FOwner;
+};
+
+// The drag data of colours leaving a view: what the model gives, and for a file manager the
+// colours as a GIMP palette file, written only when a target asks for it.
+class TColorsDragData : public QMimeData {
+public:
+    TColorsDragData(TMainForm& form, const TPalettePage& page) : FForm(form), FPage(&page) {}
+
+    QStringList formats() const override
+    {
+        QStringList list = QMimeData::formats();
+        list << QStringLiteral("text/uri-list");
+        return list;
+    }
+    bool hasFormat(const QString& type) const override
+    {
+        return type == QLatin1String("text/uri-list") || QMimeData::hasFormat(type);
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override
+    {
+        if (type == QLatin1String("text/uri-list") && FPage) {
+            if (FFile.isEmpty()) FFile = QFile::decodeName(QByteArray::fromStdString(FForm.DraggedColorsFile(*FPage)));
+            if (FFile.isEmpty()) return {};
+            const QUrl url = QUrl::fromLocalFile(FFile);
+            if (preferred.id() == QMetaType::QByteArray) return url.toEncoded() + "\r\n";
+            return QVariant::fromValue(QList<QUrl>{url});
+        }
+        return QMimeData::retrieveData(type, preferred);
+    }
+
+private:
+    TMainForm& FForm;
+    const TPalettePage* FPage;
+    mutable QString FFile;
 };
 
 }  // namespace
@@ -124,7 +191,10 @@ void TPaletteView::SetupView(QAbstractItemView& view)
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setDragEnabled(true);
     view.setDragDropMode(QAbstractItemView::DragOnly);
-    view.setAcceptDrops(false);
+    // The views take files and other programs' colours (AcceptsDrop); their own drag
+    // events answer, so the drag-only mode keeps Qt from moving rows itself.
+    view.setAcceptDrops(true);
+    view.viewport()->setAcceptDrops(true);
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, [this, &view](const QPoint& pos) {
         if (FPopupMenu) FPopupMenu->popup(view.viewport()->mapToGlobal(pos));
@@ -208,7 +278,7 @@ void TPaletteView::ApplyViewStyle(TViewStyle style)
         // Setting the mode and the movement switches dragging off again; items must still
         // be dragged onto the tabs.
         FList->setDragEnabled(true);
-        FList->viewport()->setAcceptDrops(false);
+        FList->viewport()->setAcceptDrops(true);
         FStack->setCurrentWidget(FList);
     }
     if (hadFocus) ActiveView()->setFocus();
@@ -353,13 +423,34 @@ void TPaletteView::DoubleClicked()
     FForm.ListViewDblClick();
 }
 
+bool TPaletteView::AcceptsDrop(const QMimeData& data) const
+{
+    if (!FPage || FForm.Reading() || DecodePaletteItems(data)) return false;
+    if (!DroppedFiles(data).empty()) return true;
+    return !ColorsOfTransfer(ReadColorTransfer(data)).empty();
+}
+
+void TPaletteView::Drop(const QMimeData& data)
+{
+    if (std::vector<std::string> files = DroppedFiles(data); !files.empty()) {
+        OpenDroppedFiles(FForm, this, std::move(files));
+        return;
+    }
+    FForm.DropColors(ReadColorTransfer(data));
+}
+
 void TPaletteView::StartDrag()
 {
     if (!FPage || FPage->SelectedCount() == 0) return;
     const QModelIndex current = FSelection->currentIndex();
     const int row = current.isValid() && FPage->Item(current.row()).Selected ? current.row() : FPage->FirstSelected();
     auto* drag = new QDrag(this);
-    drag->setMimeData(FModel->mimeData({FModel->index(row, 0)}));
+    auto* data = new TColorsDragData(FForm, *FPage);
+    std::unique_ptr<QMimeData> items(FModel->mimeData({FModel->index(row, 0)}));
+    for (const QString& format : items->formats()) data->setData(format, items->data(format));
+    if (items->hasColor()) data->setColorData(items->colorData());
+    if (items->hasText()) data->setText(items->text());
+    drag->setMimeData(data);
     QPixmap swatch(kDragSwatch, kDragSwatch);
     swatch.fill(ToQColor(FPage->Item(row).Color));
     drag->setPixmap(swatch);

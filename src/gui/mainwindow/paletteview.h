@@ -9,6 +9,7 @@ class QItemSelection;
 class QItemSelectionModel;
 class QListView;
 class QMenu;
+class QMimeData;
 class QStackedLayout;
 class QTreeView;
 
@@ -55,6 +56,11 @@ public:
     void KeyDown(int qtKey, bool editing);
     void DoubleClicked();
     void StartDrag();
+    // Drops on the item views: files open as the command line opens them, colours from
+    // other programs join the page; the program's own items are refused, since only the
+    // tabs take them.
+    bool AcceptsDrop(const QMimeData& data) const;
+    void Drop(const QMimeData& data);
 
 protected:
     void showEvent(QShowEvent* event) override;
