@@ -95,6 +95,7 @@ private slots:
     void SortShowsTheNewOrderWithTheSelection();
     void FilterShowsWhatPassesAndMapsTheSelection();
     void DroppingInsideAPageMovesTheSelectionThere();
+    void AViewTakesOtherProgramsColoursButNotItsOwnItems();
     void PlacementRoundTrips();
     void ProgressPanelIsCentredAboveTheMiddle();
     void OpenedPalettesShowInFileOrder();
@@ -593,6 +594,46 @@ void TMainWindowTest::DroppingInsideAPageMovesTheSelectionThere()
     w.Form().SetFilter("near red", kDefaultNearDistance);
     QVERIFY(!DropItems(list->viewport(), b.center(), w.Active().Id()));
     QCOMPARE(names(), QStringLiteral("abcd"));
+void TMainWindowTest::AViewTakesOtherProgramsColoursButNotItsOwnItems()
+{
+    TStartedWindow w;
+    w.AddColors({clRed});
+    QWidget* viewport = w.ActiveView().ActiveView()->viewport();
+    const QPoint middle = viewport->rect().center();
+    // Sends a drag over the view and drops it; whether the view took it.
+    auto drop = [&](QMimeData& data) {
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &dropped);
+        return dropped.isAccepted();
+    };
+
+    // A GTK program's colour: 16-bit red, green, blue and alpha in the machine's order.
+    QMimeData gtk;
+    const quint16 rgba[4] = {0x3333, 0x6666, 0x9999, 0xFFFF};
+    gtk.setData(QStringLiteral("application/x-color"), QByteArray(reinterpret_cast<const char*>(rgba), sizeof rgba));
+    QVERIFY(drop(gtk));
+    QMimeData text;
+    text.setText(QStringLiteral("#12a4e7\tSky\nrgb(250 10 20)"));
+    QVERIFY(drop(text));
+    QCOMPARE(w.Active().Count(), 4);
+    QCOMPARE(w.Active().Item(1).Color, RGB(0x33, 0x66, 0x99));
+    QCOMPARE(w.Active().Item(2).Name, std::string("Sky"));
+    QCOMPARE(w.Active().Item(3).Color, RGB(250, 10, 20));
+    QVERIFY(w.Active().Item(3).Selected);
+    QVERIFY(!w.Active().Item(1).Selected);
+
+    // The program's own items go to the tabs only, though they carry a colour too.
+    QMimeData own;
+    EncodePaletteItems(own, w.Active().Id());
+    EncodeColorMime(own, clBlue);
+    QVERIFY(!drop(own));
+    QMimeData words;
+    words.setText(QStringLiteral("no colours here"));
+    QVERIFY(!drop(words));
+    QCOMPARE(w.Active().Count(), 4);
 }
 
 void TMainWindowTest::PlacementRoundTrips()

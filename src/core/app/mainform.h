@@ -11,6 +11,7 @@
 #include "app/blenddialog.h"
 #include "app/commands.h"
 #include "app/contrastpanel.h"
+#include "app/dragfile.h"
 #include "app/imagepalettepage.h"
 #include "app/openfiles.h"
 #include "color/colorlist.h"
@@ -190,6 +191,9 @@ public:
     // options name new colours (a name that came with a colour is kept), appended in one
     // step, selected, and brought into view.
     void AppendOutsideColors(TPalettePage& page, const std::vector<TFoundColor>& colors, TStepKind step);
+    // The selected colours of a page being dragged out, as a GIMP palette file for a file
+    // manager; empty when it could not be written.
+    std::string DraggedColorsFile(const TPalettePage& page) { return FDragFiles.Write(page); }
 
     // --- sorting and reordering (mainform_organise.cpp) --------------------------------
     // The one way a page's items change places: every sort and reorder ends here. Marks the
@@ -344,6 +348,7 @@ private:
     std::string FStampedFile;
     TFileStamp FFileStamp;
     std::vector<TFileToOpen> FStartupFiles;
+    TDragFiles FDragFiles;
 };
 
 }  // namespace varnel

@@ -4,6 +4,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -29,6 +32,7 @@
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "app/reportcolumns.h"
+#include "common/filedrop.h"
 #include "imagepalette/imagepaletteform.h"
 #include "images/commandimages.h"
 #include "language/qttranslatableform.h"
@@ -102,6 +106,7 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
     : QMainWindow(parent), FForm(std::make_unique<TMainForm>(platform, *this))
 {
     setObjectName(QStringLiteral("MainForm"));
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Varnel Palette"));
     QFont font(QStringLiteral("굴림"));
     font.setPixelSize(12);
@@ -620,6 +625,37 @@ void TMainWindow::changeEvent(QEvent* event)
         ScheduleUpdate();
     }
     QMainWindow::changeEvent(event);
+}
+
+namespace {
+
+bool TakesFiles(TMainForm& form, const QDropEvent& event)
+{
+    return !form.Reading() && !DroppedFiles(*event.mimeData()).empty();
+}
+
+}  // namespace
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (TakesFiles(*FForm, *event)) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void TMainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (TakesFiles(*FForm, *event)) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void TMainWindow::dropEvent(QDropEvent* event)
+{
+    if (!TakesFiles(*FForm, *event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    OpenDroppedFiles(*FForm, this, DroppedFiles(*event->mimeData()));
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,10 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QUrl>
+
+#include <memory>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
@@ -13,9 +17,11 @@
 #include <QStackedLayout>
 #include <QTreeView>
 
+#include "app/colortransfer.h"
 #include "app/mainform.h"
 #include "common/colormime.h"
 #include "app/reportcolumns.h"
+#include "common/filedrop.h"
 #include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "mainwindow/swatchdelegate.h"
@@ -54,7 +60,8 @@ protected:
         FOwner.DoubleClicked();
     }
     void startDrag(Qt::DropActions) override { FOwner.StartDrag(); }
-    // Colours of this page dropped inside it move there; anything else is the tab row's.
+    // Colours of this page dropped inside it move there; files and other programs' colours
+    // join the page; the program's own items from other pages are the tab row's.
     void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
     void dragMoveEvent(QDragMoveEvent* event) override { DragOver(event); }
     void dragLeaveEvent(QDragLeaveEvent*) override { ShowDropPlace({}); }
@@ -62,13 +69,17 @@ protected:
     {
         ShowDropPlace({});
         const QPoint pos = event->position().toPoint();
-        if (!FOwner.AcceptsMoveDrop(*event->mimeData()) || FOwner.DropRow(*this, pos) < 0) {
+        if (FOwner.AcceptsMoveDrop(*event->mimeData()) && FOwner.DropRow(*this, pos) >= 0) {
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
+            FOwner.MoveDrop(FOwner.DropRow(*this, pos));
+        } else if (FOwner.AcceptsDrop(*event->mimeData())) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+            FOwner.Drop(*event->mimeData());
+        } else {
             event->ignore();
-            return;
         }
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-        FOwner.MoveDrop(FOwner.DropRow(*this, pos));
     }
     void paintEvent(QPaintEvent* event) override
     {
@@ -92,14 +103,19 @@ private:
     void DragOver(QDragMoveEvent* event)
     {
         const QPoint pos = event->position().toPoint();
-        if (!FOwner.AcceptsMoveDrop(*event->mimeData()) || FOwner.DropRow(*this, pos) < 0) {
-            ShowDropPlace({});
-            event->ignore();
+        if (FOwner.AcceptsMoveDrop(*event->mimeData()) && FOwner.DropRow(*this, pos) >= 0) {
+            ShowDropPlace(FOwner.DropLine(*this, pos));
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
             return;
         }
-        ShowDropPlace(FOwner.DropLine(*this, pos));
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
+        ShowDropPlace({});
+        if (FOwner.AcceptsDrop(*event->mimeData())) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
     }
     void ShowDropPlace(const QLine& line)
     {
@@ -110,6 +126,42 @@ private:
 
     TPaletteView& FOwner;
     QLine FDropLine;  // where the colours would go, between two cells
+};
+
+// The drag data of colours leaving a view: what the model gives, and for a file manager the
+// colours as a GIMP palette file, written only when a target asks for it.
+class TColorsDragData : public QMimeData {
+public:
+    TColorsDragData(TMainForm& form, const TPalettePage& page) : FForm(form), FPage(&page) {}
+
+    QStringList formats() const override
+    {
+        QStringList list = QMimeData::formats();
+        list << QStringLiteral("text/uri-list");
+        return list;
+    }
+    bool hasFormat(const QString& type) const override
+    {
+        return type == QLatin1String("text/uri-list") || QMimeData::hasFormat(type);
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override
+    {
+        if (type == QLatin1String("text/uri-list") && FPage) {
+            if (FFile.isEmpty()) FFile = QFile::decodeName(QByteArray::fromStdString(FForm.DraggedColorsFile(*FPage)));
+            if (FFile.isEmpty()) return {};
+            const QUrl url = QUrl::fromLocalFile(FFile);
+            if (preferred.id() == QMetaType::QByteArray) return url.toEncoded() + "\r\n";
+            return QVariant::fromValue(QList<QUrl>{url});
+        }
+        return QMimeData::retrieveData(type, preferred);
+    }
+
+private:
+    TMainForm& FForm;
+    const TPalettePage* FPage;
+    mutable QString FFile;
 };
 
 }  // namespace
@@ -176,7 +228,10 @@ void TPaletteView::SetupView(QAbstractItemView& view)
     view.setDragEnabled(true);
     // Drops are the page's own colours moved inside it (TColorItemView takes them itself).
     view.setDragDropMode(QAbstractItemView::DragOnly);
+    // Their own drag events answer every drop (the page's own colours moved inside it, files,
+    // other programs' colours), so the drag-only mode keeps Qt from moving rows itself.
     view.setAcceptDrops(true);
+    view.viewport()->setAcceptDrops(true);
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, [this, &view](const QPoint& pos) {
         if (FPopupMenu) FPopupMenu->popup(view.viewport()->mapToGlobal(pos));
@@ -532,6 +587,22 @@ void TPaletteView::DoubleClicked()
     FForm.ListViewDblClick();
 }
 
+bool TPaletteView::AcceptsDrop(const QMimeData& data) const
+{
+    if (!FPage || FForm.Reading() || DecodePaletteItems(data)) return false;
+    if (!DroppedFiles(data).empty()) return true;
+    return !ColorsOfTransfer(ReadColorTransfer(data)).empty();
+}
+
+void TPaletteView::Drop(const QMimeData& data)
+{
+    if (std::vector<std::string> files = DroppedFiles(data); !files.empty()) {
+        OpenDroppedFiles(FForm, this, std::move(files));
+        return;
+    }
+    FForm.DropColors(ReadColorTransfer(data));
+}
+
 void TPaletteView::StartDrag()
 {
     if (!FPage || FPage->SelectedCount() == 0) return;
@@ -539,7 +610,12 @@ void TPaletteView::StartDrag()
     const int at = current.isValid() ? FModel->ItemOf(current.row()) : -1;
     const int item = at >= 0 && FPage->Item(at).Selected ? at : FPage->FirstSelected();
     auto* drag = new QDrag(this);
-    drag->setMimeData(FModel->mimeData({FModel->index(FModel->RowOfItem(item), 0)}));
+    auto* data = new TColorsDragData(FForm, *FPage);
+    std::unique_ptr<QMimeData> items(FModel->mimeData({FModel->index(FModel->RowOfItem(item), 0)}));
+    for (const QString& format : items->formats()) data->setData(format, items->data(format));
+    if (items->hasColor()) data->setColorData(items->colorData());
+    if (items->hasText()) data->setText(items->text());
+    drag->setMimeData(data);
     QPixmap swatch(kDragSwatch, kDragSwatch);
     swatch.fill(ToQColor(FPage->Item(item).Color));
     drag->setPixmap(swatch);

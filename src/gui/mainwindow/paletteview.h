@@ -10,8 +10,8 @@ class QAbstractItemView;
 class QItemSelection;
 class QItemSelectionModel;
 class QListView;
-class QMimeData;
 class QMenu;
+class QMimeData;
 class QStackedLayout;
 class QTreeView;
 
@@ -67,6 +67,11 @@ public:
     int DropRow(QAbstractItemView& view, QPoint pos) const;
     QLine DropLine(QAbstractItemView& view, QPoint pos) const;
     void MoveDrop(int row);
+    // Other drops on the item views: files open as the command line opens them, colours from
+    // other programs join the page; the program's own items from other pages are refused,
+    // since only the tabs take them.
+    bool AcceptsDrop(const QMimeData& data) const;
+    void Drop(const QMimeData& data);
 
 protected:
     void showEvent(QShowEvent* event) override;
