@@ -53,6 +53,8 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acViewContrast, "acViewContrast", "보기", "명암비 창", "명암비 창", -1, 0, false, 0},
     {C::acEditPasteColors, "acEditPasteColors", "편집", "색상 붙여넣기", "클립보드의 색상을 팔레트에 붙여넣기", -1,
      Ctrl | Shift | 'V', false, 0},
+    {C::acEditCopySource, "acEditCopySource", "편집", "원래 색상 값 복사",
+     "파일에 적힌 색상 값(CMYK, Lab, 회색, 별색) 복사", -1, 0, false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

@@ -28,6 +28,8 @@ enum class TCommandId {
     acViewContrast,
     // Colours copied in other programs, from the system clipboard.
     acEditPasteColors,
+    // The selected colours as their files gave them (CMYK, Lab, ...), to the clipboard.
+    acEditCopySource,
     Count
 };
 

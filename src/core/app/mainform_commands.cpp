@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
+#include "app/sourcetext.h"
 #include "history/history.h"
 #include "platform/platform.h"
 
@@ -20,6 +21,7 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditCut:
     case C::acEditCopy:
     case C::acEditDelete: return page && page->SelectedCount() > 0;
+    case C::acEditCopySource: return page && SelectionHasSource(*page);
     case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
     case C::acEditSelectAll: return page && page->Count() >= 1;
     case C::acEditUndo: return FHistory && FHistory->CanUndo();
@@ -96,6 +98,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acImportImage: acImportImageExecute(); break;
     case C::acViewContrast: acViewContrastExecute(); break;
     case C::acEditPasteColors: acEditPasteColorsExecute(); break;
+    case C::acEditCopySource: acEditCopySourceExecute(); break;
     case C::Count: return false;
     default: break;  // the format commands, run above
     }

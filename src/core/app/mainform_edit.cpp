@@ -9,6 +9,7 @@
 #include "app/busycursor.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
+#include "app/sourcetext.h"
 #include "history/history.h"
 #include "palette/websafe.h"
 #include "platform/platform.h"
@@ -104,6 +105,14 @@ void TMainForm::PageControl1DragDrop(int tabIndex)
 void TMainForm::acEditSelectAllExecute()
 {
     if (TPalettePage* page = ActivePage()) page->SelectAll();
+}
+
+void TMainForm::acEditCopySourceExecute()
+{
+    const TPalettePage* page = ActiveListView();
+    if (!page) return;
+    const std::string text = SelectedSourceText(*page);
+    if (!text.empty()) FPlatform.SetClipboardText(text);
 }
 
 void TMainForm::acEditDeleteDuplicateExecute()

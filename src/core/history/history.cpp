@@ -12,6 +12,7 @@ void TDeleteItems::Prepare(TPalettePage::TId list, int count)
     FCount = count;
     FColors.resize(static_cast<std::size_t>(count));
     FNames.resize(static_cast<std::size_t>(count));
+    FSources.resize(static_cast<std::size_t>(count));
 }
 
 void TDeleteItems::Clear()
@@ -22,6 +23,7 @@ void TDeleteItems::Clear()
     // Swapping releases the memory; a record of a million names should not linger.
     std::vector<TColor>().swap(FColors);
     std::vector<std::string>().swap(FNames);
+    std::vector<TColorSourceRef>().swap(FSources);
 }
 
 // --- TCopyCutItems ----------------------------------------------------------------------
@@ -87,6 +89,7 @@ void THistory::DeleteSelected(TPalettePage& list)
         const TColorItem& item = list.Item(*k);
         FDeleteItems.FColors[i] = item.Color;
         FDeleteItems.FNames[i] = item.Name;
+        FDeleteItems.FSources[i] = item.Source;
     }
 
     // The selected items are about to go, so clearing every mark clears exactly those of
@@ -123,6 +126,7 @@ void THistory::Undo()
         const auto k = static_cast<std::size_t>(i);
         // The same naming path as every add: a placeholder name gets the default name.
         TColorItem item = FHost.MakeNewItem(std::move(FDeleteItems.FNames[k]), FDeleteItems.FColors[k]);
+        item.Source = std::move(FDeleteItems.FSources[k]);
         item.Selected = true;
         items.push_back(std::move(item));
     }
@@ -180,6 +184,7 @@ void THistory::Paste(TPalettePage& target)
     for (int k : FCopyCutItems.FIndexes) {
         const TColorItem& from = source->Item(k);
         TColorItem item = FHost.MakeNewItem(from.Name, from.Color);
+        item.Source = from.Source;
         item.Selected = true;
         items.push_back(std::move(item));
     }

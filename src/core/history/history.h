@@ -27,6 +27,7 @@ public:
     int Count() const { return FCount; }
     const std::vector<TColor>& Colors() const { return FColors; }
     const std::vector<std::string>& Names() const { return FNames; }
+    const std::vector<TColorSourceRef>& Sources() const { return FSources; }
 
 private:
     friend class THistory;
@@ -36,6 +37,7 @@ private:
     int FCount = 0;
     std::vector<TColor> FColors;
     std::vector<std::string> FNames;
+    std::vector<TColorSourceRef> FSources;  // the forms the colours came in, or none
 };
 
 enum class TCopyCutMode : std::uint8_t { None = 0, Copy = 1, Cut = 2 };

@@ -49,7 +49,7 @@ public:
     void AppendMany(std::vector<TColorItem>&& items);
     void Reserve(std::size_t count) { FItems.reserve(count); }
     void SetItemName(int index, std::string name);
-    // New colour and swatch frame of an existing item.
+    // New colour and swatch frame of an existing item; the colour's source form goes.
     void SetItemColor(int index, TColor color, TColor frame);
     // Removes the items at the given ascending indexes in one pass.
     void RemoveIndexes(std::span<const int> ascending);

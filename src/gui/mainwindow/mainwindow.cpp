@@ -259,7 +259,7 @@ void TMainWindow::CreateMenus()
     bar->addMenu(help);
 
     FPopupMenu1 = menu(this, "PopupMenu1", QString());
-    add(FPopupMenu1, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditPaste});
+    add(FPopupMenu1, {C::acEditUndo, C::acEditCut, C::acEditCopy, C::acEditCopySource, C::acEditPaste});
     FPopupMenu1->addSeparator();
     add(FPopupMenu1, {C::acEditDelete, C::acEditDeleteDuplicate});
     FPopupMenu1->addSeparator();

@@ -15,7 +15,8 @@ namespace varnel::gui {
 class TPaletteModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum TColumn { ColName, ColHtml, ColPhotoshop, ColWindows, ColumnCount };
+    // ColSource: the colour as its file gave it (CMYK, Lab, ...), empty for most colours.
+    enum TColumn { ColName, ColHtml, ColPhotoshop, ColWindows, ColSource, ColumnCount };
     enum TRole { ColorRole = Qt::UserRole + 1, FrameRole, CutRole };
 
     TPaletteModel(TMainForm& form, TPalettePage& page, QObject* parent = nullptr);

@@ -21,7 +21,7 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr int kReportColumnWidths[TPaletteModel::ColumnCount] = {130, 120, 120, 120};
+constexpr int kReportColumnWidths[TPaletteModel::ColumnCount] = {130, 120, 120, 120, 170};
 constexpr int kDragSwatch = 32;
 constexpr qsizetype kMeasuredSelectionLimit = 512;
 
