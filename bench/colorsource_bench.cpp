@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +27,12 @@ struct TItemWithPointer {
     bool Cut = false;
 };
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// Small blocks and the large ones the allocator maps on their own.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 TColorSource Cmyk(int i)
 {
@@ -57,13 +63,15 @@ void BM_PageMemory(benchmark::State& state)
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
         std::vector<TColorItem> items = MakeItems(n, every);
-        bytes = HeapInUse() - before;
+        // The pool keeps its slots for reuse, so the first pass is the one that pays for them.
+        bytes = std::max(bytes, HeapInUse() - before);
         benchmark::DoNotOptimize(items.data());
     }
-    state.counters["bytes_per_colour"] = static_cast<double>(bytes) / n;
+    state.counters["heap_bytes_per_colour"] = static_cast<double>(bytes) / n;
     state.counters["item_bytes"] = sizeof(TColorItem);
     state.counters["item_bytes_with_pointer"] = sizeof(TItemWithPointer);
     state.counters["pool_slots"] = static_cast<double>(ColorSourcePoolStats().Slots);
+    state.counters["pool_bytes"] = static_cast<double>(ColorSourcePoolStats().Bytes);
 }
 // Arguments: colours, every how many one has a source form (0 none, 10 a tenth, 1 all).
 BENCHMARK(BM_PageMemory)->Args({1'000'000, 0})->Args({1'000'000, 10})->Args({1'000'000, 1})
