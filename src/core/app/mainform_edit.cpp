@@ -109,7 +109,7 @@ void TMainForm::acEditSelectAllExecute()
 
 void TMainForm::acEditCopySourceExecute()
 {
-    const TPalettePage* page = ActiveListView();
+    const TPalettePage* page = ActivePage();
     if (!page) return;
     const std::string text = SelectedSourceText(*page);
     if (!text.empty()) FPlatform.SetClipboardText(text);
