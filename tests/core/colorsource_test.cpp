@@ -135,5 +135,20 @@ TEST_F(ColorSourceEdits, EditsThatKeepTheColourKeepItsFormAndRecolouringDropsIt)
     }
 }
 
+TEST_F(ColorSourceEdits, CopySourceFormCopiesTheSelectedFormsOneALine)
+{
+    TPalettePage& page = Imported();
+    Select({0, 2});
+    ASSERT_TRUE(Enabled(TCommandId::acEditCopySource));
+    Form->Execute(TCommandId::acEditCopySource);
+    ASSERT_FALSE(Platform.Clipboard.empty());
+    // CMYK Red and CMYK Green of the file: no cyan with full magenta and yellow, and so on.
+    EXPECT_EQ(Platform.Clipboard.back(), "CMYK 0 100 100 0\nCMYK 100 0 100 0");
+    // A colour without a form leaves nothing to copy.
+    Form->AddColorItem("plain", RGB(1, 2, 3), true);
+    Select({page.Count() - 1});
+    EXPECT_FALSE(Enabled(TCommandId::acEditCopySource));
+}
+
 }  // namespace
 }  // namespace varnel::test
