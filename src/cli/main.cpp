@@ -24,6 +24,7 @@
 #include "language/messages.h"
 #include "organise/sortkeys.h"
 #include "palette/color.h"
+#include "palette/colorsource.h"
 #include "paletteimage.h"
 #include "quantize/imagepalette.h"
 
@@ -39,7 +40,7 @@ constexpr std::string_view kProgram = "varnel-palette-cli";
 
 std::string UsageText()
 {
-    std::string text = "usage: varnel-palette-cli list [--pages | --template TEMPLATE] FILE\n"
+    std::string text = "usage: varnel-palette-cli list [--pages | --source | --template TEMPLATE] FILE\n"
                        "       varnel-palette-cli info [--json] COLOUR...\n"
                        "       varnel-palette-cli convert IN OUT\n"
                        "       varnel-palette-cli sort --by name|hue|lightness|chroma|luminance [--reverse] IN OUT\n"
@@ -49,6 +50,8 @@ std::string UsageText()
                        "\n"
                        "list           one line per colour: page index, colour index, RRGGBB, name\n"
                        "list --pages   one line per page: index, RRGGBB background, colour count, name\n"
+                       "list --source  adds a fifth field: the colour as its file gave it, e.g.\n"
+                       "               'CMYK 5 96 80 22 spot' or 'Lab 73.4 -1.7 0.4'; empty for plain RGB colours\n"
                        "list --template  one line per colour through a copy template, e.g. 'rgb({r} {g} {b})'\n"
                        "info           one line per colour (any colour text: #hex, rgb(), hsl(), oklch(), names...)\n"
                        "               in every colour space, with its nearest colour name; --json: one object a line\n"
@@ -139,7 +142,9 @@ bool Print(const std::string& text)
     return std::fflush(stdout) == 0;
 }
 
-int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
+enum class TListForm { Colors, Pages, Sources };
+
+int List(const std::string& path, TListForm form, const TCopyTemplate* lineTemplate)
 {
     std::string problem;
     const TExchangeFormat* format = ReadableFormat(path, problem);
@@ -159,7 +164,7 @@ int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
     };
     for (int p = 0; p < document.PageCount(); ++p) {
         const TPalettePage& page = document.Page(p);
-        if (pages) {
+        if (form == TListForm::Pages) {
             out += std::to_string(p) + '\t' + ColorToHex(ColorToRGB(session.Platform, page.Background())) + '\t' +
                    std::to_string(page.Count()) + '\t';
             AppendField(out, page.Caption());
@@ -175,6 +180,10 @@ int List(const std::string& path, bool pages, const TCopyTemplate* lineTemplate)
             } else {
                 out += std::to_string(p) + '\t' + std::to_string(i) + '\t' + ColorToHex(item.Color) + '\t';
                 AppendField(out, item.Name);
+                if (form == TListForm::Sources) {
+                    out += '\t';
+                    if (item.Source) out += SourceDisplayText(*item.Source);
+                }
                 out += '\n';
             }
             if (out.size() >= kPieceBytes && !flush()) return Fail("standard output", std::strerror(errno));
@@ -188,7 +197,7 @@ int ListThroughTemplate(const std::string& templateText, const std::string& path
 {
     const auto parsed = TCopyTemplate::Parse(templateText);
     if (const auto* e = std::get_if<TTemplateError>(&parsed)) return Usage("template: " + TemplateErrorMessage(*e));
-    return List(path, false, &std::get<TCopyTemplate>(parsed));
+    return List(path, TListForm::Colors, &std::get<TCopyTemplate>(parsed));
 }
 
 // Every colour is read before anything is printed, so a mistyped one leaves no half output.
@@ -365,10 +374,12 @@ int main(int argc, char** argv)
         return kExitOk;
     }
     if (args[0] == "list") {
-        if (args.size() == 2 && args[1] != "--pages" && args[1] != "--template") return List(args[1], false, nullptr);
-        if (args.size() == 3 && args[1] == "--pages") return List(args[2], true, nullptr);
+        if (args.size() == 2 && args[1] != "--pages" && args[1] != "--source" && args[1] != "--template")
+            return List(args[1], TListForm::Colors, nullptr);
+        if (args.size() == 3 && args[1] == "--pages") return List(args[2], TListForm::Pages, nullptr);
+        if (args.size() == 3 && args[1] == "--source") return List(args[2], TListForm::Sources, nullptr);
         if (args.size() == 4 && args[1] == "--template") return ListThroughTemplate(args[2], args[3]);
-        return Usage("list takes [--pages | --template TEMPLATE] and one file");
+        return Usage("list takes [--pages | --source | --template TEMPLATE] and one file");
     }
     if (args[0] == "convert") {
         if (args.size() == 3) return Convert(args[1], args[2]);

@@ -78,6 +78,8 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acViewSimulateAchroma, "acViewSimulateAchroma", "보기", "전색맹", "전색맹으로 보기", -1, 0, true, 2},
     {C::acViewSimulateSeverity, "acViewSimulateSeverity", "보기", "강도...", "시뮬레이션 강도", -1, 0, false, 0},
     {C::acToolCheckPage, "acToolCheckPage", "도구", "색각 검사...", "구별하기 어려워지는 색상 찾기", -1, 0, false, 0},
+    {C::acEditCopySource, "acEditCopySource", "편집", "원래 색상 값 복사",
+     "파일에 적힌 색상 값(CMYK, Lab, 회색, 별색) 복사", -1, 0, false, 0},
 });
 
 // A format's command carries the format's caption and no hint.

@@ -38,6 +38,8 @@ enum class TCommandId {
     acViewColumnOklch, acViewColumnName,
     // Colours between two selected colours.
     acToolBlend,
+    // The selected colours as their files gave them (CMYK, Lab, ...), to the clipboard.
+    acEditCopySource,
     Count
 };
 

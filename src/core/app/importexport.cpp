@@ -33,7 +33,9 @@ void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorIt
     for (TColorItem& item : items) {
         // One blank is the placeholder of a name not given, as in the palette file.
         if (item.Name.empty() || item.Name == " ") {
+            TColorSourceRef source = std::move(item.Source);
             item = form.MakeNewItem(" ", item.Color);
+            item.Source = std::move(source);
             continue;
         }
         // A named colour keeps the name where it was read; only its swatch frame is settled.
@@ -242,7 +244,7 @@ std::vector<TColorItem> NamedColors(const TPalettePage& page)
 {
     std::vector<TColorItem> colors;
     colors.reserve(static_cast<std::size_t>(page.Count()));
-    for (const TColorItem& item : page.Items()) colors.push_back({item.Name, item.Color});
+    for (const TColorItem& item : page.Items()) colors.push_back({item.Name, item.Color, clNoFrame, item.Source});
     return colors;
 }
 

@@ -179,6 +179,7 @@ public:
     void acEditDeleteExecute();
     void acEditDeleteDuplicateExecute();
     void acEditSelectAllExecute();
+    void acEditCopySourceExecute();
     void acToolWebColorExecute();
     // Colours dragged onto the tab at this index (-1: no tab under the drop point).
     void PageControl1DragDrop(int tabIndex);

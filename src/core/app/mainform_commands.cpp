@@ -5,6 +5,7 @@
 #include "app/mainformview.h"
 #include "app/programlinks.h"
 #include "app/reportcolumns.h"
+#include "app/sourcetext.h"
 #include "history/history.h"
 #include "platform/platform.h"
 
@@ -21,6 +22,7 @@ bool TMainForm::IsEnabled(TCommandId id) const
     case C::acEditCut:
     case C::acEditCopy:
     case C::acEditDelete: return page && page->SelectedCount() > 0;
+    case C::acEditCopySource: return page && SelectionHasSource(*page);
     case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
     case C::acEditSelectAll: return page && page->Count() >= 1;
     case C::acEditSortName:
@@ -152,6 +154,7 @@ bool TMainForm::Execute(TCommandId id)
     case C::acViewSimulateAchroma: SetSimulation(TVisionDeficiency::Achroma); break;
     case C::acViewSimulateSeverity: acViewSimulateSeverityExecute(); break;
     case C::acToolCheckPage: acToolCheckPageExecute(); break;
+    case C::acEditCopySource: acEditCopySourceExecute(); break;
     case C::Count: return false;
     default: break;  // the format and column commands, run above
     }

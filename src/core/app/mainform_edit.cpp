@@ -10,6 +10,7 @@
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "app/stepcaption.h"
+#include "app/sourcetext.h"
 #include "history/history.h"
 #include "language/messages.h"
 #include "palette/websafe.h"
@@ -140,6 +141,14 @@ void TMainForm::acEditSelectAllExecute()
     page->BeginUpdate();
     for (int index : FFilter.Rows()) page->SetSelected(index, true);
     page->EndUpdate();
+}
+
+void TMainForm::acEditCopySourceExecute()
+{
+    const TPalettePage* page = ActivePage();
+    if (!page) return;
+    const std::string text = SelectedSourceText(*page);
+    if (!text.empty()) FPlatform.SetClipboardText(text);
 }
 
 void TMainForm::acEditDeleteDuplicateExecute()

@@ -1,6 +1,7 @@
 #include "formats/aco.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "formats/colorspaces.h"
 #include "text/unicode.h"
@@ -29,6 +30,19 @@ void ReadComponents(const std::uint8_t* record, std::uint16_t (&components)[4])
     for (int i = 0; i < 4; ++i) components[i] = Be16(record + 2 + 2 * i);
 }
 
+// A record's source form as a shared reference; none where it says nothing beyond the
+// plain colour (RGB components whose low byte repeats the high one, as c x 257).
+TColorSourceRef SourceRef(std::uint16_t space, const std::uint16_t (&components)[4])
+{
+    if (space == kSpaceRGB) {
+        bool plain = true;
+        for (int i = 0; i < 3; ++i) plain = plain && (components[i] >> 8) == (components[i] & 0xFF);
+        if (plain) return {};
+    }
+    const std::optional<TColorSource> source = AcoRecordSource(space, components);
+    return source ? TColorSourceRef(*source) : TColorSourceRef();
+}
+
 void ReadVersion1(std::span<const std::uint8_t> bytes, TAcoReadResult& result)
 {
     std::size_t pos = kSectionHeaderBytes;
@@ -41,7 +55,12 @@ void ReadVersion1(std::span<const std::uint8_t> bytes, TAcoReadResult& result)
         }
         // This section's colour space is not looked at: every record is read as RGB.
         const std::uint8_t* r = bytes.data() + pos;
-        result.Colors.emplace_back().Color = RGB(r[2], r[4], r[6]);
+        TColorItem& item = result.Colors.emplace_back();
+        item.Color = RGB(r[2], r[4], r[6]);
+        // Only a record that says it is RGB can keep its full 16-bit components.
+        std::uint16_t components[4];
+        ReadComponents(r, components);
+        if (Be16(r) == kSpaceRGB) item.Source = SourceRef(kSpaceRGB, components);
         ++result.Records;
         pos += kColorRecordBytes;
     }
@@ -94,16 +113,17 @@ void ReadVersion2(std::span<const std::uint8_t> bytes, std::size_t start, TAcoRe
 
         const std::uint16_t space = Be16(head);
         std::optional<TColor> color;
+        std::uint16_t components[4];
+        ReadComponents(head, components);
         if (space == kSpaceRGB) {
             color = RGB(head[2], head[4], head[6]);  // the high bytes; nearly every file is RGB
         } else {
-            std::uint16_t components[4];
-            ReadComponents(head, components);
             color = AcoRecordColor(space, components);
         }
         if (color) {
             TColorItem& out = result.Colors.emplace_back();
             out.Color = *color;
+            out.Source = SourceRef(space, components);
             AppendUtf16BEZAsUtf8(out.Name, name, kept);
         } else {
             ++result.Skipped;
@@ -126,6 +146,82 @@ std::optional<TColor> AcoRecordColor(std::uint16_t space, const std::uint16_t (&
     case kSpaceGray: return AcoGrayToColor(c[0]);
     default: return std::nullopt;
     }
+}
+
+std::optional<TColorSource> AcoRecordSource(std::uint16_t space, const std::uint16_t (&c)[4])
+{
+    TColorSource s;
+    const auto put = [&s](int i, double v) { s.Values[static_cast<std::size_t>(i)] = static_cast<float>(v); };
+    switch (space) {
+    case kSpaceRGB:
+        s.Model = TColorModel::RGB;
+        for (int i = 0; i < 3; ++i) put(i, c[i] / 65535.0);
+        break;
+    case kSpaceHSB:
+        s.Model = TColorModel::HSB;
+        put(0, c[0] * 360.0 / 65536.0);  // 65536 is a full turn
+        put(1, c[1] / 65535.0);
+        put(2, c[2] / 65535.0);
+        break;
+    case kSpaceCMYK:
+        s.Model = TColorModel::CMYK;
+        for (int i = 0; i < 4; ++i) put(i, (65535 - c[i]) / 65535.0);  // stored as 65535 - ink
+        break;
+    case kSpaceLab:
+        s.Model = TColorModel::Lab;
+        put(0, c[0] / 10000.0);  // L in hundredths, kept as a fraction of 100
+        put(1, static_cast<std::int16_t>(c[1]) / 100.0);
+        put(2, static_cast<std::int16_t>(c[2]) / 100.0);
+        break;
+    case kSpaceGray:
+        s.Model = TColorModel::Gray;
+        put(0, 1.0 - c[0] / 10000.0);  // stored as black ink, 10000 for full
+        break;
+    default: return std::nullopt;
+    }
+    return s;
+}
+
+TAcoRecord AcoRecordOf(const TColorSource& s)
+{
+    const auto& v = s.Values;
+    const auto unsigned16 = [](double x) {
+        return static_cast<std::uint16_t>(std::clamp(std::lround(x), 0L, 65535L));
+    };
+    const auto signed16 = [](double x) {
+        return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(std::lround(x), -32768L, 32767L)));
+    };
+    TAcoRecord r;
+    switch (s.Model) {
+    case TColorModel::RGB:
+        r.Space = kSpaceRGB;
+        for (int i = 0; i < 3; ++i) r.Components[i] = unsigned16(v[static_cast<std::size_t>(i)] * 65535.0);
+        break;
+    case TColorModel::HSB: {
+        r.Space = kSpaceHSB;
+        const long turn = std::lround(v[0] * 65536.0 / 360.0) % 65536;
+        r.Components[0] = static_cast<std::uint16_t>(turn < 0 ? turn + 65536 : turn);
+        r.Components[1] = unsigned16(v[1] * 65535.0);
+        r.Components[2] = unsigned16(v[2] * 65535.0);
+        break;
+    }
+    case TColorModel::CMYK:
+        r.Space = kSpaceCMYK;
+        for (int i = 0; i < 4; ++i)
+            r.Components[i] = static_cast<std::uint16_t>(65535 - unsigned16(v[static_cast<std::size_t>(i)] * 65535.0));
+        break;
+    case TColorModel::Lab:
+        r.Space = kSpaceLab;
+        r.Components[0] = unsigned16(v[0] * 10000.0);
+        r.Components[1] = signed16(v[1] * 100.0);
+        r.Components[2] = signed16(v[2] * 100.0);
+        break;
+    case TColorModel::Gray:
+        r.Space = kSpaceGray;
+        r.Components[0] = unsigned16((1.0 - static_cast<double>(v[0])) * 10000.0);
+        break;
+    }
+    return r;
 }
 
 TAcoReadResult ReadACO(std::span<const std::uint8_t> bytes)
@@ -163,8 +259,15 @@ std::string WriteACO(std::span<const TColorItem> items)
         p[1] = static_cast<char>(v & 0xFF);
         p += 2;
     };
-    const auto putRecord = [&](TColor c) {
+    const auto putRecord = [&](const TColorItem& item) {
+        if (const TColorSource* source = item.Source.Get()) {
+            const TAcoRecord record = AcoRecordOf(*source);
+            put16(record.Space);
+            for (std::uint16_t component : record.Components) put16(component);
+            return;
+        }
         // Space 0 (RGB), each channel as c x 257 (both bytes c), and a fourth component of 0.
+        const TColor c = item.Color;
         p[0] = p[1] = 0;
         p[2] = p[3] = static_cast<char>(GetRValue(c));
         p[4] = p[5] = static_cast<char>(GetGValue(c));
@@ -174,11 +277,11 @@ std::string WriteACO(std::span<const TColorItem> items)
     };
     put16(1);
     put16(static_cast<unsigned>(count));
-    for (const TColorItem& item : items) putRecord(item.Color);
+    for (const TColorItem& item : items) putRecord(item);
     put16(2);
     put16(static_cast<unsigned>(count));
     for (const TColorItem& item : items) {
-        putRecord(item.Color);
+        putRecord(item);
         put16(0);
         char* length = p;
         p += 2;

@@ -26,8 +26,9 @@ enum class TAcoStop {
 };
 
 struct TAcoReadResult {
-    // In file order; names in UTF-8, empty when a record has none. Only name and colour are
-    // set: a page settles the rest when it takes them.
+    // In file order; names in UTF-8, empty when a record has none. Only name, colour and the
+    // record's source form are set (none for RGB records of plain 8-bit channels): a page
+    // settles the rest when it takes them.
     std::vector<TColorItem> Colors;
     int Section = 0;                // 1 or 2: the section read; 0 when no section header was whole
     int Declared = 0;               // the colour count in that section's header
@@ -45,8 +46,23 @@ TAcoReadResult ReadACO(std::span<const std::uint8_t> bytes);
 // The colour of a version-2 record by its colour space; none for spaces that give no colour.
 std::optional<TColor> AcoRecordColor(std::uint16_t space, const std::uint16_t (&components)[4]);
 
+// A version-2 record's colour as a source form (see palette/colorsource.h for the units):
+// RGB, HSB, CMYK, Lab and Gray by the format's published definition; none for other spaces.
+// Every 16-bit component reads back exactly through AcoRecordOf.
+std::optional<TColorSource> AcoRecordSource(std::uint16_t space, const std::uint16_t (&components)[4]);
+
+struct TAcoRecord {
+    std::uint16_t Space = 0;
+    std::uint16_t Components[4] = {};
+};
+// The record that stands for a source form: its own space, components rounded and held
+// within the 16-bit fields.
+TAcoRecord AcoRecordOf(const TColorSource& source);
+
 // The swatch file of the first 65,535 items at most: a version-1 section, then a version-2
-// section with the names in UTF-16 (each cut at 16,384 code units, never inside a pair).
+// section with the names in UTF-16 (each cut at 16,384 code units, never inside a pair). A
+// colour with a source form is written in its space, the same record in both sections;
+// any other as RGB.
 std::string WriteACO(std::span<const TColorItem> items);
 
 // Reads the file at `path`; none when it cannot be opened or read (the reason in `error`).

@@ -92,7 +92,7 @@ int Channel(double v)
 
 
 // Reads the model and values of a colour entry; false for a model we do not know.
-bool ReadColor(TReader& r, TColor& color)
+bool ReadColor(TReader& r, TColor& color, TColorSource& source)
 {
     std::string_view model;
     if (!r.Bytes(4, model)) return false;
@@ -104,23 +104,48 @@ bool ReadColor(TReader& r, TColor& color)
     };
     if (model == "RGB ") {
         if (!read(3)) return false;
+        source.Model = TColorModel::RGB;
         color = RGB(Channel(v[0]), Channel(v[1]), Channel(v[2]));
     } else if (model == "CMYK") {
         if (!read(4)) return false;
+        source.Model = TColorModel::CMYK;
         const auto ink = [](float x) { return x == x ? std::clamp(static_cast<double>(x), 0.0, 1.0) : 0.0; };
         const double k = 1.0 - ink(v[3]);
         color = RGB(Channel((1.0 - ink(v[0])) * k), Channel((1.0 - ink(v[1])) * k), Channel((1.0 - ink(v[2])) * k));
     } else if (model == "LAB ") {
         if (!read(3)) return false;
+        source.Model = TColorModel::Lab;
         color = LabToColor(v[0] * 100.0, v[1], v[2]);
     } else if (model == "Gray" || model == "GRAY") {
         if (!read(1)) return false;
+        source.Model = TColorModel::Gray;
         const int g = Channel(v[0]);
         color = RGB(g, g, g);
     } else {
         return false;
     }
+    for (int i = 0; i < 4; ++i) source.Values[static_cast<std::size_t>(i)] = v[i];
     return true;
+}
+
+// Whether a channel value is the one a plain 8-bit channel gives, by either rounding a
+// writer may have used for c / 255.
+bool IsPlainChannel(float v, int c)
+{
+    return v == static_cast<float>(c) / 255.0f || v == static_cast<float>(c / 255.0);
+}
+
+// The source form worth keeping beside `color`: none when it says nothing more (an RGB
+// normal colour of 8-bit channels, as this program writes them) or holds what is no number.
+std::optional<TColorSource> KeptSource(const TColorSource& source, TColor color)
+{
+    for (int i = 0; i < ValueCount(source.Model); ++i)
+        if (!std::isfinite(source.Values[static_cast<std::size_t>(i)])) return std::nullopt;
+    if (source.Model == TColorModel::RGB && source.Kind == TSwatchKind::Normal &&
+        IsPlainChannel(source.Values[0], GetRValue(color)) && IsPlainChannel(source.Values[1], GetGValue(color)) &&
+        IsPlainChannel(source.Values[2], GetBValue(color)))
+        return std::nullopt;
+    return source;
 }
 
 void PutU16(std::string& out, std::uint16_t v)
@@ -155,6 +180,46 @@ void PutName(std::string& out, const std::u16string& units)
     for (char16_t u : units) PutU16(out, u);
 }
 
+// The model tag and values an entry is written with: the colour's source form where the
+// file can hold its model, else its plain colour as RGB.
+struct TEntryColor {
+    std::string_view Tag = "RGB ";
+    TColorSource Source;
+};
+
+TEntryColor EntryColor(const TColorItem& c)
+{
+    TEntryColor entry;
+    const TColorSource* source = c.Source.Get();
+    if (source && source->Model != TColorModel::HSB) {
+        entry.Source = *source;
+        switch (source->Model) {
+        case TColorModel::CMYK: entry.Tag = "CMYK"; break;
+        case TColorModel::Lab: entry.Tag = "LAB "; break;
+        case TColorModel::Gray: entry.Tag = "Gray"; break;
+        default: break;
+        }
+        return entry;
+    }
+    int i = 0;
+    for (int channel : {GetRValue(c.Color), GetGValue(c.Color), GetBValue(c.Color)})
+        entry.Source.Values[static_cast<std::size_t>(i++)] = static_cast<float>(channel) / 255.0f;
+    return entry;
+}
+
+void PutColor(std::string& out, const TColorItem& c)
+{
+    const std::u16string name = EncodeName(c.Name);
+    const TEntryColor entry = EntryColor(c);
+    const int values = ValueCount(entry.Source.Model);
+    PutU16(out, kColorEntry);
+    PutU32(out, static_cast<std::uint32_t>(2 + 2 * name.size() + 4 + 4 * values + 2));
+    PutName(out, name);
+    out += entry.Tag;
+    for (int i = 0; i < values; ++i) PutU32(out, std::bit_cast<std::uint32_t>(entry.Source.Values[static_cast<std::size_t>(i)]));
+    PutU16(out, static_cast<std::uint16_t>(entry.Source.Kind));
+}
+
 constexpr std::size_t kBlockHeadBytes = 6;  // type and length
 
 // One block as read: where the next one starts, and what its content held.
@@ -166,6 +231,7 @@ struct TBlock {
     std::size_t Needed = 0;  // the content's bytes without what may be left out
     std::string Name;
     TColor Color = 0;
+    TColorSource Source;
 };
 
 // Reads the content of a group start or colour entry from the start of `content`; the bytes
@@ -176,10 +242,11 @@ std::optional<std::size_t> ReadContent(std::uint16_t type, TReader& content, TBl
     if (type == kGroupStart) {
         if (!ReadName(content, block.Name)) return std::nullopt;
     } else if (type == kColorEntry) {
-        if (!ReadName(content, block.Name) || !ReadColor(content, block.Color)) return std::nullopt;
+        if (!ReadName(content, block.Name) || !ReadColor(content, block.Color, block.Source)) return std::nullopt;
         block.Needed = content.Offset();
-        std::uint16_t colorType = 0;
+        std::uint16_t colorType = kNormalColor;
         content.U16(colorType);
+        block.Source.Kind = colorType <= kNormalColor ? static_cast<TSwatchKind>(colorType) : TSwatchKind::Normal;
         return content.Offset();
     } else if (type != kGroupEnd) {
         return std::nullopt;
@@ -278,8 +345,12 @@ TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
         } else if (block->Type == kGroupEnd) {
             open = -1;
         } else if (block->Type == kColorEntry && block->Content) {
-            (open >= 0 ? result.Groups[static_cast<std::size_t>(open)].Colors : loose.Colors)
-                .push_back({block->Name, block->Color});
+            TColorItem& item = (open >= 0 ? result.Groups[static_cast<std::size_t>(open)].Colors : loose.Colors)
+                                   .emplace_back();
+            item.Name = block->Name;
+            item.Color = block->Color;
+            if (const std::optional<TColorSource> kept = KeptSource(block->Source, block->Color))
+                item.Source = TColorSourceRef(*kept);
         } else {
             ++result.SkippedBlocks;
         }
@@ -302,16 +373,7 @@ std::string WriteSwatchExchange(const std::vector<TSwatchGroup>& groups)
         PutU16(out, kGroupStart);
         PutU32(out, static_cast<std::uint32_t>(2 + 2 * groupName.size()));
         PutName(out, groupName);
-        for (const TColorItem& c : g.Colors) {
-            const std::u16string name = EncodeName(c.Name);
-            PutU16(out, kColorEntry);
-            PutU32(out, static_cast<std::uint32_t>(2 + 2 * name.size() + 4 + 12 + 2));
-            PutName(out, name);
-            out += "RGB ";
-            for (int channel : {GetRValue(c.Color), GetGValue(c.Color), GetBValue(c.Color)})
-                PutU32(out, std::bit_cast<std::uint32_t>(static_cast<float>(channel) / 255.0f));
-            PutU16(out, kNormalColor);
-        }
+        for (const TColorItem& c : g.Colors) PutColor(out, c);
         PutU16(out, kGroupEnd);
         PutU32(out, 0);
     }

@@ -27,12 +27,15 @@ struct TSwatchExchangeResult {
 };
 
 // Reads an .ase file: the ASEF signature, version 1, colour entries (RGB, CMYK, LAB, Gray as
-// big-endian 32-bit floats with UTF-16 names) and group start and end blocks. A block whose
+// big-endian 32-bit floats with UTF-16 names) and group start and end blocks. A colour keeps
+// its model, values and type as its Source, unless it is an RGB normal colour of plain 8-bit
+// channels, which says nothing more than its Color. A block whose
 // declared length does not fit its content is read by its content where that leads on to the
 // next block. A damaged file keeps what was read before the damage (Truncated).
 TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes);
 
-// Writes one group per palette, every colour as an RGB entry.
+// Writes one group per palette: a colour with a source form in its model, values and type
+// (an HSB one, which the format cannot hold, as RGB), any other as an RGB normal entry.
 std::string WriteSwatchExchange(const std::vector<TSwatchGroup>& groups);
 
 }  // namespace varnel

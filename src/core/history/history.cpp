@@ -308,6 +308,7 @@ void THistory::Paste(TPalettePage& target)
     for (int k : FCopyCutItems.FIndexes) {
         const TColorItem& from = source->Item(k);
         TColorItem item = FHost.MakeNewItem(from.Name, from.Color);
+        item.Source = from.Source;
         item.Selected = true;
         items.push_back(std::move(item));
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "palette/color.h"
+#include "palette/colorsource.h"
 
 namespace varnel {
 
@@ -12,11 +13,15 @@ struct TColorItem {
     std::string Name;           // the caption; " " is the placeholder for "no name yet"
     TColor Color = clBlack;     // always a plain colour
     TColor Frame = clNoFrame;   // frame colour of the swatch, or clNoFrame
+    // The colour as the file it came from wrote it (CMYK, Lab, ...), when it said more than
+    // Color does. It goes with the item wherever the item is copied; a new colour drops it.
+    TColorSourceRef Source = {};
     bool Selected = false;
     bool Cut = false;           // cut mark: shown dimmed
 };
 // A million colours cost 48 MB beside the names longer than the string's own buffer (15
-// bytes): most names fit it, so reading a file allocates nothing per colour.
+// bytes): most names fit it, so reading a file allocates nothing per colour. The source
+// form fits where padding was.
 static_assert(sizeof(TColorItem) == 48, "TColorItem is 48 bytes: large palettes depend on it");
 
 // The frame a swatch of `color` gets under OptionBorderColor: -1 inverted, -2 (or lower) none.

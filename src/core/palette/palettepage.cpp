@@ -61,6 +61,9 @@ void TPalettePage::SetItemName(int index, std::string name)
 void TPalettePage::SetItemColor(int index, TColor color, TColor frame)
 {
     TColorItem& item = FItems[static_cast<std::size_t>(index)];
+    // A colour set here is the user's or a command's, no longer the file's: the form it
+    // came in goes (web colours recolour every item, also one that was web-safe already).
+    item.Source.Reset();
     item.Color = color;
     item.Frame = frame;
     ++FContentGeneration;
@@ -167,6 +170,7 @@ void TPalettePage::ExchangeItems(std::span<const int> positions, std::vector<TCo
         std::swap(item.Name, items[k].Name);
         std::swap(item.Color, items[k].Color);
         std::swap(item.Frame, items[k].Frame);
+        std::swap(item.Source, items[k].Source);
     }
     ++FContentGeneration;
     NotifyChanged(positions.front(), positions.back());

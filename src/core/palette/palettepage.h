@@ -52,7 +52,7 @@ public:
     void AppendMany(std::vector<TColorItem>&& items);
     void Reserve(std::size_t count) { FItems.reserve(count); }
     void SetItemName(int index, std::string name);
-    // New colour and swatch frame of an existing item.
+    // New colour and swatch frame of an existing item; the colour's source form goes.
     void SetItemColor(int index, TColor color, TColor frame);
     // Removes the items at the given ascending indexes in one pass.
     void RemoveIndexes(std::span<const int> ascending);
@@ -67,8 +67,8 @@ public:
     void InsertAt(std::span<const int> positions, std::vector<TColorItem>&& items);
     // Takes the items at `positions` out of the page, in order, in one pass.
     std::vector<TColorItem> TakeAt(std::span<const int> positions);
-    // Exchanges name, colour and frame of the items at `positions` with `items`; the selected
-    // and cut flags stay with the page.
+    // Exchanges name, colour, frame and source form of the items at `positions` with `items`;
+    // the selected and cut flags stay with the page.
     void ExchangeItems(std::span<const int> positions, std::vector<TColorItem>& items);
     // Puts the items in a new order: the item at i afterwards is the one at order[i] before.
     // Selection and focus go with their items; like a removal, a reorder takes the cut marks

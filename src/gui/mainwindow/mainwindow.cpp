@@ -295,7 +295,7 @@ void TMainWindow::CreateMenus()
     bar->addMenu(help);
 
     FPopupMenu1 = menu(this, "PopupMenu1", QString());
-    add(FPopupMenu1, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy});
+    add(FPopupMenu1, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditCopySource});
     // Every copy template, built each time it opens: the user's templates change in the
     // options, and each entry shows what it makes of the selected colour.
     FCopyAsMenu = menu(FPopupMenu1, "mnCopyAs", QStringLiteral("다른 형식으로 복사"));

@@ -72,6 +72,8 @@ QVariant TPaletteModel::data(const QModelIndex& index, int role) const
         case ColHtml: return QString::fromStdString(ColorToHtmlRGB(item.Color));
         case ColPhotoshop: return QString::fromStdString(ColorToPhotoshopRGB(item.Color));
         case ColWindows: return QString::fromStdString(ColorToWindowsRGB(item.Color));
+        case ColSource:
+            return item.Source ? QString::fromStdString(SourceDisplayTextTypeset(*item.Source)) : QString();
         default: break;
         }
         if (index.column() < AllColumnCount())
@@ -94,6 +96,7 @@ QVariant TPaletteModel::headerData(int section, Qt::Orientation orientation, int
     case ColHtml: return QStringLiteral("HTML RGB");
     case ColPhotoshop: return QStringLiteral("Photoshop RGB");
     case ColWindows: return QStringLiteral("Windows RGB");
+    case ColSource: return QStringLiteral("Source");
     default: break;
     }
     if (section >= FixedColumnCount && section < AllColumnCount())

@@ -18,7 +18,8 @@ namespace varnel::gui {
 class TPaletteModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum TColumn { ColName, ColHtml, ColPhotoshop, ColWindows, FixedColumnCount };
+    // ColSource: the colour as its file gave it (CMYK, Lab, ...), empty for most colours.
+    enum TColumn { ColName, ColHtml, ColPhotoshop, ColWindows, ColSource, FixedColumnCount };
     enum TRole { ColorRole = Qt::UserRole + 1, FrameRole, CutRole };
 
     TPaletteModel(TMainForm& form, TPalettePage& page, QObject* parent = nullptr);

@@ -32,7 +32,7 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr int kReportColumnWidths[TPaletteModel::FixedColumnCount] = {130, 120, 120, 120};
+constexpr int kReportColumnWidths[TPaletteModel::FixedColumnCount] = {130, 120, 120, 120, 170};
 // The optional columns: wide enough for "oklch(62.8% 0.258 29.2)" and most colour names.
 constexpr int kOptionalColumnWidth = 200;
 constexpr int kDragSwatch = 32;
