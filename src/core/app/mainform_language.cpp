@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 20> kMessageKeys{{
+constexpr std::array<TMessageKey, 21> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -44,6 +44,7 @@ constexpr std::array<TMessageKey, 20> kMessageKeys{{
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
     {"msgUnknownFile", &TMessages::msgUnknownFile},
     {"msgNoColorsFound", &TMessages::msgNoColorsFound},
+    {"msgDropperHelp", &TMessages::msgDropperHelp},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

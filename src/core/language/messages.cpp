@@ -27,6 +27,8 @@ TMessages EnglishMessages()
     m.msgHotKeyUnsupported = "This desktop cannot register this hot key system-wide!";
     m.msgUnknownFile = "This is not a palette file that this program can read!";
     m.msgNoColorsFound = "No colors were found on the clipboard!";
+    m.msgDropperHelp = "Arrows: move 12 pixels, Shift+arrows: move 1 pixel, Space or a click: add the color, "
+                       "+ and - or the wheel: zoom, F: contrast text color, B: contrast background, Escape: close";
     return m;
 }
 

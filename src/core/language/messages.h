@@ -33,6 +33,9 @@ struct TMessages {
     // After the file's path and a line break.
     std::string msgUnknownFile = "이 프로그램이 읽을 수 있는 팔레트 파일이 아닙니다!";
     std::string msgNoColorsFound = "클립보드에서 색상을 찾지 못했습니다!";
+    // The dropper's keys, as its window describes itself to a screen reader.
+    std::string msgDropperHelp = "화살표: 12픽셀 이동, Shift+화살표: 1픽셀 이동, 스페이스나 클릭: 색상 추가, "
+                                 "+ 와 - 또는 휠: 확대 비율, F: 명암비 글자색, B: 명암비 배경색, Esc: 닫기";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).
