@@ -92,5 +92,21 @@ TEST(ColorForms, ReadsHexadecimalText)
     }
 }
 
+TEST(ColorForms, AccessibleNameSaysTheNameAndTheValue)
+{
+    const struct {
+        const char* Name;
+        const char* Spoken;
+    } cases[] = {
+        {"Tomato", "Tomato, #FF6347"},
+        {"  Tomato red ", "Tomato red, #FF6347"},
+        {"", "#FF6347"},
+        {" \t", "#FF6347"},
+        {"#FF6347", "#FF6347"},  // named by its value: said once
+        {"#ff6347", "#ff6347, #FF6347"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AccessibleColorName(c.Name, RGB(255, 99, 71)), c.Spoken) << c.Name;
+}
+
 }  // namespace
 }  // namespace varnel

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QAccessible>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,6 +87,7 @@ private slots:
     void ViewShowsThePage();
     void CutItemsAreDimmed();
     void ViewStylesSwitchTheView();
+    void SwatchesTellScreenReadersTheirNameAndValue();
     void SelectionIsMirroredBothWays();
     void AnAddedColourBecomesTheCurrentItem();
     void RenameInPlaceGoesThroughTheCore();
@@ -275,6 +277,24 @@ void TMainWindowTest::CutItemsAreDimmed()
     const QColor b = image.pixelColor(cut.center().x(), cut.top() + 12);
     QCOMPARE(a, QColor(255, 0, 0));
     QVERIFY2(b != a && b.green() > 100, qPrintable(b.name()));  // red faded towards the white page
+}
+
+void TMainWindowTest::SwatchesTellScreenReadersTheirNameAndValue()
+{
+    TStartedWindow w;
+    w.Form().AddColorItem("Tomato", RGB(255, 99, 71), true);
+    w.Form().AddColorItem("", RGB(0, 0, 255), true);
+    TPaletteView& view = w.ActiveView();
+    for (const C style : {C::acViewIcon, C::acViewReport}) {
+        w.Form().Execute(style);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view.ActiveView());
+        QVERIFY(list);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+        QVERIFY2(names.contains("Tomato, #FF6347"), qPrintable(names.join(" | ")));
+        // Named by the default naming of an add without a name: its value, said once.
+        QVERIFY2(names.contains("#0000FF"), qPrintable(names.join(" | ")));
+    }
 }
 
 void TMainWindowTest::ViewStylesSwitchTheView()

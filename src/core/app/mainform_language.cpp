@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 50> kMessageKeys{{
+constexpr std::array<TMessageKey, 51> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -74,6 +74,7 @@ constexpr std::array<TMessageKey, 50> kMessageKeys{{
     {"msgTemplateUnknownField", &TMessages::msgTemplateUnknownField},
     {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
     {"msgTemplateBrace", &TMessages::msgTemplateBrace},
+    {"msgDropperHelp", &TMessages::msgDropperHelp},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

@@ -69,6 +69,9 @@ struct TMessages {
     std::string msgTemplateUnknownField = "알 수 없는 필드 {%s} (%d번째 글자)";
     std::string msgTemplateBadForm = "{%s} 필드에 쓸 수 없는 형식입니다 (%d번째 글자)";
     std::string msgTemplateBrace = "%d번째 글자의 중괄호가 짝이 맞지 않습니다 (중괄호 하나는 {{ 또는 }})";
+    // The dropper's keys, as its window describes itself to a screen reader.
+    std::string msgDropperHelp = "화살표: 12픽셀 이동, Shift+화살표: 1픽셀 이동, 스페이스나 클릭: 색상 추가, "
+                                 "+ 와 - 또는 휠: 확대 비율, F: 명암비 글자색, B: 명암비 배경색, Esc: 닫기";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

@@ -27,6 +27,17 @@ std::string ColorToHex(TColor c)
 }
 
 std::string ColorToHtmlRGB(TColor c) { return "#" + ColorToHex(c); }
+
+std::string AccessibleColorName(std::string_view name, TColor c)
+{
+    const std::string hex = ColorToHtmlRGB(c);
+    const std::string_view blanks = " \t";
+    const std::size_t first = name.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return hex;
+    name = name.substr(first, name.find_last_not_of(blanks) - first + 1);
+    if (name == hex) return hex;
+    return std::string(name) + ", " + hex;
+}
 std::string ColorToPhotoshopRGB(TColor c) { return ColorToHex(c); }
 
 std::string ColorToWindowsRGB(TColor c)

@@ -39,6 +39,10 @@ std::string ColorToPhotoshopRGB(TColor c);  // "RRGGBB"
 std::string ColorToWindowsRGB(TColor c);    // "R,G,B"
 std::string ColorToWindowsRGBParen(TColor c);  // "(R,G,B)"
 
+// What a screen reader says for a swatch: "Name, #RRGGBB", or "#RRGGBB" when the name is
+// blank or is that same text already.
+std::string AccessibleColorName(std::string_view name, TColor c);
+
 // The OptionDefaultCaption value that names a colour by its nearest colour name; 0 to 2 are
 // the HTML, Photoshop and Windows forms.
 constexpr int kDefaultCaptionNearestName = 3;

@@ -80,6 +80,9 @@ QVariant TPaletteModel::data(const QModelIndex& index, int role) const
             return QString::fromStdString(ReportColumns()[static_cast<std::size_t>(index.column() - FixedColumnCount)].Text(item));
         return {};
     case Qt::EditRole: return index.column() == ColName ? QString::fromStdString(item.Name) : QVariant();
+    case Qt::AccessibleTextRole:
+        if (index.column() != ColName) return {};
+        return QString::fromStdString(AccessibleColorName(item.Name, item.Color));
     case ColorRole: return item.Color;
     case FrameRole: return item.Frame;
     case CutRole: return item.Cut;

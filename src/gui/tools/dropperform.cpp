@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "app/mainform.h"
 #include "platform/platform.h"
 #include "platform/x11desktop.h"
 #include "tools/dropperlens.h"
@@ -49,6 +50,8 @@ TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent
     setObjectName(QStringLiteral("DropperForm"));
     // Frameless, but named in window lists by the command that opened it.
     setWindowTitle(QStringLiteral("색상 검색"));
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(QString::fromStdString(form.Messages().msgDropperHelp));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kDropperSize, kDropperSize);
     setMask(QRegion(0, 0, kDropperSize, kDropperSize, QRegion::Ellipse));

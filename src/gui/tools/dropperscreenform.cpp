@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "app/mainform.h"
 #include "tools/dropperlens.h"
 #include "tools/screenimage.h"
 #include "tools/shadowlabel.h"
@@ -25,6 +26,8 @@ TDropperScreenForm::TDropperScreenForm(TMainForm& form, QWidget* parent)
     setObjectName(QStringLiteral("DropperForm"));
     // Frameless, but named in window lists by the command that opened it.
     setWindowTitle(QStringLiteral("색상 검색"));
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(QString::fromStdString(form.Messages().msgDropperHelp));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setFocusPolicy(Qt::StrongFocus);
