@@ -116,7 +116,7 @@ TEST_F(ColorSourceEdits, EditsThatKeepTheColourKeepItsFormAndRecolouringDropsIt)
              Form->acPaletteAddExecute(); Form->PageControl1Change(Form->Document().PageCount() - 2);
              Form->PageControl1DragDrop(Form->Document().PageCount() - 1); return Active().Item(0); }, true},
         {"delete and undo", [&](TPalettePage& p) -> const TColorItem& {
-             Form->acEditDeleteExecute(); Form->acEditUndoExecute(); return p.Item(p.Count() - 1); }, true},
+             Form->acEditDeleteExecute(); Form->acEditUndoExecute(); return p.Item(0); }, true},
         {"recolour", [&](TPalettePage& p) -> const TColorItem& {
              Platform.ColorAnswers.push_back(RGB(1, 2, 3)); Form->ListViewDblClick(); return p.Item(0); }, false},
         {"web colours", [&](TPalettePage& p) -> const TColorItem& {

@@ -66,8 +66,25 @@ xdotool key alt+t
 wait_windows $((base + 1))
 xdotool key l
 wait_windows $((base + 2))
-xdotool key k
+# The submenu's window maps before it takes the keyboard, and a key sent in between is
+# lost: the key is sent again until the menus close.
+closed=0
+for _ in $(seq 10); do
+  xdotool key k
+  for _ in $(seq 20); do
+    (( $(visible_windows) <= base )) && { closed=1; break; }
+    sleep 0.05
+  done
+  (( closed )) && break
+done
+(( closed )) || { echo "the Language submenu did not take its access key"; exit 1; }
 wait_change english korean-again
+# The window repaints its texts a piece at a time: wait until it shows what it showed before.
+for _ in $(seq 30); do
+  differs "$shots/menubar-korean.png" "$shots/menubar-korean-again.png" || break
+  sleep 0.1
+  menubar korean-again
+done
 
 if differs "$shots/menubar-korean.png" "$shots/menubar-korean-again.png"; then
   echo "switching back to Korean did not restore the menu bar"; exit 1

@@ -614,6 +614,8 @@ void TMainWindowTest::DroppingInsideAPageMovesTheSelectionThere()
     w.Form().SetFilter("near red", kDefaultNearDistance);
     QVERIFY(!DropItems(list->viewport(), b.center(), w.Active().Id()));
     QCOMPARE(names(), QStringLiteral("abcd"));
+}
+
 void TMainWindowTest::AViewTakesOtherProgramsColoursButNotItsOwnItems()
 {
     TStartedWindow w;
@@ -645,9 +647,10 @@ void TMainWindowTest::AViewTakesOtherProgramsColoursButNotItsOwnItems()
     QVERIFY(w.Active().Item(3).Selected);
     QVERIFY(!w.Active().Item(1).Selected);
 
-    // The program's own items go to the tabs only, though they carry a colour too.
+    // The program's items from another palette go to the tabs only, though they carry a
+    // colour too (the page's own items move inside it, DroppingInsideAPageMovesTheSelectionThere).
     QMimeData own;
-    EncodePaletteItems(own, w.Active().Id());
+    EncodePaletteItems(own, w.Active().Id() + 1);
     EncodeColorMime(own, clBlue);
     QVERIFY(!drop(own));
     QMimeData words;

@@ -199,7 +199,8 @@ public:
     // --- sorting and reordering (mainform_organise.cpp) --------------------------------
     // The one way a page's items change places: every sort and reorder ends here. Marks the
     // document changed; an order that moves nothing changes nothing. False when nothing moved.
-    bool ApplyPageOrder(TPalettePage& page, const TItemOrder& order);
+    // One step of the history, labelled `step` (Sort or Reorder).
+    bool ApplyPageOrder(TPalettePage& page, const TItemOrder& order, TStepKind step);
     // Sorts a page by a key (the Sort menu and the command line); `reverse` then turns the
     // sorted order round, as the Reverse command would after it.
     void SortPage(TPalettePage& page, TSortKey key, bool reverse = false);

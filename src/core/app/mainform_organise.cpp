@@ -2,22 +2,21 @@
 #include "app/busycursor.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
+#include "history/history.h"
 #include "platform/platform.h"
 
 namespace varnel {
 
-bool TMainForm::ApplyPageOrder(TPalettePage& page, const TItemOrder& order)
+bool TMainForm::ApplyPageOrder(TPalettePage& page, const TItemOrder& order, TStepKind step)
 {
-    if (IsIdentityOrder(order) || !page.ApplyOrder(order)) return false;
-    MarkChanged();
-    return true;
+    return FHistory->ReorderItems({step, page.Count()}, page, order);
 }
 
 void TMainForm::SortPage(TPalettePage& page, TSortKey key, bool reverse)
 {
     TItemOrder order = SortOrder(page.Items(), key);
     if (reverse) order = ComposeOrders(order, ReversedOrder(page.Count()));
-    ApplyPageOrder(page, order);
+    ApplyPageOrder(page, order, TStepKind::Sort);
 }
 
 void TMainForm::acEditSortExecute(TSortKey key)
@@ -33,13 +32,13 @@ void TMainForm::acEditSortReverseExecute()
     TPalettePage* page = ActivePage();
     if (!page) return;
     TBusyCursor busy(FPlatform);
-    ApplyPageOrder(*page, ReversedOrder(page->Count()));
+    ApplyPageOrder(*page, ReversedOrder(page->Count()), TStepKind::Sort);
 }
 
 void TMainForm::ListViewDragReorder(TPalettePage& page, int dropIndex)
 {
     if (page.SelectedCount() == 0) return;
-    ApplyPageOrder(page, MoveSelectedOrder(page.Items(), dropIndex));
+    ApplyPageOrder(page, MoveSelectedOrder(page.Items(), dropIndex), TStepKind::Reorder);
 }
 
 bool TMainForm::CanReorderByDrag(const TPalettePage& page) const

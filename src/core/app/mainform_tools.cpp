@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 
 #include "app/mainformview.h"
+#include "history/history.h"
 #include "options/shortcut.h"
 #include "platform/platform.h"
 #include "tools/dropperlogic.h"
@@ -62,8 +63,8 @@ void TMainForm::acToolBlendExecute()
     if (!page) return;
     std::vector<TColorItem> items;
     for (TColor c : BlendDialogColors(FBlendDialog)) items.push_back(MakeNewItem(" ", c));
-    page->AppendMany(std::move(items));
-    MarkChanged();
+    const int count = static_cast<int>(items.size());
+    FHistory->AppendItems({TStepKind::AddColors, count}, *page, std::move(items));
     ScrollToLastItem();
     ShowColorCount(page->Count());
 }

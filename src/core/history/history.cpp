@@ -2,6 +2,7 @@
 
 #include "history/itemchanges.h"
 #include "history/pagechanges.h"
+#include "organise/itemorder.h"
 #include "palette/palettedocument.h"
 
 namespace varnel {
@@ -123,12 +124,13 @@ void THistory::ChangeItems(TStepLabel label, TPalettePage& page, std::vector<int
     Record(label, std::make_unique<TItemsExchange>(page.Id(), TPositions(std::move(positions)), std::move(items)));
 }
 
-void THistory::ReorderItems(TStepLabel label, TPalettePage& page, std::vector<int> order)
+bool THistory::ReorderItems(TStepLabel label, TPalettePage& page, std::vector<int> order)
 {
     bool moved = false;
     for (std::size_t i = 0; i < order.size() && !moved; ++i) moved = order[i] != static_cast<int>(i);
-    if (!moved || !page.ApplyOrder(order)) return;
+    if (!moved || !page.ApplyOrder(order)) return false;
     Record(label, std::make_unique<TItemsOrder>(page.Id(), InverseOrder(order)));
+    return true;
 }
 
 void THistory::PageAdded(TStepLabel label, TPalettePage::TId page)

@@ -96,8 +96,9 @@ public:
     // Gives the items at ascending `positions` the name, colour and frame of `items`.
     void ChangeItems(TStepLabel label, TPalettePage& page, std::vector<int> positions, std::vector<TColorItem> items);
     // Reorders the page: the new i-th item is the old order[i]-th. An order that is not a
-    // permutation of the page's items, or that leaves every item in place, does nothing.
-    void ReorderItems(TStepLabel label, TPalettePage& page, std::vector<int> order);
+    // permutation of the page's items, or that leaves every item in place, does nothing and
+    // answers false.
+    bool ReorderItems(TStepLabel label, TPalettePage& page, std::vector<int> order);
     // Records a page just added to the document.
     void PageAdded(TStepLabel label, TPalettePage::TId page);
     // Records pages the open step added, ahead of its other changes, when it has any (an

@@ -1,4 +1,5 @@
 #include "history/itemchanges.h"
+#include "organise/itemorder.h"
 
 #include "palette/palettedocument.h"
 
@@ -122,13 +123,6 @@ TEditFocus TItemsOrder::Focus(std::vector<int>&) const
 {
     // The selected flags travel with their items.
     return {FPage, false, {}};
-}
-
-std::vector<int> InverseOrder(std::span<const int> order)
-{
-    std::vector<int> inverse(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) inverse[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    return inverse;
 }
 
 }  // namespace varnel

@@ -62,7 +62,4 @@ private:
     std::vector<int> FOrder;  // what the next flip applies
 };
 
-// The inverse of a permutation: applying one after the other gives the identity.
-std::vector<int> InverseOrder(std::span<const int> order);
-
 }  // namespace varnel
