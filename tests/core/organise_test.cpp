@@ -121,6 +121,26 @@ TEST_F(Organise, AReorderMakesAnEarlierCutUnpastable)
     EXPECT_FALSE(Enabled(C::acEditPaste));
 }
 
+TEST_F(Organise, SortsAndDragsAreStepsOfTheHistory)
+{
+    Form->Messages() = EnglishMessages();
+    AddLetters("cab");
+    Form->Execute(C::acEditSortName);
+    EXPECT_EQ(Names(Active()), "abc");
+    EXPECT_EQ(Form->CommandCaption(C::acEditUndo).value_or(""), "&Undo Sort");
+    Select({0});
+    Form->ListViewDragReorder(Active(), Active().Count());
+    EXPECT_EQ(Names(Active()), "bca");
+    EXPECT_EQ(Form->CommandCaption(C::acEditUndo).value_or(""), "&Undo Reorder");
+
+    Form->Execute(C::acEditUndo);
+    EXPECT_EQ(Names(Active()), "abc");
+    Form->Execute(C::acEditUndo);
+    EXPECT_EQ(Names(Active()), "cab");
+    Form->Execute(C::acEditRedo);
+    EXPECT_EQ(Names(Active()), "abc");
+}
+
 TEST(PageOrder, ApplyOrderRefusesWhatIsNoOrderOfTheItems)
 {
     TPalettePage page(1, "p", clWhite);
