@@ -440,9 +440,9 @@ TEST_F(FileCommands, AReadOnlyFileIsReportedAsSuch)
             const bool saved = Form->SaveDocument() == TMainForm::TSaveResult::Saved;
             Platform.SaveAnswers.push_back(swatches);
             Form->Execute(TCommandId::acExportACO);
-            std::string shown = saved ? "saved" : "";
-            for (const std::string& error : Platform.Errors) shown += error + "|";
-            return shown;
+            std::string report = saved ? "saved" : "";
+            for (const std::string& error : Platform.Errors) report += error + "|";
+            return report;
         },
         why);
     if (!shown) GTEST_SKIP() << why;

@@ -530,9 +530,9 @@ void TPaletteView::FocusList()
     ActiveView()->setFocus(Qt::OtherFocusReason);
 }
 
-bool TPaletteView::AcceptsMoveDrop(const QMimeData& data) const
+bool TPaletteView::AcceptsMoveDrop(const QMimeData& mime) const
 {
-    const std::optional<quint64> source = DecodePaletteItems(data);
+    const std::optional<quint64> source = DecodePaletteItems(mime);
     return FPage && source && *source == FPage->Id() && FForm.CanReorderByDrag(*FPage);
 }
 
@@ -587,20 +587,20 @@ void TPaletteView::DoubleClicked()
     FForm.ListViewDblClick();
 }
 
-bool TPaletteView::AcceptsDrop(const QMimeData& data) const
+bool TPaletteView::AcceptsDrop(const QMimeData& mime) const
 {
-    if (!FPage || FForm.Reading() || DecodePaletteItems(data)) return false;
-    if (!DroppedFiles(data).empty()) return true;
-    return !ColorsOfTransfer(ReadColorTransfer(data)).empty();
+    if (!FPage || FForm.Reading() || DecodePaletteItems(mime)) return false;
+    if (!DroppedFiles(mime).empty()) return true;
+    return !ColorsOfTransfer(ReadColorTransfer(mime)).empty();
 }
 
-void TPaletteView::Drop(const QMimeData& data)
+void TPaletteView::Drop(const QMimeData& mime)
 {
-    if (std::vector<std::string> files = DroppedFiles(data); !files.empty()) {
+    if (std::vector<std::string> files = DroppedFiles(mime); !files.empty()) {
         OpenDroppedFiles(FForm, this, std::move(files));
         return;
     }
-    FForm.DropColors(ReadColorTransfer(data));
+    FForm.DropColors(ReadColorTransfer(mime));
 }
 
 void TPaletteView::StartDrag()
@@ -610,12 +610,12 @@ void TPaletteView::StartDrag()
     const int at = current.isValid() ? FModel->ItemOf(current.row()) : -1;
     const int item = at >= 0 && FPage->Item(at).Selected ? at : FPage->FirstSelected();
     auto* drag = new QDrag(this);
-    auto* data = new TColorsDragData(FForm, *FPage);
+    auto* dragData = new TColorsDragData(FForm, *FPage);
     std::unique_ptr<QMimeData> items(FModel->mimeData({FModel->index(FModel->RowOfItem(item), 0)}));
-    for (const QString& format : items->formats()) data->setData(format, items->data(format));
-    if (items->hasColor()) data->setColorData(items->colorData());
-    if (items->hasText()) data->setText(items->text());
-    drag->setMimeData(data);
+    for (const QString& format : items->formats()) dragData->setData(format, items->data(format));
+    if (items->hasColor()) dragData->setColorData(items->colorData());
+    if (items->hasText()) dragData->setText(items->text());
+    drag->setMimeData(dragData);
     QPixmap swatch(kDragSwatch, kDragSwatch);
     swatch.fill(ToQColor(FPage->Item(item).Color));
     drag->setPixmap(swatch);

@@ -40,18 +40,18 @@ protected:
     {
         if (!FSource || FNext >= FPayloads.size()) return;
         const TPayload& payload = FPayloads[FNext++];
-        auto* data = new QMimeData;
+        auto* mime = new QMimeData;
         if (payload.Type == QLatin1String("application/x-color") && payload.Bytes.size() == 8) {
             // Qt writes colour data only from a colour: the same 4 x 16-bit RGBA on the wire
             // as a GTK program sends.
             quint16 rgba[4];
             std::memcpy(rgba, payload.Bytes.constData(), sizeof rgba);
-            data->setColorData(QColor::fromRgba64(rgba[0], rgba[1], rgba[2], rgba[3]));
+            mime->setColorData(QColor::fromRgba64(rgba[0], rgba[1], rgba[2], rgba[3]));
         } else {
-            data->setData(payload.Type, payload.Bytes);
+            mime->setData(payload.Type, payload.Bytes);
         }
         auto* drag = new QDrag(this);
-        drag->setMimeData(data);
+        drag->setMimeData(mime);
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
         std::printf("dropped %d\n", static_cast<int>(action));
         std::fflush(stdout);
@@ -63,9 +63,9 @@ protected:
     {
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        const QMimeData* data = event->mimeData();
-        for (const QString& format : data->formats()) std::printf("format %s\n", qPrintable(format));
-        for (const QUrl& url : data->urls()) {
+        const QMimeData* mime = event->mimeData();
+        for (const QString& format : mime->formats()) std::printf("format %s\n", qPrintable(format));
+        for (const QUrl& url : mime->urls()) {
             std::printf("file %s\n", qPrintable(url.toLocalFile()));
             QFile file(url.toLocalFile());
             if (file.open(QIODevice::ReadOnly)) std::fwrite(file.readAll().constData(), 1, static_cast<size_t>(file.size()), stdout);
