@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The command line's manual page names every command and option its usage text offers, and
+# groff reads it without a warning.
+# manpages_test.sh SOURCE_DIR CLI
+set -euo pipefail
+src=$1
+cli=$2
+page=$src/data/man/varnel-palette-cli.1
+fail() { echo "FAIL: $*"; exit 1; }
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l "$page" 2>&1 >/dev/null || true)
+[[ -z "$warnings" ]] || fail "groff warns: $warnings"
+
+# The usage text is printed for an unknown command, on standard error with status 2.
+usage=$("$cli" no-such-command 2>&1 >/dev/null || true)
+[[ -n "$usage" ]] || fail "no usage text"
+# In the page's source a hyphen is written \-.
+text=$(sed 's/\\-/-/g' "$page")
+for command in $(grep -o 'varnel-palette-cli [a-z]*' <<<"$usage" | awk '{print $2}' | sort -u); do
+  grep -q "^\.B varnel-palette-cli $command" <<<"$text" || fail "command '$command' is not in the synopsis"
+done
+for option in $(grep -oE -- '--[a-z][a-z-]+' <<<"$usage" | sort -u); do
+  grep -qF -- "$option" <<<"$text" || fail "option '$option' is not in the page"
+done
+echo "manual page: ok"
