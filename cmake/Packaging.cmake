@@ -14,6 +14,9 @@ endforeach()
 install(FILES data/icons/varnel-palette.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VARNEL_APP_ID}.svg)
 install(FILES data/man/varnel-palette.1 data/man/varnel-palette-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The colour-name list built into the program is under the MIT licence, whose notice goes
+# with every copy.
+install(FILES src/core/color/data/colornames.LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnel-palette)
 
 set(CPACK_PACKAGE_NAME varnel-palette)
 set(CPACK_PACKAGE_VENDOR "Varnel developers")

@@ -27,7 +27,8 @@ for f in usr/bin/varnel-palette usr/bin/varnel-palette-cli \
          usr/share/mime/packages/io.github.varnel.Palette.xml \
          usr/share/icons/hicolor/scalable/apps/io.github.varnel.Palette.svg \
          usr/share/icons/hicolor/48x48/apps/io.github.varnel.Palette.png \
-         usr/share/man/man1/varnel-palette.1 usr/share/man/man1/varnel-palette-cli.1; do
+         usr/share/man/man1/varnel-palette.1 usr/share/man/man1/varnel-palette-cli.1 \
+         usr/share/doc/varnel-palette/colornames.LICENSE; do
   [[ -e "$root/$f" ]] || { echo "missing /$f"; exit 1; }
 done
 
