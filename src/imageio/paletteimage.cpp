@@ -1,10 +1,13 @@
 #include "paletteimage.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
 
 #include <cmath>
+
+#include "io/fileio.h"
 
 namespace varnel {
 
@@ -34,7 +37,19 @@ QSize DecodeSize(const QImageReader& reader, const QSize& size)
 TPaletteImage ReadPaletteImage(const QString& path)
 {
     TPaletteImage result;
-    QImageReader reader(path);
+    // Read as every other file is: only a regular file, within the size limit, never waiting
+    // on a named pipe or a device. The reader then decodes the bytes, the name's ending
+    // only a hint beside what the bytes say.
+    TFileError error;
+    const std::optional<std::string> bytes = ReadWholeFile(QFile::encodeName(path).toStdString(), error);
+    if (!bytes) {
+        result.Error = QString::fromStdString(error.Message);
+        return result;
+    }
+    QByteArray data = QByteArray::fromStdString(*bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (const QSize decode = DecodeSize(reader, stored); decode.isValid()) reader.setScaledSize(decode);

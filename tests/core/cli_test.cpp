@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -399,6 +399,9 @@ TEST_F(Cli, ExtractNamesAPictureItCannotUse)
 {
     const std::string white = Write("white.bmp", BmpFile({{0xFFFFFF, 0xFAFAFA}}));
     const std::string broken = Write("broken.png", "\x89PNG\r\n\x1a\nnot really");
+    // A named pipe would keep an image reader waiting for a writer that never comes.
+    const std::string pipe = Dir.File("pipe.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct TCase {
         std::vector<std::string> Args;
         std::string Says;
@@ -407,6 +410,7 @@ TEST_F(Cli, ExtractNamesAPictureItCannotUse)
         {{"extract", "--ignore-white", white, Dir.File("out.gpl")}, "no colours are left"},
         {{"extract", broken, Dir.File("out.gpl")}, "broken.png"},
         {{"extract", Dir.File("missing.png"), Dir.File("out.gpl")}, "missing.png"},
+        {{"extract", pipe, Dir.File("out.gpl")}, "pipe.png: a named pipe, not a regular file"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Says);
