@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/infooption.h"
 #include "app/mainform.h"
 #include "app/openfiles.h"
 #include "app/pickappend.h"
@@ -57,16 +58,10 @@ void SubstituteHangulFont()
 int main(int argc, char** argv)
 {
     // Answered before Qt starts, so that they work without a display.
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--version" || arg == "-v") {
-            std::printf("varnel-palette %s\n", VARNEL_VERSION);
-            return 0;
-        }
+    switch (varnel::InfoOptionOf(std::vector<std::string>(argv + 1, argv + argc))) {
+    case varnel::TInfoOption::Help: std::fputs(kUsage, stdout); return 0;
+    case varnel::TInfoOption::Version: std::printf("varnel-palette %s\n", VARNEL_VERSION); return 0;
+    case varnel::TInfoOption::None: break;
     }
 
     QApplication app(argc, argv);  // takes Qt's own options (-platform, -style, ...) out of argv

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/exchangeformats.h"
+#include "app/infooption.h"
 #include "app/openfiles.h"
 #include "formats/aco.h"
 #include "formats/gimppalette.h"
@@ -10,6 +11,27 @@
 
 namespace varnel::test {
 namespace {
+
+TEST(InfoOption, HelpAndVersionCountOnlyBeforeTheEndOfOptions)
+{
+    using O = TInfoOption;
+    const struct {
+        std::vector<std::string> Args;
+        O Asked;
+    } cases[] = {
+        {{}, O::None},
+        {{"a.gpl"}, O::None},
+        {{"--help"}, O::Help},
+        {{"a.gpl", "-h"}, O::Help},
+        {{"-v"}, O::Version},
+        {{"--version", "--help"}, O::Version},
+        // After "--" they are files a user may have named so.
+        {{"--", "--help"}, O::None},
+        {{"a.gpl", "--", "-v"}, O::None},
+        {{"--pick", "--help"}, O::Help},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InfoOptionOf(c.Args), c.Asked) << ::testing::PrintToString(c.Args);
+}
 
 // A palette file with one page per name, each holding one red colour.
 std::string PaletteXml(std::initializer_list<const char*> pages)
