@@ -211,7 +211,7 @@ TEST_F(FormatCommands, EmptyPaletteIsNotExportedAndAnOldFileStays)
         Platform.SaveAnswers.push_back(path);
         Form->Execute(command);
         ASSERT_EQ(Platform.Boxes.size(), 1u);  // and no HTML question after it
-        EXPECT_EQ(Platform.Boxes[0].Text, kNothingToSave);
+        EXPECT_EQ(Platform.Boxes[0].Text, kNothingToSave);  // the built-in text, as the language files give it
         EXPECT_EQ(Platform.Boxes[0].Icon, TMsgIcon::Information);
         EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::OK);
         EXPECT_EQ(ReadFileBytes(path), "old");

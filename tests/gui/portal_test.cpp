@@ -290,7 +290,8 @@ void PortalTest::noPortalTellsTheUser()
     QVERIFY(service.registerService(kService));
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(platform.Boxes.size(), std::size_t(1));
-    QVERIFY2(QString::fromStdString(platform.Boxes[0].Text).contains("cannot run"), platform.Boxes[0].Text.c_str());
+    // In the language of the window, with the portal's reason after it.
+    QVERIFY2(platform.Boxes[0].Text.starts_with(form.Messages().msgDropperNoPortalShot + "\n"), platform.Boxes[0].Text.c_str());
     QCOMPARE(form.ActivePage()->Count(), 0);
 }
 

@@ -333,7 +333,11 @@ void ToolsTest::dropperWithoutSnapshotTellsTheUser()
     app.Platform.Screen.reset();  // the window system gave no picture
     RunDropperWindow(*app.Form, app.Platform, 2, nullptr);
     QCOMPARE(app.Platform.Boxes.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(app.Platform.Boxes[0].Text).contains(QStringLiteral("cannot run")));
+    QCOMPARE(app.Platform.Boxes[0].Text, app.Form->Messages().msgDropperNoScreen);
+    app.Form->Messages() = EnglishMessages();
+    app.Platform.Boxes.clear();
+    RunDropperWindow(*app.Form, app.Platform, 2, nullptr);
+    QVERIFY(QString::fromStdString(app.Platform.Boxes.at(0).Text).contains(QStringLiteral("cannot run")));
     for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(w->objectName() == "DropperForm" && w->isVisible()));
     QCOMPARE(app.Active().Count(), 0);
 }

@@ -23,7 +23,6 @@ namespace varnel {
 
 namespace {
 
-constexpr std::string_view kNothingToSave = "저장 할 색상 값이 하나도 없습니다!";
 
 // The bulk form of AddImportedColor: one append and one notification for the whole file.
 // The items hold a name and a colour; they are settled in place, as every add path settles them.
@@ -60,7 +59,7 @@ bool MayExport(TMainForm& form, const TExchangeFormat& format, const TPalettePag
     TPlatform& platform = form.Platform();
     const bool empty = format.Holds == TFormatHolds::EveryPalette ? !DocumentHasColors(form.Document()) : page.Empty();
     if (empty) {
-        platform.MessageBox(std::string(kNothingToSave), TMsgIcon::Information, TMsgButtons::OK);
+        platform.MessageBox(form.Messages().msgNothingToSave, TMsgIcon::Information, TMsgButtons::OK);
         return false;
     }
     if (format.Holds == TFormatHolds::OnePalette && static_cast<std::size_t>(page.Count()) > format.ColorLimit &&

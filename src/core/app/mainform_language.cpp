@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 51> kMessageKeys{{
+constexpr std::array<TMessageKey, 55> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -75,6 +75,10 @@ constexpr std::array<TMessageKey, 51> kMessageKeys{{
     {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
     {"msgTemplateBrace", &TMessages::msgTemplateBrace},
     {"msgDropperHelp", &TMessages::msgDropperHelp},
+    {"msgDropperNoPortalShot", &TMessages::msgDropperNoPortalShot},
+    {"msgDropperNoScreen", &TMessages::msgDropperNoScreen},
+    {"msgSourceColumn", &TMessages::msgSourceColumn},
+    {"msgNothingToSave", &TMessages::msgNothingToSave},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is

@@ -57,6 +57,11 @@ TMessages EnglishMessages()
     m.msgTemplateUnknownField = "Unknown field {%s} at character %d";
     m.msgTemplateBadForm = "The field {%s} does not take this form (character %d)";
     m.msgTemplateBrace = "Unmatched brace at character %d (write {{ or }} for one brace)";
+    m.msgDropperNoPortalShot = "The screen dropper cannot run: on Wayland only the desktop portal may take a "
+                               "picture of the screen, and it gave none.";
+    m.msgDropperNoScreen = "The screen dropper cannot run: the window system gave no picture of the screen.";
+    m.msgSourceColumn = "Source";
+    m.msgNothingToSave = "There is no color to save!";
     m.msgDropperHelp = "Arrows: move 12 pixels, Shift+arrows: move 1 pixel, Space or a click: add the color, "
                        "+ and - or the wheel: zoom, F: contrast text color, B: contrast background, Escape: close";
     return m;

@@ -72,6 +72,15 @@ struct TMessages {
     // The dropper's keys, as its window describes itself to a screen reader.
     std::string msgDropperHelp = "화살표: 12픽셀 이동, Shift+화살표: 1픽셀 이동, 스페이스나 클릭: 색상 추가, "
                                  "+ 와 - 또는 휠: 확대 비율, F: 명암비 글자색, B: 명암비 배경색, Esc: 닫기";
+    // The dropper could not start: no picture of the screen (on Wayland, from the portal,
+    // whose reason follows on a line of its own).
+    std::string msgDropperNoPortalShot =
+        "스포이드를 실행할 수 없습니다: Wayland에서는 데스크톱 포털만 화면을 찍을 수 있는데, 포털이 화면을 주지 않았습니다.";
+    std::string msgDropperNoScreen = "스포이드를 실행할 수 없습니다: 창 시스템이 화면을 주지 않았습니다.";
+    // The report view's column of the colour as its file gave it (CMYK, Lab, ...).
+    std::string msgSourceColumn = "원래 값";
+    // An export with no colour to write.
+    std::string msgNothingToSave = "저장 할 색상 값이 하나도 없습니다!";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

@@ -99,7 +99,7 @@ QVariant TPaletteModel::headerData(int section, Qt::Orientation orientation, int
     case ColHtml: return QStringLiteral("HTML RGB");
     case ColPhotoshop: return QStringLiteral("Photoshop RGB");
     case ColWindows: return QStringLiteral("Windows RGB");
-    case ColSource: return QStringLiteral("Source");
+    case ColSource: return QString::fromStdString(FForm.Messages().msgSourceColumn);
     default: break;
     }
     if (section >= FixedColumnCount && section < AllColumnCount())

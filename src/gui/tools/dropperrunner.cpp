@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 
+#include "app/mainform.h"
 #include "platform/platform.h"
 #include "platform/portalscreenshot.h"
 #include "tools/dropperform.h"
@@ -21,9 +22,8 @@ int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* ow
     TPortalScreenshot portal(bus);
     const TPortalScreenshot::TResult shot = portal.Take(timeoutMs);
     if (shot.Image.isNull()) {
-        platform.MessageBox("The screen dropper cannot run: on Wayland only the desktop portal may take a "
-                            "picture of the screen, and it gave none.\n" + shot.Error.toStdString(),
-                            TMsgIcon::Warning, TMsgButtons::OK);
+        platform.MessageBox(form.Messages().msgDropperNoPortalShot + "\n" + shot.Error.toStdString(), TMsgIcon::Warning,
+                            TMsgButtons::OK);
         return zoom;
     }
     TDropperScreenForm dropper(form, owner);
@@ -40,8 +40,7 @@ int RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* ow
                                 TPortalScreenshot::kDefaultTimeout);
     TDropperForm dropper(form, platform, owner);
     if (!dropper.FormCreate()) {
-        platform.MessageBox("The screen dropper cannot run: the window system gave no picture of the screen.",
-                            TMsgIcon::Warning, TMsgButtons::OK);
+        platform.MessageBox(form.Messages().msgDropperNoScreen, TMsgIcon::Warning, TMsgButtons::OK);
         return zoom;
     }
     dropper.SetZoom(zoom);
