@@ -22,6 +22,10 @@ TEST(DragFileName, IsASafeNameOfTheFolderItIsWrittenTo)
         {"a\nb\tc", "a_b_c.gpl"},
         {".hidden", "colours.hidden.gpl"},
         {"", "colours.gpl"},
+        // A page named after the file it came from keeps one ending, whatever its case.
+        {"palette.gpl", "palette.gpl"},
+        {"Web.GPL", "Web.GPL"},
+        {"tones.aco", "tones.aco.gpl"},
         // Cut before the limit of a file name, and never inside a character.
         {std::string(199, 'x') + "가나", std::string(199, 'x') + ".gpl"},
     };

@@ -94,7 +94,7 @@ drag $((sx + 8)) $((sy + 8)) 60 60
 wait_until "the drop to arrive" bash -c "! kill -0 $peer 2>/dev/null"
 peer=
 grep -qx 'format text/uri-list' "$E2E_WORK/target.log" || fail "no text/uri-list: $(cat "$E2E_WORK/target.log")"
-grep -q '^file .*/palette.gpl.gpl$' "$E2E_WORK/target.log" || fail "no palette file: $(cat "$E2E_WORK/target.log")"
+grep -q '^file .*/palette.gpl$' "$E2E_WORK/target.log" || fail "no palette file: $(cat "$E2E_WORK/target.log")"
 grep -qx 'GIMP Palette' "$E2E_WORK/target.log" || fail "not a GIMP palette: $(cat "$E2E_WORK/target.log")"
 grep -q '^ 18 164 231	Sky' "$E2E_WORK/target.log" || fail "the dragged colours: $(cat "$E2E_WORK/target.log")"
 stop_program

@@ -8,6 +8,7 @@
 #include "formats/gimppalette.h"
 #include "io/fileio.h"
 #include "palette/palettepage.h"
+#include "text/ascii.h"
 
 namespace varnel {
 
@@ -39,6 +40,7 @@ std::string DragFileName(const std::string& pageName)
         name.resize(cut);
     }
     if (name.empty() || name.front() == '.') name.insert(0, "colours");
+    if (name.size() > 4 && EqualsIgnoringAsciiCase(std::string_view(name).substr(name.size() - 4), ".gpl")) return name;
     return name + ".gpl";
 }
 
