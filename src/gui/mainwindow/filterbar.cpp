@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/mainform.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -16,6 +17,12 @@ namespace {
 constexpr double kMinDistance = 0.01;
 constexpr double kMaxDistance = 1.0;
 constexpr double kDistanceStep = 0.01;
+
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"btnFilterClose", "필터 닫기", ""},
+};
 
 }  // namespace
 
@@ -66,6 +73,7 @@ TFilterBar::TFilterBar(TMainForm& form, QWidget* parent) : QWidget(parent), FFor
     connect(FEdit, &QLineEdit::textChanged, this, [this] { FPending.start(); });
     connect(FDistance, &QDoubleSpinBox::valueChanged, this, [this] { FPending.start(); });
     connect(FClose, &QToolButton::clicked, this, &TFilterBar::Close);
+    SetAccessibleTexts(*this, kAccessibleTexts);
     hide();
 }
 

@@ -15,6 +15,7 @@
 
 #include "common/qtcolor.h"
 #include "controls/dialogfont.h"
+#include "controls/scrolltofocus.h"
 #include "images/commandimages.h"
 #include "language/accessibletexts.h"
 #include "tools/channelspinbox.h"
@@ -309,6 +310,7 @@ QWidget* TColorPickerForm::BuildExtras(QWidget* client)
 {
     auto* scroll = new TExtrasScroll(client);
     scroll->setObjectName(QStringLiteral("ExtrasScroll"));
+    ScrollToFocus(*scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
