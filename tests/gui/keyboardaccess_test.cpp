@@ -6,12 +6,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "about/aboutform.h"
@@ -252,6 +257,56 @@ private slots:
             if (Inside(w, c.Scope)) order << w->objectName();
         c.Release();
         QCOMPARE(order.mid(0, expected.size()), expected);
+    }
+
+    // A label that names a control gives it an access key (Alt and the marked letter) in
+    // both languages; no two labels of a window share one, nor a label and a menu.
+    void buddyLabelsHaveAccessKeys_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");
+        for (const char* name : {"ColorPicker", "ContrastPanel", "FilterBar", "OptionForm", "TemplateEditForm",
+                                 "ImagePaletteForm", "BlendForm", "AboutForm", "ContrastTableForm", "PageCheckForm"})
+            QTest::addRow("%s English", name) << QString::fromLatin1(name) << QString("English.dat");
+        // The picker's and the options dialog's Korean captions are the original program's
+        // and stay as users know them.
+        for (const char* name : {"ContrastPanel", "FilterBar", "TemplateEditForm", "ImagePaletteForm", "BlendForm",
+                                 "AboutForm", "ContrastTableForm", "PageCheckForm"})
+            QTest::addRow("%s Korean", name) << QString::fromLatin1(name) << QString("Korea.dat");
+    }
+    void buddyLabelsHaveAccessKeys()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        TWindowCase c = Make(window);
+        const QByteArray language = file.toLatin1();
+        Translate(c.Window, language.constData());
+        if (c.Scope != c.Window) Translate(c.Scope, language.constData());
+        QStringList faults;
+        QMap<QChar, QString> keys;
+        const auto keyOf = [](const QString& text) -> std::optional<QChar> {
+            const qsizetype mark = text.indexOf(QRegularExpression("&[^&]"));
+            if (mark < 0) return std::nullopt;
+            return text[mark + 1].toLower();
+        };
+        // A dock or bar of the main window shares its keys with the menu bar's.
+        if (auto* main = qobject_cast<QMainWindow*>(c.Window))
+            for (QAction* menu : main->menuBar()->actions())
+                if (const auto key = keyOf(menu->text())) keys[*key] = menu->text();
+        for (QLabel* label : c.Scope->findChildren<QLabel*>()) {
+            if (!label->buddy() || !label->isVisibleTo(c.Window)) continue;
+            const QString text = label->text();
+            const std::optional<QChar> mark = keyOf(text);
+            if (!mark) {
+                faults << QString("\"%1\" (%2) has no access key").arg(text, label->objectName());
+                continue;
+            }
+            const QChar key = *mark;
+            if (keys.contains(key)) faults << QString("\"%1\" and \"%2\" share Alt+%3").arg(text, keys[key], key);
+            keys[key] = text;
+        }
+        c.Release();
+        QVERIFY2(faults.isEmpty(), qPrintable(window + ": " + faults.join("; ")));
     }
 
     // Enter on the contrast panel's swatch opens the colour dialog, as a click does.

@@ -119,9 +119,9 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* colors = new QGridLayout;
-    colors->addWidget(Label(client, "lblForeground", QStringLiteral("글자색")), 0, 0);
+    colors->addWidget(Label(client, "lblForeground", QStringLiteral("글자색(&X)")), 0, 0);
     colors->addWidget(MakeColorRow(client, TContrastSlot::Foreground, "Foreground"), 0, 1);
-    colors->addWidget(Label(client, "lblBackground", QStringLiteral("바탕색")), 1, 0);
+    colors->addWidget(Label(client, "lblBackground", QStringLiteral("바탕색(&B)")), 1, 0);
     colors->addWidget(MakeColorRow(client, TContrastSlot::Background, "Background"), 1, 1);
     static_cast<QLabel*>(colors->itemAtPosition(0, 0)->widget())->setBuddy(Row(TContrastSlot::Foreground).Edit);
     static_cast<QLabel*>(colors->itemAtPosition(1, 0)->widget())->setBuddy(Row(TContrastSlot::Background).Edit);
@@ -236,7 +236,7 @@ QWidget* TContrastForm::MakeFixes(QWidget* parent)
     auto* group = Group(parent, "gbFix", QStringLiteral("고치기"));
     auto* layout = new QVBoxLayout(group);
     auto* levelRow = new QHBoxLayout;
-    auto* levelLabel = Label(group, "lblFixLevel", QStringLiteral("통과할 수준"));
+    auto* levelLabel = Label(group, "lblFixLevel", QStringLiteral("통과할 수준(&L)"));
     cbFixLevel = new QComboBox(group);
     cbFixLevel->setObjectName(QStringLiteral("cbFixLevel"));
     for (const TLevelRow& row : kLevelRows) cbFixLevel->addItem(QString::fromUtf8(row.Text));

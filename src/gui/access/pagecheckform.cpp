@@ -73,7 +73,7 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts
     layout->addWidget(lblNote);
 
     auto* thresholdRow = new QHBoxLayout;
-    lblThreshold = new QLabel(QStringLiteral("기준 ΔE"), this);
+    lblThreshold = new QLabel(QStringLiteral("기준 ΔE(&T)"), this);
     lblThreshold->setObjectName(QStringLiteral("lblThreshold"));
     spThreshold = new QDoubleSpinBox(this);
     spThreshold->setObjectName(QStringLiteral("spThreshold"));

@@ -32,14 +32,15 @@ TFilterBar::TFilterBar(TMainForm& form, QWidget* parent) : QWidget(parent), FFor
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    auto* label = new QLabel(QStringLiteral("필터:"), this);
+    auto* label = new QLabel(QStringLiteral("필터(&I):"), this);
     FEdit = new QLineEdit(this);
     FEdit->setObjectName(QStringLiteral("edFilter"));
     FEdit->setToolTip(QStringLiteral("이름, #16진수 또는 near 색 (near #3366cc, near tomato)"));
     label->setBuddy(FEdit);
     FEdit->installEventFilter(this);
 
-    auto* distanceLabel = new QLabel(QStringLiteral("ΔE"), this);
+    auto* distanceLabel = new QLabel(QStringLiteral("거리 ΔE(&D)"), this);
+    distanceLabel->setObjectName(QStringLiteral("lblFilterDistance"));
     FDistance = new QDoubleSpinBox(this);
     FDistance->setObjectName(QStringLiteral("edFilterDistance"));
     FDistance->setToolTip(QStringLiteral("near: OKLab 거리"));
