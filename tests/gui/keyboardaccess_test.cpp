@@ -309,6 +309,34 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(window + ": " + faults.join("; ")));
     }
 
+    // A painted control shows that it has the focus: its picture changes when it takes it.
+    void paintedControlsShowTheFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("colour field") << "ColorPicker" << "JvFullColorPanel1";
+        QTest::newRow("saturation bar") << "ColorPicker" << "JvFullColorTrackBar1";
+        QTest::newRow("shade") << "ColorPicker" << "Shape11";
+        QTest::newRow("contrast swatch") << "ContrastPanel" << "swForeground";
+        QTest::newRow("picture") << "ImagePaletteForm" << "ImageView";
+    }
+    void paintedControlsShowTheFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        TWindowCase c = Make(window);
+        ShowAndFocus(c);
+        auto* widget = c.Scope->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->clearFocus();
+        const QImage without = widget->grab().toImage();
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget->hasFocus());
+        const QImage with = widget->grab().toImage();
+        c.Release();
+        QVERIFY(with != without);
+    }
+
     // Enter on the contrast panel's swatch opens the colour dialog, as a click does.
     void contrastSwatchOpensTheColourDialog()
     {
