@@ -90,6 +90,7 @@ constexpr TAccessibleText kAccessibleTexts[] = {
     {"edForeground", "글자색", "#RRGGBB나 rgb(250 10 20) 같은 CSS 색상 글"},
     {"swBackground", "바탕색 고르기", "Enter나 스페이스로 색상 대화 상자를 엽니다"},
     {"edBackground", "바탕색", "#RRGGBB나 rgb(250 10 20) 같은 CSS 색상 글"},
+    {"pbSample", "글자 보기", "바탕색 위의 글자색입니다"},
 };
 
 }  // namespace
@@ -146,6 +147,7 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     auto* sampleGroup = Group(client, "gbSample", QStringLiteral("보기"));
     auto* sampleLayout = new QVBoxLayout(sampleGroup);
     FSample = new TContrastSample(sampleGroup);
+    FSample->setObjectName(QStringLiteral("pbSample"));
     sampleLayout->addWidget(FSample);
     layout->addWidget(sampleGroup);
     layout->addWidget(MakeFixes(client));
