@@ -156,7 +156,7 @@ QString Describe(const QWidget* w)
 
 // The widgets that hold the focus, in order, as Tab is pressed from the first until the
 // focus comes back round (or goes nowhere).
-QList<QWidget*> TabChain(QWidget* window)
+QList<QWidget*> TabChain()
 {
     QList<QWidget*> chain;
     QWidget* first = QApplication::focusWidget();
@@ -166,7 +166,6 @@ QList<QWidget*> TabChain(QWidget* window)
         if (!chain.contains(now)) chain << now;
         QTest::keyClick(now, Qt::Key_Tab);
     }
-    Q_UNUSED(window);
     return chain;
 }
 
@@ -215,7 +214,7 @@ private slots:
         QFETCH(QString, window);
         TWindowCase c = Make(window);
         ShowAndFocus(c);
-        const QList<QWidget*> chain = TabChain(c.Window);
+        const QList<QWidget*> chain = TabChain();
         int inScope = 0;
         QStringList faults;
         for (QWidget* w : c.Scope->findChildren<QWidget*>()) {
@@ -253,7 +252,7 @@ private slots:
         TWindowCase c = Make(window);
         ShowAndFocus(c);
         QStringList order;
-        for (QWidget* w : TabChain(c.Window))
+        for (QWidget* w : TabChain())
             if (Inside(w, c.Scope)) order << w->objectName();
         c.Release();
         QCOMPARE(order.mid(0, expected.size()), expected);
