@@ -214,5 +214,40 @@ TEST(TextDecoding, DamagedBytesBecomeReplacementCharacters)
     EXPECT_TRUE(IsValidUtf8("색상 ok"));
 }
 
+// The ".Accessible" section beside a window's own: "name|description" for a screen reader,
+// applied to components of any kind, never as a caption or a hint.
+TEST_F(VLanguageTest, AccessibleSectionGivesNameAndDescription)
+{
+    struct TCase {
+        const char* Name;
+        const char* Value;
+        std::optional<std::string> AccessibleName;
+        std::optional<std::string> Description;
+    };
+    const std::vector<TCase> cases = {
+        {"name and description", "Color field|Arrows move the mark", "Color field", "Arrows move the mark"},
+        {"no bar: a name alone", "Saturation", "Saturation", ""},
+        {"access keys are not spoken", "&Red|0 to &255", "Red", "0 to &255"},
+        {"line-break codes in the description", "Grid|rows#13#10columns", "Grid", "rows\r\ncolumns"},
+        {"a description alone", "|Press a key", "", "Press a key"},
+        {"empty changes nothing", "", {}, {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TCase& c = cases[i];
+        WriteLanguage("Test.dat", std::string("[Test]\r\nthing=Caption|Hint\r\n[Test.Accessible]\r\nthing=") + c.Value +
+                                      "\r\n[Other.Accessible]\r\nthing=Wrong|Wrong\r\n");
+        Language.SetFileName("Test.dat");
+        TFakeForm form("Test");
+        form.Add("Thing", K::Picture);
+        Language.TranslateForm(form);
+        const TFakeComponent& thing = form["Thing"];
+        EXPECT_EQ(thing.AccessibleName, c.AccessibleName) << i << " " << c.Name;
+        EXPECT_EQ(thing.AccessibleDescription, c.Description) << i << " " << c.Name;
+        // The window's own section still gives a picture its hint, untouched.
+        EXPECT_EQ(thing.Hint, std::optional<std::string>("Caption")) << i << " " << c.Name;
+        EXPECT_FALSE(thing.Text.has_value()) << i << " " << c.Name;
+    }
+}
+
 }  // namespace
 }  // namespace varnel::test

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -140,6 +141,14 @@ TWindowUnderTest AboutBox()
     return {dialog, {"Label1", "Label2", "Label3", "VURLLabel2"}, [dialog] { delete dialog; }};
 }
 
+// A widget of the program's own, not one of the parts Qt builds into a tab bar or a dock's
+// title, which Qt names itself in the toolkit's language.
+bool IsOwnNamed(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith("qt_") && !qobject_cast<const QTabBar*>(widget->parentWidget());
+}
+
 bool IsTranslated(QObject* object, const TWindowUnderTest& w)
 {
     const QString name = object->objectName();
@@ -190,6 +199,9 @@ QMap<QString, QString> Snapshot(QWidget* window)
         } else {
             continue;
         }
+        // What a screen reader says of it, from the window's accessible section.
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            value += "|" + widget->accessibleName() + "|" + widget->accessibleDescription();
         shot[name + "@" + object->metaObject()->className()] = value;
     }
     return shot;
@@ -235,6 +247,36 @@ private slots:
                 if (std::find(std::begin(kWindowKeys), std::end(kWindowKeys), key) != std::end(kWindowKeys)) continue;
                 QVERIFY2(form.FindComponent(key), qPrintable(QString("%1 [%2] names no component: %3").arg(file, section, QString::fromStdString(key))));
             }
+        }
+        w.Release();
+    }
+
+    // The screen reader's texts: a component with a built-in accessible name has its key in
+    // the accessible section of both files, the two files have the same keys, and every key
+    // names a component.
+    void everyAccessibleNameHasItsKey_data() { Windows(); }
+    void everyAccessibleNameHasItsKey()
+    {
+        QFETCH(QString, section);
+        TWindowUnderTest w = Make(section);
+        const std::string accessible = section.toStdString() + std::string(kAccessibleSectionSuffix);
+        QStringList named;
+        for (QWidget* widget : w.Window->findChildren<QWidget*>())
+            if (IsOwnNamed(widget) && !widget->accessibleName().isEmpty() && BelongsToForm(widget, w.Window))
+                named << widget->objectName();
+        std::vector<std::string> keysOfFirst;
+        for (const char* file : {"Korea.dat", "English.dat"}) {
+            const TIniFile ini = ReadLanguageFile(file);
+            for (const QString& name : named)
+                QVERIFY2(ini.ReadValue(accessible, name.toStdString()).has_value(),
+                         qPrintable(QString("%1 [%2] lacks %3").arg(file, QString::fromStdString(accessible), name)));
+            TQtTranslatableForm form(w.Window);
+            const std::vector<std::string> keys = ini.SectionKeys(accessible);
+            for (const std::string& key : keys)
+                QVERIFY2(form.FindComponent(key), qPrintable(QString("%1 [%2] names no component: %3")
+                                                                 .arg(file, QString::fromStdString(accessible), QString::fromStdString(key))));
+            if (keysOfFirst.empty()) keysOfFirst = keys;
+            else QVERIFY2(keys == keysOfFirst, qPrintable(QString("[%1] differs between the files").arg(QString::fromStdString(accessible))));
         }
         w.Release();
     }

@@ -17,11 +17,18 @@ public:
     std::optional<std::string> Text;
     std::optional<std::string> Hint;
     std::optional<std::vector<std::string>> Items;
+    std::optional<std::string> AccessibleName;
+    std::optional<std::string> AccessibleDescription;
 
     TComponentKind Kind() const override { return FKind; }
     void SetText(const std::string& text) override { Text = text; }
     void SetHint(const std::string& hint) override { Hint = hint; }
     void SetItems(const std::vector<std::string>& items) override { Items = items; }
+    void SetAccessibleText(const std::string& name, const std::string& description) override
+    {
+        AccessibleName = name;
+        AccessibleDescription = description;
+    }
 
 private:
     TComponentKind FKind;

@@ -16,6 +16,9 @@ public:
     virtual void SetText(const std::string& text) = 0;   // caption, label or text
     virtual void SetHint(const std::string& hint) = 0;
     virtual void SetItems(const std::vector<std::string>& items) = 0;  // combo boxes
+    // What a screen reader says of the component: its name and how it is used. A component
+    // that no screen reader sees ignores it.
+    virtual void SetAccessibleText(const std::string& /*name*/, const std::string& /*description*/) {}
 };
 
 // A window that a language file section can translate.

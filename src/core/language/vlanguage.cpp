@@ -106,6 +106,18 @@ void ApplyComponentValue(TTranslatableComponent& component, std::string_view raw
     }
 }
 
+// "name|description": the name never shows an access key; without a bar there is no
+// description, since repeating the name would only make a screen reader say it twice.
+void ApplyAccessibleValue(TTranslatableComponent& component, std::string_view rawValue)
+{
+    const std::string value = ReplaceLineBreakCodes(rawValue);
+    const std::size_t bar = value.find('|');
+    const std::string name = WithoutAmpersands(bar == std::string::npos ? value : value.substr(0, bar));
+    const std::string description = bar == std::string::npos ? std::string() : value.substr(bar + 1);
+    if (name.empty() && description.empty()) return;
+    component.SetAccessibleText(name, description);
+}
+
 }  // namespace
 
 TVLanguage::TVLanguage(std::string programFolder) : FProgramFolder(std::move(programFolder)) {}
@@ -151,6 +163,12 @@ void TVLanguage::TranslateSection(TTranslatableForm& form, const std::string& se
         TTranslatableComponent* component = form.FindComponent(key);
         if (!component) continue;
         ApplyComponentValue(*component, file->ReadString(section, key, ""));
+    }
+    const std::string accessible = section + std::string(kAccessibleSectionSuffix);
+    for (const std::string& key : file->SectionKeys(accessible)) {
+        TTranslatableComponent* component = form.FindComponent(key);
+        if (!component) continue;
+        ApplyAccessibleValue(*component, file->ReadString(accessible, key, ""));
     }
 }
 

@@ -12,6 +12,9 @@ class TTranslatableForm;
 // The language-file component: reads the texts of windows and the message texts from a
 // language file ("Korea.dat", "English.dat") in the program's Language folder. The file
 // is opened anew for every translation and every message, so an edited file shows at once.
+// "[ColorPickerForm.Accessible]" holds the screen reader's texts of "[ColorPickerForm]".
+inline constexpr std::string_view kAccessibleSectionSuffix = ".Accessible";
+
 class TVLanguage {
 public:
     // `programFolder` is the folder of the running executable.
@@ -25,7 +28,9 @@ public:
 
     // Applies the section named after the form (its component name) to the form.
     void TranslateForm(TTranslatableForm& form) const;
-    // Applies the named section: window caption and font, then one key per component.
+    // Applies the named section: window caption and font, then one key per component; then
+    // the section of the same name with kAccessibleSectionSuffix, one "name|description" key
+    // per component, for what a screen reader says of it.
     void TranslateSection(TTranslatableForm& form, const std::string& section) const;
     // The text of `key` in the "Message" section with "#13#10" made line breaks; empty
     // when there is no file or no such key.

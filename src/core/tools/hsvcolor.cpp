@@ -107,4 +107,17 @@ void FieldPointOf(THsv hsv, int width, int height, int& x, int& y)
     y = RoundDiv(static_cast<long long>(kMaxValue - std::clamp(hsv.Value, 0, kMaxValue)) * h, kMaxValue);
 }
 
+THsv MoveFieldValue(THsv hsv, int hueSteps, int valueSteps)
+{
+    hsv.Hue = std::clamp(hsv.Hue + hueSteps, 0, kHueSteps);
+    hsv.Value = std::clamp(hsv.Value + valueSteps, 0, kMaxValue);
+    return hsv;
+}
+
+THsv MoveSaturation(THsv hsv, int steps)
+{
+    hsv.Saturation = std::clamp(hsv.Saturation + steps, 0, kMaxSaturation);
+    return hsv;
+}
+
 }  // namespace varnel

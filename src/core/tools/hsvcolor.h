@@ -28,6 +28,12 @@ TColor HsvToColor(THsv hsv);
 // final rounding to bytes that is under 4.2, so whole channels differ by at most 4.
 constexpr int kHsvRoundTripError = 4;
 
+// The field's value moved from the keyboard: hue across, value upwards, both kept within
+// their ranges, the saturation as it was. The hue does not wrap: the field's ends are red.
+THsv MoveFieldValue(THsv hsv, int hueSteps, int valueSteps);
+// The slider's saturation moved from the keyboard, kept within its range.
+THsv MoveSaturation(THsv hsv, int steps);
+
 // The field value at a point of a width x height field at a saturation: hue across from 0 at
 // the left edge to 240 at the right, value down from 255 at the top to 0 at the bottom.
 THsv FieldValueAt(int x, int y, int width, int height, int saturation);

@@ -17,6 +17,7 @@
 #include "controls/vimage.h"
 #include "controls/vurlimage.h"
 #include "controls/vurllabel.h"
+#include "language/accessibletexts.h"
 
 // Resources of a static library are registered by hand, from the global namespace.
 static void InitAboutResources() { Q_INIT_RESOURCE(about); }
@@ -55,6 +56,13 @@ T* Named(T* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"Memo1", "프로그램 소개", ""},
+    {"VURLImage1", "후원", ""},
+};
 
 }  // namespace
 
@@ -97,6 +105,7 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
 
     // The place where the window takes the texts of the chosen language; the introduction
     // is the program's own text in that language and comes after.
+    SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
     memo->setPlainText(QString::fromStdString(content.Introduction));
     // Fixed, as designed, but never smaller than what the texts and the font need.

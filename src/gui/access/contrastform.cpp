@@ -11,10 +11,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "access/contrastsample.h"
+#include "controls/scrolltofocus.h"
 #include "app/mainform.h"
 #include "common/qtcolor.h"
 #include "tools/swatch.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -79,6 +83,16 @@ QGroupBox* Group(QWidget* parent, const char* name, const QString& title)
     return group;
 }
 
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"swForeground", "글자색 고르기", "Enter나 스페이스로 색상 대화 상자를 엽니다"},
+    {"edForeground", "글자색", "#RRGGBB나 rgb(250 10 20) 같은 CSS 색상 글"},
+    {"swBackground", "바탕색 고르기", "Enter나 스페이스로 색상 대화 상자를 엽니다"},
+    {"edBackground", "바탕색", "#RRGGBB나 rgb(250 10 20) 같은 CSS 색상 글"},
+    {"pbSample", "글자 보기", "바탕색 위의 글자색입니다"},
+};
+
 }  // namespace
 
 TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColor, QWidget* parent)
@@ -94,6 +108,7 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollToFocus(*scroll);
     auto* client = new QWidget(scroll);
     client->setObjectName(QStringLiteral("ContrastClient"));
     QFont font(QStringLiteral("굴림"));
@@ -105,9 +120,9 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* colors = new QGridLayout;
-    colors->addWidget(Label(client, "lblForeground", QStringLiteral("글자색")), 0, 0);
+    colors->addWidget(Label(client, "lblForeground", QStringLiteral("글자색(&X)")), 0, 0);
     colors->addWidget(MakeColorRow(client, TContrastSlot::Foreground, "Foreground"), 0, 1);
-    colors->addWidget(Label(client, "lblBackground", QStringLiteral("바탕색")), 1, 0);
+    colors->addWidget(Label(client, "lblBackground", QStringLiteral("바탕색(&B)")), 1, 0);
     colors->addWidget(MakeColorRow(client, TContrastSlot::Background, "Background"), 1, 1);
     static_cast<QLabel*>(colors->itemAtPosition(0, 0)->widget())->setBuddy(Row(TContrastSlot::Foreground).Edit);
     static_cast<QLabel*>(colors->itemAtPosition(1, 0)->widget())->setBuddy(Row(TContrastSlot::Background).Edit);
@@ -132,14 +147,18 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     auto* sampleGroup = Group(client, "gbSample", QStringLiteral("보기"));
     auto* sampleLayout = new QVBoxLayout(sampleGroup);
     FSample = new TContrastSample(sampleGroup);
+    FSample->setObjectName(QStringLiteral("pbSample"));
     sampleLayout->addWidget(FSample);
     layout->addWidget(sampleGroup);
     layout->addWidget(MakeFixes(client));
     layout->addStretch(1);
 
-    setTabOrder(Row(TContrastSlot::Foreground).Edit, Row(TContrastSlot::Foreground).FromPicker);
-    setTabOrder(Row(TContrastSlot::Foreground).FromPicker, Row(TContrastSlot::Background).Edit);
-    setTabOrder(Row(TContrastSlot::Background).Edit, Row(TContrastSlot::Background).FromPicker);
+    // Each row as it reads: its swatch, its text, its button; then the next row.
+    QWidget* const order[] = {Row(TContrastSlot::Foreground).Swatch, Row(TContrastSlot::Foreground).Edit,
+                              Row(TContrastSlot::Foreground).FromPicker, Row(TContrastSlot::Background).Swatch,
+                              Row(TContrastSlot::Background).Edit, Row(TContrastSlot::Background).FromPicker};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    SetAccessibleTexts(*this, kAccessibleTexts);
     FLogic.SetView(this);
 }
 
@@ -154,6 +173,8 @@ QWidget* TContrastForm::MakeColorRow(QWidget* parent, TContrastSlot slot, const 
     r.Swatch = new TSwatch(row);
     r.Swatch->setFixedSize(kColorSwatch);
     r.Swatch->setCursor(Qt::PointingHandCursor);
+    r.Swatch->setObjectName(QStringLiteral("sw") + QString::fromLatin1(name));
+    r.Swatch->SetOperable();
     r.Edit = new QLineEdit(row);
     r.Edit->setObjectName(QStringLiteral("ed") + QString::fromLatin1(name));
     r.Edit->setMaxLength(kMaxColorTextChars);
@@ -217,7 +238,7 @@ QWidget* TContrastForm::MakeFixes(QWidget* parent)
     auto* group = Group(parent, "gbFix", QStringLiteral("고치기"));
     auto* layout = new QVBoxLayout(group);
     auto* levelRow = new QHBoxLayout;
-    auto* levelLabel = Label(group, "lblFixLevel", QStringLiteral("통과할 수준"));
+    auto* levelLabel = Label(group, "lblFixLevel", QStringLiteral("통과할 수준(&L)"));
     cbFixLevel = new QComboBox(group);
     cbFixLevel->setObjectName(QStringLiteral("cbFixLevel"));
     for (const TLevelRow& row : kLevelRows) cbFixLevel->addItem(QString::fromUtf8(row.Text));

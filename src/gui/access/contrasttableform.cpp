@@ -14,6 +14,7 @@
 
 #include "app/contrasttablelogic.h"
 #include "common/qtcolor.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -55,6 +56,12 @@ public:
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
         }
     }
+};
+
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"ContrastGrid", "명암비 표", "행은 글자색, 열은 바탕색입니다"},
 };
 
 }  // namespace
@@ -153,6 +160,8 @@ TContrastTableForm::TContrastTableForm(TContrastTableLogic& table, QWidget* owne
     FView->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     FView->setWordWrap(false);
     FView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrows walk the cells; Tab goes on to the buttons instead of trapping the keyboard.
+    FView->setTabKeyNavigation(false);
     layout->addWidget(FView, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -172,6 +181,7 @@ TContrastTableForm::TContrastTableForm(TContrastTableLogic& table, QWidget* owne
     connect(btnExportCsv, &QPushButton::clicked, this, [this] { FTable.ExportCsv(); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 
+    SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
 }
 

@@ -13,6 +13,7 @@
 #include "app/accesstexts.h"
 #include "app/pagecheck.h"
 #include "common/qtcolor.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -43,6 +44,12 @@ QIcon PairIcon(const TPageCheckRow& row)
 
 QString Distance(double deltaE) { return QString::number(deltaE, 'f', 3); }
 
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"tvPairs", "구별하기 어려운 색 쌍", ""},
+};
+
 }  // namespace
 
 TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts, QWidget* owner,
@@ -66,7 +73,7 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts
     layout->addWidget(lblNote);
 
     auto* thresholdRow = new QHBoxLayout;
-    lblThreshold = new QLabel(QStringLiteral("기준 ΔE"), this);
+    lblThreshold = new QLabel(QStringLiteral("기준 ΔE(&T)"), this);
     lblThreshold->setObjectName(QStringLiteral("lblThreshold"));
     spThreshold = new QDoubleSpinBox(this);
     spThreshold->setObjectName(QStringLiteral("spThreshold"));
@@ -110,6 +117,7 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts
     connect(tvPairs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
     connect(tvPairs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
 
+    SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
     ShowRows();
 }

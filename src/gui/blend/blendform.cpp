@@ -12,6 +12,7 @@
 
 #include "common/qtcolor.h"
 #include "controls/dialogfont.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -61,6 +62,12 @@ T* Named(T* widget, const char* name)
 
 constexpr TBlendSpace kSpaces[3] = {TBlendSpace::Oklab, TBlendSpace::Srgb, TBlendSpace::LinearLight};
 
+// What a screen reader says of the painted preview, which has no caption; the same text as
+// the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"Preview", "미리 보기", "두 색상과 그 사이에 추가할 색상입니다"},
+};
+
 }  // namespace
 
 TBlendForm::TBlendForm(QWidget* owner, const TTranslateHook& translate)
@@ -103,6 +110,7 @@ TBlendForm::TBlendForm(QWidget* owner, const TTranslateHook& translate)
 
     connect(FCount, &QSpinBox::valueChanged, this, &TBlendForm::ShowPreview);
     for (QRadioButton* r : FSpaces) connect(r, &QRadioButton::toggled, this, &TBlendForm::ShowPreview);
+    SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
 }
 

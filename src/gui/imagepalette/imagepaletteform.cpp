@@ -17,6 +17,7 @@
 
 #include "controls/dialogfont.h"
 #include "imagepalette/imagepaletteview.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -47,6 +48,13 @@ QIcon SwatchIcon(QRgb rgb)
 QString HexText(QRgb rgb) { return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
 
 QRgb RgbOf(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"ImageView", "이미지", "색상 찍기 중에는 화살표로 1픽셀씩 옮기고 스페이스로 찍으며 Esc로 끝냅니다"},
+    {"lvSwatches", "찾은 색상", ""},
+};
 
 }  // namespace
 
@@ -150,6 +158,7 @@ TImagePaletteForm::TImagePaletteForm(QWidget* owner, const TTranslateHook& trans
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(cancel, &QPushButton::clicked, this, [this] { FJob.Cancel(); });
 
+    SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
 }
 

@@ -95,12 +95,20 @@ void TImagePaletteView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
-    if (FPreview.isNull()) return;
-    const QRect shown = ShownRect();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(shown, FPreview);
-    if (!FVeil.isNull()) painter.drawImage(shown, FVeil);
-    if (FPicking && (FPointerInside || hasFocus())) PaintMagnifier(painter);
+    if (!FPreview.isNull()) {
+        const QRect shown = ShownRect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(shown, FPreview);
+        if (!FVeil.isNull()) painter.drawImage(shown, FVeil);
+        if (FPicking && (FPointerInside || hasFocus())) PaintMagnifier(painter);
+    }
+    // Where the keyboard is, as the picker's painted controls show it.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 // The dropper's look: the picture's pixels stretched without smoothing inside a circle, the

@@ -151,6 +151,14 @@ public:
         }
     }
 
+    void SetAccessibleText(const std::string& name, const std::string& description) override
+    {
+        auto* widget = qobject_cast<QWidget*>(FObject);
+        if (!widget) return;
+        if (!name.empty()) widget->setAccessibleName(ToQt(name));
+        if (!description.empty()) widget->setAccessibleDescription(ToQt(description));
+    }
+
     void SetItems(const std::vector<std::string>& items) override
     {
         auto* combo = qobject_cast<QComboBox*>(FObject);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/mainform.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -17,6 +18,12 @@ constexpr double kMinDistance = 0.01;
 constexpr double kMaxDistance = 1.0;
 constexpr double kDistanceStep = 0.01;
 
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"btnFilterClose", "필터 닫기", ""},
+};
+
 }  // namespace
 
 TFilterBar::TFilterBar(TMainForm& form, QWidget* parent) : QWidget(parent), FForm(form)
@@ -25,14 +32,15 @@ TFilterBar::TFilterBar(TMainForm& form, QWidget* parent) : QWidget(parent), FFor
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
 
-    auto* label = new QLabel(QStringLiteral("필터:"), this);
+    auto* label = new QLabel(QStringLiteral("필터(&I):"), this);
     FEdit = new QLineEdit(this);
     FEdit->setObjectName(QStringLiteral("edFilter"));
     FEdit->setToolTip(QStringLiteral("이름, #16진수 또는 near 색 (near #3366cc, near tomato)"));
     label->setBuddy(FEdit);
     FEdit->installEventFilter(this);
 
-    auto* distanceLabel = new QLabel(QStringLiteral("ΔE"), this);
+    auto* distanceLabel = new QLabel(QStringLiteral("거리 ΔE(&D)"), this);
+    distanceLabel->setObjectName(QStringLiteral("lblFilterDistance"));
     FDistance = new QDoubleSpinBox(this);
     FDistance->setObjectName(QStringLiteral("edFilterDistance"));
     FDistance->setToolTip(QStringLiteral("near: OKLab 거리"));
@@ -66,6 +74,7 @@ TFilterBar::TFilterBar(TMainForm& form, QWidget* parent) : QWidget(parent), FFor
     connect(FEdit, &QLineEdit::textChanged, this, [this] { FPending.start(); });
     connect(FDistance, &QDoubleSpinBox::valueChanged, this, [this] { FPending.start(); });
     connect(FClose, &QToolButton::clicked, this, &TFilterBar::Close);
+    SetAccessibleTexts(*this, kAccessibleTexts);
     hide();
 }
 

@@ -17,6 +17,7 @@
 #include "controls/radiogroup.h"
 #include "app/copyas.h"
 #include "options/templateeditform.h"
+#include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
@@ -60,6 +61,13 @@ QGridLayout* FrameGrid(QGroupBox* frame)
     return grid;
 }
 
+// What a screen reader says of the controls that show no caption of their own; the same
+// texts as the Korean language file's accessible section.
+constexpr TAccessibleText kAccessibleTexts[] = {
+    {"HotKey1", "단축키", "쓸 키를 누릅니다"},
+    {"lvTemplates", "복사 템플릿 목록", ""},
+};
+
 }  // namespace
 
 TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const TMessages* messages)
@@ -101,6 +109,7 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const 
     column->addLayout(BuildButtons());
 
     // The place where the window takes the texts of the chosen language.
+    SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
     FitSize();
 }

@@ -45,6 +45,12 @@ void TColorField::paintEvent(QPaintEvent*)
     p.drawEllipse(QPoint(x, y), kMarkRadius + 1, kMarkRadius + 1);
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(QPoint(x, y), kMarkRadius, kMarkRadius);
+    PaintFocus(p, rect());
+}
+
+THsv TColorField::Moved(THsv value, int across, int up) const
+{
+    return MoveFieldValue(value, across, up);
 }
 
 THsv TColorField::ValueAt(const QPoint& pos) const

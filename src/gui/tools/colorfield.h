@@ -7,7 +7,7 @@
 namespace varnel::gui {
 
 // The picker's two-dimensional colour field: hue across, value down, at the saturation the
-// slider sets.
+// slider sets. The arrows move the mark: left and right the hue, up and down the value.
 class TColorField : public THsvControl {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
 
 protected:
     THsv ValueAt(const QPoint& pos) const override;
+    THsv Moved(THsv value, int across, int up) const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -15,7 +15,9 @@
 
 #include "common/qtcolor.h"
 #include "controls/dialogfont.h"
+#include "controls/scrolltofocus.h"
 #include "images/commandimages.h"
+#include "language/accessibletexts.h"
 #include "tools/channelspinbox.h"
 #include "tools/colorfield.h"
 #include "tools/saturationslider.h"
@@ -84,6 +86,52 @@ public:
     }
 };
 
+// What a screen reader says of the controls whose captions say too little ("추가", "#") or
+// that have none; the same texts as the Korean language file's accessible section.
+constexpr TAccessibleText kPickerAccessibleTexts[] = {
+    {"JvFullColorPanel1", "색상 영역", "가로는 색조, 세로는 밝기입니다. 화살표로 표시를 옮기고, Shift+화살표는 크게 옮깁니다"},
+    {"JvFullColorTrackBar1", "채도", "왼쪽 회색부터 오른쪽 가장 진한 색까지입니다. 화살표로 바꿉니다"},
+    {"GroupBox1", "밝은 색 단계", "흰색 쪽으로 가는 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"GroupBox2", "어두운 색 단계", "검은색 쪽으로 가는 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"GroupBox3", "자리 바꾼 색", "16진 값의 자리를 돌린 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"btnAdd1", "밝은 색 단계 추가", "이 줄의 일곱 색을 팔레트에 추가합니다"},
+    {"btnAdd2", "어두운 색 단계 추가", "이 줄의 일곱 색을 팔레트에 추가합니다"},
+    {"btnAdd3", "자리 바꾼 색 추가", "이 줄의 일곱 색을 팔레트에 추가합니다"},
+    {"SpinEdit1", "빨강", "0부터 255까지"},
+    {"SpinEdit2", "녹색", "0부터 255까지"},
+    {"SpinEdit3", "파랑", "0부터 255까지"},
+    {"Edit1", "색상 값", "16진 숫자 여섯 자리나 rgb(250 10 20) 같은 CSS 색상 글"},
+    {"Shape1", "미리 보기", "고르고 있는 색상입니다"},
+    {"btnAdd", "이 색상 추가", "이 색상을 팔레트에 추가합니다"},
+    {"edtSpace1", "HSL", ""},
+    {"edtSpace2", "HSV", ""},
+    {"edtSpace3", "CMYK", ""},
+    {"edtSpace4", "CIE Lab", ""},
+    {"edtSpace5", "CIE LCh", ""},
+    {"edtSpace6", "OKLCH", ""},
+    {"edtSpace7", "가장 가까운 색 이름", ""},
+    {"btnCopyHsl", "HSL 복사", ""},
+    {"btnCopyHsv", "HSV 복사", ""},
+    {"btnCopyCmyk", "CMYK 복사", ""},
+    {"btnCopyLab", "CIE Lab 복사", ""},
+    {"btnCopyLch", "CIE LCh 복사", ""},
+    {"btnCopyOklch", "OKLCH 복사", ""},
+    {"btnCopyName", "색 이름 복사", ""},
+    {"gbComplementary", "보색", "화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"gbAnalogous", "유사색", "화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"gbTriadic", "삼각 배색", "화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"gbSplitComplementary", "분할 보색", "화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"gbTetradic", "사각 배색", "화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"gbRamp", "명암 단계 (OKLCH)", "화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"btnAddComplementary", "보색 추가", "이 줄의 색을 팔레트에 추가합니다"},
+    {"btnAddAnalogous", "유사색 추가", "이 줄의 색을 팔레트에 추가합니다"},
+    {"btnAddTriadic", "삼각 배색 추가", "이 줄의 색을 팔레트에 추가합니다"},
+    {"btnAddSplitComplementary", "분할 보색 추가", "이 줄의 색을 팔레트에 추가합니다"},
+    {"btnAddTetradic", "사각 배색 추가", "이 줄의 색을 팔레트에 추가합니다"},
+    {"btnAddRamp", "명암 단계 추가", "이 줄의 색을 팔레트에 추가합니다"},
+    {"edtRampSteps", "명암 단계 수", "3부터 9까지"},
+};
+
 }  // namespace
 
 TColorPickerForm::TColorPickerForm(TMainForm& form, QWidget* parent) : QDockWidget(parent), FLogic(form, *this)
@@ -106,6 +154,7 @@ TColorPickerForm::TColorPickerForm(TMainForm& form, QWidget* parent) : QDockWidg
     // The designed controls stay at the top; what follows takes the rest and scrolls.
     column->addWidget(BuildExtras(client), 1);
     setWidget(client);
+    SetAccessibleTexts(*this, kPickerAccessibleTexts);
 }
 
 // The colour field over the saturation slider, both as wide as the panel.
@@ -157,6 +206,7 @@ QLayout* TColorPickerForm::BuildShadeRows(QWidget* client)
             const TShadeId id{row + 1, i + 1};
             connect(shade, &TSwatch::Pressed, this, [this, id] { FLogic.Shape11MouseDown(id); });
             connect(shade, &TSwatch::Released, this, [this, id] { FLogic.Shape11MouseUp(id); });
+            shade->JoinRow();
             FShades[row][i] = shade;
         }
         shades->addStretch(1);
@@ -260,6 +310,7 @@ QWidget* TColorPickerForm::BuildExtras(QWidget* client)
 {
     auto* scroll = new TExtrasScroll(client);
     scroll->setObjectName(QStringLiteral("ExtrasScroll"));
+    ScrollToFocus(*scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -333,7 +384,6 @@ QWidget* TColorPickerForm::BuildDerivedRow(QWidget* parent, int row)
         FRampSteps->setObjectName(QStringLiteral("edtRampSteps"));
         FRampSteps->setRange(kMinRampSteps, kMaxRampSteps);
         FRampSteps->setValue(FLogic.RampSteps());
-        FRampSteps->setAccessibleName(QString::fromUtf8(kRowTitles[row]));
         connect(FRampSteps, &QSpinBox::valueChanged, this, [this](int steps) { FLogic.SetRampSteps(steps); });
         controls->addWidget(FRampSteps);
     }
@@ -357,12 +407,14 @@ void TColorPickerForm::SetDerivedRow(int row, const std::vector<TColor>& colors)
         const int index = static_cast<int>(swatches.size());
         connect(swatch, &TSwatch::Released, this, [this, row, index] { FLogic.AddDerivedColor(row, index); });
         FDerivedSwatchRows[row]->layout()->addWidget(swatch);
+        swatch->JoinRow();
         swatches.push_back(swatch);
     }
     while (swatches.size() > colors.size()) {
         delete swatches.back();
         swatches.pop_back();
     }
+    KeepOneTabStop(FDerivedSwatchRows[row]);
     for (std::size_t i = 0; i < colors.size(); ++i) {
         swatches[i]->SetColor(ToQColor(colors[i]));
         swatches[i]->setToolTip(QString::fromStdString(ShadeHint(colors[i])));

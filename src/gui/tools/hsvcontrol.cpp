@@ -1,13 +1,25 @@
 #include "tools/hsvcontrol.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace varnel::gui {
+
+namespace {
+
+// Shift, Page Up and Page Down take bigger steps; Home and End go the whole way.
+constexpr int kSmallStep = 1;
+constexpr int kLargeStep = 10;
+constexpr int kWholeWay = 1000;
+
+}  // namespace
 
 THsvControl::THsvControl(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and the arrows move it; a click gives it the focus as well.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void THsvControl::SetValue(THsv value)
@@ -17,11 +29,15 @@ void THsvControl::SetValue(THsv value)
     update();
 }
 
-void THsvControl::Pick(const QPoint& pos)
+void THsvControl::Report(THsv value)
 {
-    const THsv value = ValueAt(pos);
     if (value == FValue) return;
     emit UserChanged(value);
+}
+
+void THsvControl::Pick(const QPoint& pos)
+{
+    Report(ValueAt(pos));
 }
 
 void THsvControl::mousePressEvent(QMouseEvent* event)
@@ -32,6 +48,51 @@ void THsvControl::mousePressEvent(QMouseEvent* event)
 void THsvControl::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton) Pick(event->position().toPoint());
+}
+
+void THsvControl::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->modifiers() & Qt::ShiftModifier ? kLargeStep : kSmallStep;
+    int across = 0, up = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: across = -step; break;
+    case Qt::Key_Right: across = step; break;
+    case Qt::Key_Up: up = step; break;
+    case Qt::Key_Down: up = -step; break;
+    case Qt::Key_PageUp: up = kLargeStep; break;
+    case Qt::Key_PageDown: up = -kLargeStep; break;
+    case Qt::Key_Home: across = -kWholeWay; break;
+    case Qt::Key_End: across = kWholeWay; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    Report(Moved(FValue, across, up));
+}
+
+void THsvControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void THsvControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void THsvControl::PaintFocus(QPainter& painter, const QRect& around) const
+{
+    if (!hasFocus()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    // Two pixels of the selection colour inside a dark line: visible over any colour of the field.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(around.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(around.adjusted(2, 2, -3, -3));
+    painter.restore();
 }
 
 }  // namespace varnel::gui

@@ -7,8 +7,8 @@
 namespace varnel::gui {
 
 // What the colour field and the saturation slider share: a value shown without being
-// reported, and the user's left-button presses and drags reported as the value under the
-// pointer. The controls decide nothing.
+// reported, and the user's left-button presses and drags, or arrow keys, reported as the
+// new value. The controls decide nothing.
 class THsvControl : public QWidget {
     Q_OBJECT
 
@@ -20,18 +20,26 @@ public:
     THsv Value() const { return FValue; }
 
 signals:
-    // The user pressed or dragged to this value.
+    // The user pressed, dragged or stepped to this value.
     void UserChanged(varnel::THsv value);
 
 protected:
     // The value a press at this point of the control stands for.
     virtual THsv ValueAt(const QPoint& pos) const = 0;
+    // The value after `across` steps to the right and `up` steps upwards.
+    virtual THsv Moved(THsv value, int across, int up) const = 0;
+    // The focus frame, drawn last by a subclass's paintEvent when the control has the focus.
+    void PaintFocus(QPainter& painter, const QRect& around) const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Pick(const QPoint& pos);
+    void Report(THsv value);
 
     THsv FValue{160, 255, 255};
 };

@@ -45,6 +45,12 @@ void TSaturationSlider::paintEvent(QPaintEvent*)
     p.setBrush(palette().color(QPalette::WindowText));
     p.drawPolygon(QPolygon({QPoint(x, top), QPoint(x - kArrowHeight + 1, top + kArrowHeight),
                             QPoint(x + kArrowHeight - 1, top + kArrowHeight)}));
+    PaintFocus(p, rect());
+}
+
+THsv TSaturationSlider::Moved(THsv value, int across, int up) const
+{
+    return MoveSaturation(value, across + up);
 }
 
 THsv TSaturationSlider::ValueAt(const QPoint& pos) const

@@ -5,7 +5,8 @@
 namespace varnel::gui {
 
 // The slider under the colour field: saturation from grey at the left to full at the right,
-// drawn at the field's hue and value, with its arrow below the strip.
+// drawn at the field's hue and value, with its arrow below the strip. Any arrow moves it:
+// right and up for more.
 class TSaturationSlider : public THsvControl {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ public:
 
 protected:
     THsv ValueAt(const QPoint& pos) const override;
+    THsv Moved(THsv value, int across, int up) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
