@@ -201,7 +201,10 @@ public:
     void BeginDocument(int) override {}
     void RootChildProgress(int, int) override {}
     void BeginPalette(std::optional<std::string_view> name, TColor, int) override { Touched += name ? name->size() : 0; }
-    void AddColor(std::string_view name, TColor color) override { Touched += name.size() + (color & 1); }
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
+    {
+        Touched += name.size() + (color & 1) + (source != nullptr);
+    }
     void ColorProgress(int, int) override {}
     void EndPalette() override {}
 };
