@@ -6,6 +6,9 @@
 // reader alone, into a sink that builds nothing. Saving writes the loaded document through SavePaletteFile
 // (atomic write with fsync) and, separately, builds only the bytes.
 //
+// The ...WithSources runs load and read a million colours of which every tenth, or every one,
+// carries a source form (three more attributes), beside the plain file of the same colours.
+//
 // BM_LoadManyPalettes reads files of 1,000 to 4,000 small palettes, named or all unnamed (each
 // then gets an automatic name), where the cost per palette must not grow with their number.
 //
@@ -52,17 +55,26 @@ struct TApp {
 };
 
 // A file of `count` colours: names like "Colour 12345" (one in four left empty, so the
-// default naming runs too), Hangul in every tenth, colours spread over the cube.
-std::string MakePaletteBytes(int count)
+// default naming runs too), Hangul in every tenth, colours spread over the cube; every
+// `sourceEvery`-th colour (none when 0) carries a CMYK spot source form.
+std::string MakePaletteBytes(int count, int sourceEvery = 0)
 {
+    TColorSource ink;
+    ink.Model = TColorModel::CMYK;
+    ink.Kind = TSwatchKind::Spot;
     TPaletteDocument doc;
     TPalettePage* page = nullptr;
     for (int i = 0; i < count; ++i) {
         if (i % kColorsPerPalette == 0) page = &doc.AddPage("Palette " + std::to_string(i / kColorsPerPalette), clWhite);
         std::string name;
         if (i % 4 != 0) name = (i % 10 == 1 ? "색상 " : "Colour ") + std::to_string(i);
+        TColorSourceRef source;
+        if (sourceEvery > 0 && i % sourceEvery == 0) {
+            ink.Values = {static_cast<float>(i % 101) / 100.0f, 0.96f, 1.0f / 3.0f, static_cast<float>(i % 7) / 7.0f};
+            source = TColorSourceRef(ink);
+        }
         page->Append({std::move(name), static_cast<TColor>((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFF),
-                      clNoFrame});
+                      clNoFrame, std::move(source)});
     }
     return WritePaletteXml(doc, [](TColor c) { return c; });
 }
@@ -81,23 +93,26 @@ const std::filesystem::path& BenchFolder()
     return dir;
 }
 
-// One file per size, made once.
-const std::string& PaletteFile(int count)
+// One file per size and share of source forms, made once.
+const std::string& PaletteFile(int count, int sourceEvery = 0)
 {
-    static std::map<int, std::string> files;
+    static std::map<std::pair<int, int>, std::string> files;
     const std::filesystem::path& dir = BenchFolder();
-    auto it = files.find(count);
+    auto it = files.find({count, sourceEvery});
     if (it != files.end()) return it->second;
-    const std::string path = (dir / ("palette-" + std::to_string(count) + ".xml")).string();
+    const std::string path =
+        (dir / ("palette-" + std::to_string(count) + "-" + std::to_string(sourceEvery) + ".xml")).string();
     std::string error;
-    if (!WriteFileAtomically(path, MakePaletteBytes(count), error)) std::fprintf(stderr, "%s\n", error.c_str());
-    return files.emplace(count, path).first->second;
+    if (!WriteFileAtomically(path, MakePaletteBytes(count, sourceEvery), error))
+        std::fprintf(stderr, "%s\n", error.c_str());
+    return files.emplace(std::make_pair(count, sourceEvery), path).first->second;
 }
 
-void BM_LoadPaletteFile(benchmark::State& state)
+// `sourceEvery`: a source form on every n-th colour of the file, none when 0.
+void LoadPaletteFile(benchmark::State& state, int sourceEvery)
 {
     const int count = static_cast<int>(state.range(0));
-    const std::string& path = PaletteFile(count);
+    const std::string& path = PaletteFile(count, sourceEvery);
     for (auto _ : state) {
         state.PauseTiming();
         auto app = std::make_unique<TApp>();
@@ -113,6 +128,9 @@ void BM_LoadPaletteFile(benchmark::State& state)
         static_cast<double>(count) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_LoadPaletteFile(benchmark::State& state) { LoadPaletteFile(state, 0); }
+void BM_LoadPaletteFileWithSources(benchmark::State& state, int sourceEvery) { LoadPaletteFile(state, sourceEvery); }
 
 // A file of `pages` palettes of five colours, each named "Page N" or left unnamed.
 std::string ManyPalettesFile(int pages, bool named)
@@ -201,15 +219,18 @@ public:
     void BeginDocument(int) override {}
     void RootChildProgress(int, int) override {}
     void BeginPalette(std::optional<std::string_view> name, TColor, int) override { Touched += name ? name->size() : 0; }
-    void AddColor(std::string_view name, TColor color) override { Touched += name.size() + (color & 1); }
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
+    {
+        Touched += name.size() + (color & 1) + (source != nullptr);
+    }
     void ColorProgress(int, int) override {}
     void EndPalette() override {}
 };
 
-void BM_ReadPaletteXml(benchmark::State& state)
+void ReadPaletteXml(benchmark::State& state, int sourceEvery)
 {
     const int count = static_cast<int>(state.range(0));
-    const std::string& path = PaletteFile(count);
+    const std::string& path = PaletteFile(count, sourceEvery);
     for (auto _ : state) {
         TFileError error;
         const std::unique_ptr<TFileSource> source = TFileSource::Open(path, error);
@@ -222,6 +243,9 @@ void BM_ReadPaletteXml(benchmark::State& state)
         static_cast<double>(count) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_ReadPaletteXml(benchmark::State& state) { ReadPaletteXml(state, 0); }
+void BM_ReadPaletteXmlWithSources(benchmark::State& state, int sourceEvery) { ReadPaletteXml(state, sourceEvery); }
 
 void BM_WritePaletteXml(benchmark::State& state)
 {
@@ -266,6 +290,11 @@ BENCHMARK(BM_BarePugixmlWalk)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_ReadPaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A million colours, a source form on every tenth and on every one.
+BENCHMARK_CAPTURE(BM_LoadPaletteFileWithSources, every_10th, 10)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadPaletteFileWithSources, every_one, 1)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReadPaletteXmlWithSources, every_10th, 10)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReadPaletteXmlWithSources, every_one, 1)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WritePaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

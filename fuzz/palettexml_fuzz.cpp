@@ -1,5 +1,5 @@
 // Palette-file reader on arbitrary bytes. Whatever it reads, written out by the program's
-// writer and read again, must be the same palettes, colours and names: what a user opened
+// writer and read again, must be the same palettes, colours, names and source forms: what a user opened
 // and saved must not change or vanish. Read in small windows from a source that hands out
 // a few bytes at a time, it must see the same as over the whole bytes; and it must read what
 // pugixml's tree reader read, wherever pugixml can decode the input.
@@ -33,10 +33,10 @@ public:
     {
         FPage = &Document.AddPage(std::string(name.value_or("")), color);
     }
-    void AddColor(std::string_view name, TColor color) override
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
         if (!FPage) std::abort();
-        FPage->Append({std::string(name), color});
+        FPage->Append({std::string(name), color, clNoFrame, source ? TColorSourceRef(*source) : TColorSourceRef()});
     }
     void ColorProgress(int done, int count) override
     {
@@ -56,7 +56,9 @@ bool SameDocument(const TPaletteDocument& a, const TPaletteDocument& b)
         const TPalettePage& y = b.Page(p);
         if (x.Caption() != y.Caption() || x.Background() != y.Background() || x.Count() != y.Count()) return false;
         for (int i = 0; i < x.Count(); ++i)
-            if (x.Item(i).Name != y.Item(i).Name || x.Item(i).Color != y.Item(i).Color) return false;
+            if (x.Item(i).Name != y.Item(i).Name || x.Item(i).Color != y.Item(i).Color ||
+                !(x.Item(i).Source == y.Item(i).Source))
+                return false;
     }
     return true;
 }

@@ -89,7 +89,10 @@ public:
     {
         FPage = &Document.AddPage(std::string(name.value_or("")), color);
     }
-    void AddColor(std::string_view name, TColor color) override { FPage->Append({std::string(name), color}); }
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
+    {
+        FPage->Append({std::string(name), color, clNoFrame, source ? TColorSourceRef(*source) : TColorSourceRef()});
+    }
     void ColorProgress(int, int) override {}
     void EndPalette() override { FPage = nullptr; }
 
@@ -116,6 +119,7 @@ TEST(FuzzCorpus, PaletteFilesSurviveASaveAndAReread)
             for (int i = 0; i < x.Count(); ++i) {
                 ASSERT_EQ(y.Item(i).Name, x.Item(i).Name) << p << "/" << i;
                 ASSERT_EQ(y.Item(i).Color, x.Item(i).Color) << p << "/" << i;
+                ASSERT_TRUE(y.Item(i).Source == x.Item(i).Source) << p << "/" << i;
             }
         }
     }

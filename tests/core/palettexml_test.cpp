@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@ struct TReadPage {
     TColor Color = 0;
     int DeclaredColors = 0;
     std::vector<std::pair<std::string, TColor>> Colors;
+    std::vector<std::optional<TColorSource>> Sources;  // one per colour
     bool Ended = false;
 };
 
@@ -45,7 +49,11 @@ public:
         page.DeclaredColors = colorCount;
         Pages.push_back(page);
     }
-    void AddColor(std::string_view name, TColor color) override { Pages.back().Colors.emplace_back(name, color); }
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
+    {
+        Pages.back().Colors.emplace_back(name, color);
+        Pages.back().Sources.push_back(source ? std::optional<TColorSource>(*source) : std::nullopt);
+    }
     void ColorProgress(int done, int count) override
     {
         ColorProgressSeen.push_back(std::to_string(done) + "/" + std::to_string(count));
@@ -280,6 +288,148 @@ TEST(PaletteXmlReader, ReadsLenientlyAndDecodesReferences)
         EXPECT_EQ(sink.Pages[0].Colors[0].first, c.Name);
         EXPECT_EQ(sink.Pages[0].Colors[0].second, c.Color);
     }
+}
+
+TColorSource Source(TColorModel model, std::array<float, 4> values, TSwatchKind kind = TSwatchKind::Normal)
+{
+    TColorSource s;
+    s.Model = model;
+    s.Kind = kind;
+    s.Values = values;
+    return s;
+}
+
+// Colours that carry a source form get it as three more attributes, the type only when it is
+// not normal; the others are written as they always were.
+TEST(PaletteXmlWriter, WritesSourceFormsAsAttributesOfTheirColoursOnly)
+{
+    TPaletteDocument doc;
+    TPalettePage& page = doc.AddPage("P", clWhite);
+    page.Append({"spot", RGB(0xC4, 0x08, 0x2F), clNoFrame,
+                 TColorSourceRef(Source(TColorModel::CMYK, {0.05f, 0.96f, 0.8f, 0.22f}, TSwatchKind::Spot))});
+    page.Append({"plain", RGB(1, 2, 3), clNoFrame});
+    page.Append({"lab", RGB(0xB5, 0xB7, 0xB5), clNoFrame,
+                 TColorSourceRef(Source(TColorModel::Lab, {0.734f, -1.7f, 0.4f}, TSwatchKind::Global))});
+    page.Append({"gray", RGB(0xCC, 0xCC, 0xCC), clNoFrame, TColorSourceRef(Source(TColorModel::Gray, {0.8f}))});
+    page.Append({"hsb", RGB(0x80, 0, 0), clNoFrame, TColorSourceRef(Source(TColorModel::HSB, {359.99f, 1.0f, 0.5f}))});
+    EXPECT_EQ(WritePaletteXml(doc, Identity),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<Palette_Data>\r\n"
+              "  <Palete Name=\"P\" Color=\"FFFFFF\">\r\n"
+              "    <Color Name=\"spot\" Color=\"C4082F\" Model=\"CMYK\" Values=\"0.05 0.96 0.8 0.22\" Type=\"spot\"/>\r\n"
+              "    <Color Name=\"plain\" Color=\"010203\"/>\r\n"
+              "    <Color Name=\"lab\" Color=\"B5B7B5\" Model=\"Lab\" Values=\"0.734 -1.7 0.4\" Type=\"global\"/>\r\n"
+              "    <Color Name=\"gray\" Color=\"CCCCCC\" Model=\"Gray\" Values=\"0.8\"/>\r\n"
+              "    <Color Name=\"hsb\" Color=\"800000\" Model=\"HSB\" Values=\"359.99 1 0.5\"/>\r\n"
+              "  </Palete>\r\n"
+              "</Palette_Data>\r\n");
+}
+
+// Floats of every size, ends of the ranges and the odd forms the swatch readers give (16-bit
+// fractions, 1/3) come back to the same bits, with their models and types.
+TEST(PaletteXmlRoundTrip, SourceFormsComeBackBitForBit)
+{
+    const TColorSource sources[] = {
+        Source(TColorModel::CMYK, {1.0f / 3.0f, 1e-7f, 0.999999f, 65535.0f / 65536.0f}, TSwatchKind::Spot),
+        Source(TColorModel::CMYK, {0, 0, 0, 1}, TSwatchKind::Global),
+        Source(TColorModel::Lab, {1.0f, -128.0f, 128.0f}),
+        Source(TColorModel::Lab, {0.5429f, 80.81f, -69.89f}, TSwatchKind::Spot),
+        Source(TColorModel::Gray, {static_cast<float>(1.0 - 6300 / 10000.0)}),
+        Source(TColorModel::HSB, {static_cast<float>(10794 * 360.0 / 65536.0), 0.0f, 1.0f}),
+        Source(TColorModel::RGB, {static_cast<float>(12345 / 65535.0), 0.0f, 1.0f}, TSwatchKind::Normal),
+        Source(TColorModel::RGB, {1.0f, 0.0f, 0.2f}, TSwatchKind::Spot),
+    };
+    TPaletteDocument doc;
+    TPalettePage& page = doc.AddPage("P", clWhite);
+    for (const TColorSource& s : sources) {
+        page.Append({"with", RGB(9, 9, 9), clNoFrame, TColorSourceRef(s)});
+        page.Append({"without", RGB(8, 8, 8), clNoFrame});
+    }
+    TPaletteReadResult result;
+    const TRecordingSink sink = Read(WritePaletteXml(doc, Identity), &result);
+    ASSERT_TRUE(result.Ok()) << result.Describe();
+    ASSERT_EQ(sink.Pages.at(0).Sources.size(), 2 * std::size(sources));
+    for (std::size_t i = 0; i < std::size(sources); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(sink.Pages[0].Sources[2 * i]);
+        EXPECT_EQ(sink.Pages[0].Sources[2 * i]->Model, sources[i].Model);
+        EXPECT_EQ(sink.Pages[0].Sources[2 * i]->Kind, sources[i].Kind);
+        for (int v = 0; v < ValueCount(sources[i].Model); ++v) {
+            const auto at = static_cast<std::size_t>(v);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(sink.Pages[0].Sources[2 * i]->Values[at]),
+                      std::bit_cast<std::uint32_t>(sources[i].Values[at]));
+        }
+        EXPECT_FALSE(sink.Pages[0].Sources[2 * i + 1]);
+    }
+}
+
+// A source form the reader cannot take costs the colour only that form: name and colour stay,
+// the file reads on.
+TEST(PaletteXmlReader, ReadsSourceFormsLenientlyAndDropsWhatItCannotTake)
+{
+    struct TCase {
+        const char* Attributes;  // after Name="n" Color="102030"
+        std::optional<TColorSource> Source;
+    };
+    const TColorSource cmyk = Source(TColorModel::CMYK, {0.05f, 0.96f, 0.8f, 0.22f});
+    const auto kind = [](TColorSource s, TSwatchKind k) {
+        s.Kind = k;
+        return s;
+    };
+    const TCase cases[] = {
+        {R"(Model="CMYK" Values="0.05 0.96 0.8 0.22" Type="spot")", kind(cmyk, TSwatchKind::Spot)},
+        {R"(Type="global" Values="0.05 0.96 0.8 0.22" Model="CMYK")", kind(cmyk, TSwatchKind::Global)},  // any order
+        {"Model=\"cmyk\" Values=\"  0.05\t0.96 0.8\n0.22 \" Type=\"SPOT\"", kind(cmyk, TSwatchKind::Spot)},
+        {R"(Model="CMYK" Values="5e-2 0.96 0.8 0.22" Type="normal")", cmyk},
+        {R"(Model="&#67;MYK" Values="0.05&#32;0.96 0.8 0.22")", cmyk},                 // references decoded
+        {R"(Model='Gray' Values='0')", Source(TColorModel::Gray, {0})},
+        {R"(Model="Lab" Values="0 -128 128")", Source(TColorModel::Lab, {0, -128, 128})},
+        {R"(Model="HSB" Values="360 0 1")", Source(TColorModel::HSB, {360, 0, 1})},
+        {R"(Model="CMYK" Values="0.05 0.96 0.8 0.22" Model="Gray" Values="0.5")", cmyk},  // the first counts
+        // Dropped, the colour kept.
+        {R"(Model="XYZ" Values="0.1 0.2 0.3")", std::nullopt},
+        {R"(Model="" Values="0.5")", std::nullopt},
+        {R"(Model="CMYK" Values="0.05 0.96 0.8")", std::nullopt},
+        {R"(Model="CMYK" Values="0.05 0.96 0.8 0.22 0")", std::nullopt},
+        {R"(Model="Gray" Values="")", std::nullopt},
+        {R"(Model="RGB" Values="red green blue")", std::nullopt},
+        {R"(Model="RGB" Values="0,5 0 0")", std::nullopt},
+        {R"(Model="RGB" Values="0.5-0.1 0")", std::nullopt},
+        {R"(Model="RGB" Values="+0.5 0 0")", std::nullopt},
+        {R"(Model="RGB" Values="nan 0 0")", std::nullopt},
+        {R"(Model="RGB" Values="inf 0 0")", std::nullopt},
+        {R"(Model="RGB" Values="0x1 0 0")", std::nullopt},
+        {R"(Model="CMYK" Values="1.5 0 0 0")", std::nullopt},
+        {R"(Model="CMYK" Values="0 0 0 -0.01")", std::nullopt},
+        {R"(Model="Lab" Values="1.01 0 0")", std::nullopt},
+        {R"(Model="Lab" Values="0.5 -128.5 0")", std::nullopt},
+        {R"(Model="HSB" Values="361 0 0")", std::nullopt},
+        {R"(Model="Gray" Values="1e39")", std::nullopt},
+        {R"(Model="CMYK" Values="0.05 0.96 0.8 0.22" Type="process")", std::nullopt},
+        {R"(Model="CMYK" Values="0.05 0.96 0.8 0.22" Type="")", std::nullopt},
+        {R"(Model="CMYK")", std::nullopt},
+        {R"(Values="0.05 0.96 0.8 0.22" Type="spot")", std::nullopt},
+        {R"(Type="spot")", std::nullopt},
+        {"Model=\"\xC3\" Values=\"0.5\"", std::nullopt},  // not UTF-8
+        {R"(model="Gray" values="0.5")", std::nullopt},      // attribute names are case-sensitive
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Attributes);
+        TPaletteReadResult result;
+        const TRecordingSink sink = Read(Wrap(std::string("    <Color Name=\"n\" Color=\"102030\" ") + c.Attributes +
+                                              "/><Color Name=\"next\" Color=\"0\" Model=\"Gray\" Values=\"1\"/>"),
+                                         &result);
+        ASSERT_TRUE(result.Ok()) << result.Describe();
+        ASSERT_EQ(sink.Pages.size(), 1u);
+        ASSERT_EQ(sink.Pages[0].Colors.size(), 2u);
+        EXPECT_EQ(sink.Pages[0].Colors[0], (std::pair<std::string, TColor>("n", RGB(0x10, 0x20, 0x30))));
+        EXPECT_EQ(sink.Pages[0].Sources[0], c.Source);
+        EXPECT_EQ(sink.Pages[0].Sources[1], Source(TColorModel::Gray, {1}));
+    }
+    // A page's own colour takes no source form.
+    const TRecordingSink page = Read("<R><Palete Name=\"p\" Color=\"0\" Model=\"Gray\" Values=\"1\"><Color Color=\"1\"/></Palete></R>");
+    ASSERT_EQ(page.Pages.size(), 1u);
+    EXPECT_EQ(page.Pages[0].Sources, std::vector<std::optional<TColorSource>>{std::nullopt});
 }
 
 TEST(PaletteXmlReader, ReadsOnlyPaleteChildrenOfTheRootButCountsAll)

@@ -50,6 +50,18 @@ const char* const kLenientCases[] = {
     "<R><Palete Name=\"A & B <c> ' &unknown; &#65;&#x42;&#x;&#;&#X43;&#12 &amp\" Color=\"&#x46;F\"><Color Color=\"0\"/></Palete></R>",
     "<R>\n<Palete\n  Name = \"spaced\"\tColor\n=\n'00FF00' ><Color Color=\"1\" Name=\"after\" Name=\"second\" Color=\"2\" /></Palete >\n</R >",
     "<R><Palete Name=\"tab\there\r\nline\" Color=\"0\"><Color Name=\"&#9;&#10;&#13;\" Color=\"0\"/></Palete></R>",
+    // Source forms: taken, or dropped with the colour kept, alike in both.
+    "<R><Palete Name=\"src\"><Color Name=\"a\" Color=\"C4082F\" Model=\"CMYK\" Values=\"0.05 0.96 0.8 0.22\" Type=\"spot\"/>"
+    "<Color Name=\"b\" Color=\"1\" Type='global' Values='0.734 -1.7 0.4' Model='lab'/>"
+    "<Color Color=\"2\" Model=\"&#71;ray\" Values=\"&#9;0.5&#10;\" Type=\"&#110;ormal\"/>"
+    "<Color Color=\"3\" Model=\"Gray\" Values=\"0.25\" Model=\"CMYK\" Values=\"0 0 0 0\" Type=\"spot\" Type=\"x\"/></Palete></R>",
+    "<R><Palete Name=\"dropped\" Model=\"Gray\" Values=\"1\"><Color Color=\"1\" Model=\"XYZ\" Values=\"0 0 0\"/>"
+    "<Color Color=\"2\" Model=\"CMYK\" Values=\"0 0 0\"/><Color Color=\"3\" Model=\"RGB\" Values=\"a b c\"/>"
+    "<Color Color=\"4\" Model=\"Lab\" Values=\"0.5 200 0\"/><Color Color=\"5\" Model=\"Gray\" Values=\"1\" Type=\"process\"/>"
+    "<Color Color=\"6\" Model=\"Gray\"/><Color Color=\"7\" Values=\"1\"/><Color Color=\"8\" Model=\"Gray\" Values=\"nan\"/>"
+    "<Color Color=\"9\" Model=\"\xC3\" Values=\"1\"/><Color Color=\"A\" Model=\"Gray\" Values=\"&#0;1\"/>"
+    "<Color Color=\"B\" Model=\"RGB\" Values=\"1 1 1\x01\"/><Color Color=\"C\" Model=\"HSB\" Values=\"360 1 1e-45\"/></Palete></R>",
+    "<R><Palete><Color Color=\"1\" Model=\"Gray\" Values=\"0.5\"/><Color Color=\"zz\" Model=\"Gray\" Values=\"0.5\"/></Palete></R>",
     // Markup that is skipped, wherever it stands.
     "<?xml version=\"1.0\"?><!-- c --><!DOCTYPE R [<!ELEMENT R ANY><!ATTLIST R a CDATA \"x>y\"><!-- > --><?pi > ?>"
     "<![IGNORE[ <![ > ]]> ]]>]><?pi?><R><!-- in --><![CDATA[ <Palete/> ]]><?pi <Palete/> ?>text &amp; more"

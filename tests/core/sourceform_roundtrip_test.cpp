@@ -3,6 +3,7 @@
 // small decoder of the published byte layouts, not by the program's own readers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -193,19 +194,29 @@ protected:
     }
 };
 
+// The ways back to a swatch format: straight, and through the program's own palette file,
+// saved and opened again as a user would keep an imported palette.
+std::vector<std::vector<std::string>> WaysBack(const std::string& back)
+{
+    return {{back}, {"kept.xml", back}};
+}
+
 // Every record of every real swatch file comes back in its space with the same 16-bit
 // components and name: CMYK, Lab, Gray and HSB ones, and RGB ones whose low bytes are not
 // copies of the high bytes.
 TEST_F(SourceFormRoundTrip, PhotoshopSwatchFilesKeepEverySpaceAndComponent)
 {
     int files = 0, nonRgb = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kAcoCorpus)) {
-        if (entry.path().extension() != ".aco") continue;
-        SCOPED_TRACE(entry.path().filename().string());
+    std::vector<std::filesystem::path> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(kAcoCorpus))
+        if (entry.path().extension() == ".aco") corpus.push_back(entry.path());
+    for (const std::filesystem::path& file : corpus)
+    for (const std::vector<std::string>& way : WaysBack("back.aco")) {
+        SCOPED_TRACE(file.filename().string() + " through " + way.front());
         ++files;
-        const std::string original = ReadFileBytes(entry.path().string());
+        const std::string original = ReadFileBytes(file.string());
         const std::vector<TAcoRecord> want = DecodeAco(original);
-        const std::vector<TAcoRecord> got = DecodeAco(ConvertThrough(entry.path().string(), {"back.aco"}));
+        const std::vector<TAcoRecord> got = DecodeAco(ConvertThrough(file.string(), way));
         ASSERT_EQ(got.size(), want.size());
         for (std::size_t i = 0; i < want.size(); ++i) {
             SCOPED_TRACE("record " + std::to_string(i));
@@ -218,8 +229,8 @@ TEST_F(SourceFormRoundTrip, PhotoshopSwatchFilesKeepEverySpaceAndComponent)
             nonRgb += want[i].Space != 0;
         }
     }
-    EXPECT_GE(files, 17);
-    EXPECT_GE(nonRgb, 30);  // the CMYK, Gray, Lab and HSB files are there
+    EXPECT_GE(files, 2 * 17);
+    EXPECT_GE(nonRgb, 2 * 30);  // the CMYK, Gray, Lab and HSB files are there
 }
 
 TEST_F(SourceFormRoundTrip, SwatchExchangeFilesKeepModelValuesAndType)
@@ -227,16 +238,26 @@ TEST_F(SourceFormRoundTrip, SwatchExchangeFilesKeepModelValuesAndType)
     const std::string in = Dir.File("mixed.ase");
     WriteFileBytes(in, MixedSwatchExchange());
     const std::vector<TAseEntry> want = DecodeAse(MixedSwatchExchange());
-    const std::vector<TAseEntry> got = DecodeAse(ConvertThrough(in, {"back.ase"}));
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_TRUE(got[i].Group == want[i].Group);
-        EXPECT_TRUE(got[i].Name == want[i].Name);
-        EXPECT_EQ(got[i].Model, want[i].Model);
-        EXPECT_EQ(got[i].Bits, want[i].Bits);
-        EXPECT_EQ(got[i].Type, want[i].Type);
+    for (const std::vector<std::string>& way : WaysBack("back.ase")) {
+        SCOPED_TRACE("through " + way.front());
+        const std::vector<TAseEntry> got = DecodeAse(ConvertThrough(in, way));
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(got[i].Group == want[i].Group);
+            EXPECT_TRUE(got[i].Name == want[i].Name);
+            EXPECT_EQ(got[i].Model, want[i].Model);
+            EXPECT_EQ(got[i].Bits, want[i].Bits);
+            EXPECT_EQ(got[i].Type, want[i].Type);
+        }
     }
+    // The palette file holds the form as written in it: shortest decimals of the floats.
+    const std::string kept = ReadFileBytes(Dir.File("kept.xml"));
+    EXPECT_NE(kept.find("<Color Name=\"PANTONE 185 C\" Color=\"FF173D\" Model=\"CMYK\" Values=\"0 0.91 0.76 0\" "
+                        "Type=\"spot\"/>"),
+              std::string::npos)
+        << kept;
+    EXPECT_NE(kept.find("<Color Name=\"Plain\" Color=\"FF0033\"/>"), std::string::npos) << kept;
 }
 
 // Between the formats a colour keeps its model where the other format has it, by the
@@ -298,6 +319,57 @@ TEST_F(SourceFormRoundTrip, ColoursCrossBetweenTheFormatsInTheirModels)
     EXPECT_EQ(hsb[0].Model, "RGB ");
 }
 
+// A Photoshop swatch file of version-2 records, each (space, components, name).
+std::string AcoFile(const std::vector<std::pair<std::uint16_t, std::array<std::uint16_t, 4>>>& records,
+                    const std::u16string& name)
+{
+    std::string b;
+    const auto u16 = [&b](std::uint16_t v) { b += static_cast<char>(v >> 8); b += static_cast<char>(v & 0xFF); };
+    for (const std::uint16_t version : {1, 2}) {
+        u16(version);
+        u16(static_cast<std::uint16_t>(records.size()));
+        for (const auto& [space, c] : records) {
+            u16(space);
+            for (const std::uint16_t v : c) u16(v);
+            if (version == 1) continue;
+            u16(0);
+            u16(static_cast<std::uint16_t>(name.size() + 1));
+            for (const char16_t ch : name) u16(ch);
+            u16(0);
+        }
+    }
+    return b;
+}
+
+// Values beyond their model's range are no form the program can keep: such a colour comes in
+// as its plain colour alone, as it would come back from the palette file. The ends of the
+// ranges are kept.
+TEST_F(SourceFormRoundTrip, ValuesOutsideTheirModelsRangeKeepOnlyThePlainColour)
+{
+    struct TCase {
+        const char* File;
+        std::string Bytes;
+        const char* Field;  // the fifth field of `list --source`
+    };
+    const TCase cases[] = {
+        {"ink.ase", TAseBuilder(1).Color(u"c", "CMYK", {1.5f, 0, 0, 0}, kNormal).Bytes, ""},
+        {"lab.ase", TAseBuilder(1).Color(u"c", "LAB ", {0.5f, 200, 0}, kNormal).Bytes, ""},
+        {"rgb.ase", TAseBuilder(1).Color(u"c", "RGB ", {255, 0, 0}, kSpot).Bytes, ""},
+        {"ends.ase", TAseBuilder(1).Color(u"c", "LAB ", {1, -128, 128}, kGlobal).Bytes, "Lab 100 -128 128 global"},
+        {"gray.aco", AcoFile({{8, {12000, 0, 0, 0}}}, u"c"), ""},
+        {"labL.aco", AcoFile({{7, {10001, 0, 0, 0}}}, u"c"), ""},
+        {"black.aco", AcoFile({{8, {10000, 0, 0, 0}}}, u"c"), "Gray 100"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string in = Dir.File(c.File);
+        WriteFileBytes(in, c.Bytes);
+        const TRun run = RunCli(Dir, {"list", "--source", in});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_NE(run.Out.find(std::string("\tc\t") + c.Field + "\n"), std::string::npos) << run.Out;
+    }
+}
+
 // Each field by the format's definition of the stored numbers: CMYK Red is stored as
 // 65535 0 0 65535 (65535 minus the ink), HSB hue 10794 of 65536 is 59.3 degrees, Lab L 7000
 // and a 0xF128 are 70 and -38, Gray 1000 of 10000 is 10 % black.
@@ -316,9 +388,14 @@ TEST_F(SourceFormRoundTrip, ListShowsTheSourceFormAsAFifthField)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);
-        const TRun run = RunCli(Dir, {"list", "--source", (kAcoCorpus / c.File).string()});
-        EXPECT_EQ(run.Status, 0) << run.Err;
-        EXPECT_NE(run.Out.find(c.Line), std::string::npos) << run.Out;
+        const std::string source = (kAcoCorpus / c.File).string();
+        const std::string kept = Dir.File(std::string(c.File) + ".xml");
+        ASSERT_EQ(RunCli(Dir, {"convert", source, kept}).Status, 0);
+        for (const std::string& file : {source, kept}) {  // also once saved in the palette file
+            const TRun run = RunCli(Dir, {"list", "--source", file});
+            EXPECT_EQ(run.Status, 0) << run.Err;
+            EXPECT_NE(run.Out.find(c.Line), std::string::npos) << file << "\n" << run.Out;
+        }
     }
     const TRun plain = RunCli(Dir, {"list", (kAcoCorpus / "kdybicz-cmyk.aco").string()});
     EXPECT_NE(plain.Out.find("0\t0\tFF0000\tCMYK Red\n"), std::string::npos) << "four fields without --source";

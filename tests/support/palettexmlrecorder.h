@@ -8,7 +8,7 @@
 namespace varnel::test {
 
 // Everything a reader hands its sink, in order, one line each, so that two readers can be
-// compared whole: counts, progress, names (in hexadecimal) and colours.
+// compared whole: counts, progress, names (in hexadecimal), colours and source forms.
 class TPaletteXmlRecorder : public TPaletteXmlSink {
 public:
     std::vector<std::string> Lines;
@@ -23,9 +23,14 @@ public:
         Lines.push_back("palette " + (name ? Hex(*name) : std::string("(none)")) + " " + std::to_string(color) + " " +
                         std::to_string(colorCount));
     }
-    void AddColor(std::string_view name, TColor color) override
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
-        Lines.push_back("colour " + Hex(name) + " " + std::to_string(color));
+        std::string line = "colour " + Hex(name) + " " + std::to_string(color);
+        // The shortest texts of two floats are equal only when the floats are.
+        if (source)
+            line.append(" source ").append(ModelName(source->Model)).append(" ").append(SourceValuesText(*source))
+                .append(" ").append(KindName(source->Kind));
+        Lines.push_back(line);
     }
     void ColorProgress(int done, int count) override
     {

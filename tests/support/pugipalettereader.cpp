@@ -21,18 +21,27 @@ int CountElementChildren(const pugi::xml_node& node)
     return count;
 }
 
-// The first Name and Color attributes; null when missing.
+// The first of each attribute the reader takes; null when missing.
 struct TAttributes {
     const char* Name = nullptr;
     const char* Color = nullptr;
+    const char* Model = nullptr;
+    const char* Values = nullptr;
+    const char* Type = nullptr;
 };
 
 TAttributes FindAttributes(const pugi::xml_node& node)
 {
     TAttributes found;
+    const auto take = [](const pugi::xml_attribute& a, std::string_view name, const char*& field) {
+        if (!field && a.name() == name) field = a.value();
+    };
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-        if (!found.Name && std::strcmp(a.name(), "Name") == 0) found.Name = a.value();
-        if (!found.Color && std::strcmp(a.name(), "Color") == 0) found.Color = a.value();
+        take(a, "Name", found.Name);
+        take(a, "Color", found.Color);
+        take(a, kPaletteModelAttribute, found.Model);
+        take(a, kPaletteValuesAttribute, found.Values);
+        take(a, kPaletteTypeAttribute, found.Type);
     }
     return found;
 }
@@ -41,6 +50,16 @@ std::string NameOf(const char* value)
 {
     if (!value || !IsValidUtf8(value)) return {};
     return ToXmlText(value);
+}
+
+// The attribute values as the program's reader decodes them: the same characters, U+FFFD
+// for what XML cannot hold, empty when not UTF-8.
+std::optional<TColorSource> SourceOf(const TAttributes& attrs)
+{
+    if (!attrs.Model || !attrs.Values) return std::nullopt;
+    const std::string type = attrs.Type ? NameOf(attrs.Type) : std::string();
+    return SourceFromText(NameOf(attrs.Model), NameOf(attrs.Values),
+                          attrs.Type ? std::optional<std::string_view>(type) : std::nullopt);
 }
 
 }  // namespace
@@ -102,7 +121,8 @@ TPaletteReadResult ReadPaletteXmlWithPugixml(std::string_view bytes, TPaletteXml
                 sink.EndPalette();
                 return finish();
             }
-            sink.AddColor(NameOf(attrs.Name), color);
+            const std::optional<TColorSource> source = SourceOf(attrs);
+            sink.AddColor(NameOf(attrs.Name), color, source ? &*source : nullptr);
             ++result.Colors;
             ++done;
             if (done % kPaletteColorProgressStep == 0 || done == colorCount) sink.ColorProgress(done, colorCount);

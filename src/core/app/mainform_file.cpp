@@ -84,10 +84,11 @@ public:
         FForm.View().SetColorProgress(0, colorCount, ProgressText(0, colorCount, FForm.Messages().msgColor));
     }
 
-    void AddColor(std::string_view name, TColor color) override
+    void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
         // " " is the placeholder that makes MakeNewItem give the default name.
-        FItems.push_back(FForm.MakeNewItem(name.empty() ? std::string(" ") : std::string(name), color));
+        TColorItem& item = FItems.emplace_back(FForm.MakeNewItem(name.empty() ? std::string(" ") : std::string(name), color));
+        if (source) item.Source = TColorSourceRef(*source);
     }
 
     void ColorProgress(int done, int count) override

@@ -39,8 +39,10 @@ TColorSourceRef SourceRef(std::uint16_t space, const std::uint16_t (&components)
         for (int i = 0; i < 3; ++i) plain = plain && (components[i] >> 8) == (components[i] & 0xFF);
         if (plain) return {};
     }
+    // Beyond its space's range (Gray or Lab L over 10000, Lab a or b beyond 128) a record is
+    // kept as the plain colour only: the palette file could not keep such a form.
     const std::optional<TColorSource> source = AcoRecordSource(space, components);
-    return source ? TColorSourceRef(*source) : TColorSourceRef();
+    return source && IsSourceInRange(*source) ? TColorSourceRef(*source) : TColorSourceRef();
 }
 
 void ReadVersion1(std::span<const std::uint8_t> bytes, TAcoReadResult& result)

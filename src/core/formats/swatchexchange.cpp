@@ -136,11 +136,11 @@ bool IsPlainChannel(float v, int c)
 }
 
 // The source form worth keeping beside `color`: none when it says nothing more (an RGB
-// normal colour of 8-bit channels, as this program writes them) or holds what is no number.
+// normal colour of 8-bit channels, as this program writes them) or holds what is no number
+// or lies outside the model's range (which the palette file could not keep).
 std::optional<TColorSource> KeptSource(const TColorSource& source, TColor color)
 {
-    for (int i = 0; i < ValueCount(source.Model); ++i)
-        if (!std::isfinite(source.Values[static_cast<std::size_t>(i)])) return std::nullopt;
+    if (!IsSourceInRange(source)) return std::nullopt;
     if (source.Model == TColorModel::RGB && source.Kind == TSwatchKind::Normal &&
         IsPlainChannel(source.Values[0], GetRValue(color)) && IsPlainChannel(source.Values[1], GetGValue(color)) &&
         IsPlainChannel(source.Values[2], GetBValue(color)))

@@ -191,6 +191,37 @@ std::optional<TColorSource> ParseSourceValues(TColorModel model, std::string_vie
     return source;
 }
 
+bool IsSourceInRange(const TColorSource& source)
+{
+    const auto within = [&](int i, float low, float high) {
+        const float v = source.Values[static_cast<std::size_t>(i)];
+        return v >= low && v <= high;  // false for NaN too
+    };
+    switch (source.Model) {
+    case TColorModel::RGB: return within(0, 0, 1) && within(1, 0, 1) && within(2, 0, 1);
+    case TColorModel::HSB: return within(0, 0, 360) && within(1, 0, 1) && within(2, 0, 1);
+    case TColorModel::CMYK: return within(0, 0, 1) && within(1, 0, 1) && within(2, 0, 1) && within(3, 0, 1);
+    case TColorModel::Lab: return within(0, 0, 1) && within(1, -128, 128) && within(2, -128, 128);
+    case TColorModel::Gray: return within(0, 0, 1);
+    }
+    return false;
+}
+
+std::optional<TColorSource> SourceFromText(std::string_view model, std::string_view values,
+                                           std::optional<std::string_view> kind)
+{
+    const std::optional<TColorModel> found = ModelByName(model);
+    if (!found) return std::nullopt;
+    std::optional<TColorSource> source = ParseSourceValues(*found, values);
+    if (!source || !IsSourceInRange(*source)) return std::nullopt;
+    if (kind) {
+        const std::optional<TSwatchKind> k = KindByName(*kind);
+        if (!k) return std::nullopt;
+        source->Kind = *k;
+    }
+    return source;
+}
+
 std::string SourceDisplayText(const TColorSource& source, std::string_view minus)
 {
     std::string out(ModelName(source.Model));

@@ -47,6 +47,18 @@ std::string SourceValuesText(const TColorSource& source);
 // Reads what SourceValuesText writes: exactly ValueCount(model) finite numbers.
 std::optional<TColorSource> ParseSourceValues(TColorModel model, std::string_view text);
 
+// Whether every value the model uses lies in its range above, with Lab a and b within
+// -128..128 (what the swatch formats define): the forms the swatch readers keep and the
+// palette file reads back, so that whatever the program holds survives a save.
+bool IsSourceInRange(const TColorSource& source);
+
+// A source form from the palette file's attributes of a colour: the model's name, the values
+// as SourceValuesText writes them and the type's name (absent for a normal colour). None when
+// any of them is not one the file can hold (an unknown name, a wrong count of values,
+// a value that is no number or out of range), so that such a colour keeps only its Color.
+std::optional<TColorSource> SourceFromText(std::string_view model, std::string_view values,
+                                           std::optional<std::string_view> kind);
+
 // The form people read, in the units of the model's usual editors: "CMYK 5 96 80 22",
 // "Lab 73.4 -1.7 0.4", "Gray 80" (the black ink, as Photoshop shows it), "HSB 120 100 50",
 // "RGB 255 128 0"; a spot or global colour ends in " spot" or " global". At most one

@@ -8,6 +8,7 @@
 
 #include "io/bytesource.h"
 #include "palette/color.h"
+#include "palette/colorsource.h"
 
 namespace varnel {
 
@@ -17,6 +18,12 @@ class TPaletteDocument;
 constexpr std::string_view kPaletteRootElement = "Palette_Data";
 constexpr std::string_view kPalettePageElement = "Palete";
 constexpr std::string_view kPaletteColorElement = "Color";
+// A colour's source form, written only for colours that carry one (see colorsource.h):
+// Model="CMYK" Values="0.05 0.96 0.8 0.22" Type="spot", Type left out for a normal colour.
+// A source form the reader cannot take is dropped and the colour kept with its Color.
+constexpr std::string_view kPaletteModelAttribute = "Model";
+constexpr std::string_view kPaletteValuesAttribute = "Values";
+constexpr std::string_view kPaletteTypeAttribute = "Type";
 // What is told of a colour element without a Color attribute: a file of this program never
 // holds one, so the file is damaged and reading stops there, as at a bad value.
 constexpr char kPaletteMissingColorMessage[] = "A colour has no Color value";
@@ -65,8 +72,9 @@ public:
     // A palette: its name (none when the attribute is missing), its colour and how many
     // colours it holds.
     virtual void BeginPalette(std::optional<std::string_view> name, TColor color, int colorCount) = 0;
-    // One colour of the current palette; the name is empty when missing or not valid UTF-8.
-    virtual void AddColor(std::string_view name, TColor color) = 0;
+    // One colour of the current palette; the name is empty when missing or not valid UTF-8,
+    // the source form null when the colour has none (or one that could not be read).
+    virtual void AddColor(std::string_view name, TColor color, const TColorSource* source) = 0;
     // `done` of `count` colours of the current palette read; throttled, always sent for the last.
     virtual void ColorProgress(int done, int count) = 0;
     // The current palette ends, also when reading stops inside it.

@@ -34,17 +34,24 @@ struct TShape {
 struct TItemAttributes {
     std::optional<std::string_view> Name;
     std::optional<std::string_view> Color;
+    std::optional<std::string_view> Model;
+    std::optional<std::string_view> Values;
+    std::optional<std::string_view> Type;
 };
 
 TItemAttributes FindAttributes(const std::vector<TParser::TAttribute>& attributes)
 {
     TItemAttributes found;
+    const auto take = [](std::optional<std::string_view>& field, std::string_view value) {
+        if (!field) field = value;
+    };
+    // Name and Color come first: every colour has them, few have the rest.
     for (const TParser::TAttribute& a : attributes) {
-        if (a.Name == "Name") {
-            if (!found.Name) found.Name = a.Value;
-        } else if (a.Name == "Color") {
-            if (!found.Color) found.Color = a.Value;
-        }
+        if (a.Name == "Name") take(found.Name, a.Value);
+        else if (a.Name == "Color") take(found.Color, a.Value);
+        else if (a.Name == kPaletteModelAttribute) take(found.Model, a.Value);
+        else if (a.Name == kPaletteValuesAttribute) take(found.Values, a.Value);
+        else if (a.Name == kPaletteTypeAttribute) take(found.Type, a.Value);
     }
     return found;
 }
@@ -184,6 +191,17 @@ private:
         return true;
     }
 
+    // The colour's source form; none when it has none or one that cannot be read, which
+    // costs the colour nothing else.
+    std::optional<TColorSource> ReadSource(const TItemAttributes& attributes)
+    {
+        if (!attributes.Model || !attributes.Values) return std::nullopt;
+        std::optional<std::string_view> type;
+        if (attributes.Type) type = DecodeXmlValue(*attributes.Type, FTypeScratch);
+        return SourceFromText(DecodeXmlValue(*attributes.Model, FScratch),
+                              DecodeXmlValue(*attributes.Values, FValuesScratch), type);
+    }
+
     bool ReadItem()
     {
         const TItemAttributes attributes = FindAttributes(FParser.Attributes());
@@ -196,7 +214,9 @@ private:
         }
         TColor color = clWhite;
         if (!ReadColor(*attributes.Color, color)) return false;
-        FSink.AddColor(attributes.Name ? DecodeXmlValue(*attributes.Name, FScratch) : std::string_view(), color);
+        const std::optional<TColorSource> source = ReadSource(attributes);
+        FSink.AddColor(attributes.Name ? DecodeXmlValue(*attributes.Name, FScratch) : std::string_view(), color,
+                       source ? &*source : nullptr);
         ++FResult.Colors;
         return true;
     }
@@ -206,6 +226,8 @@ private:
     TPaletteXmlSink& FSink;
     TPaletteReadResult FResult;
     std::string FScratch;
+    std::string FValuesScratch;
+    std::string FTypeScratch;
 };
 
 }  // namespace

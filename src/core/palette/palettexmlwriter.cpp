@@ -79,6 +79,16 @@ void AppendAttributes(std::string& out, std::string_view name, TColor color)
     out.push_back('"');
 }
 
+// ` Model="CMYK" Values="0.05 0.96 0.8 0.22" Type="spot"`: names and numbers need no escaping.
+void AppendSource(std::string& out, const TColorSource& source)
+{
+    out.append(" ").append(kPaletteModelAttribute).append("=\"").append(ModelName(source.Model));
+    out.append("\" ").append(kPaletteValuesAttribute).append("=\"").append(SourceValuesText(source));
+    out.push_back('"');
+    if (source.Kind != TSwatchKind::Normal)
+        out.append(" ").append(kPaletteTypeAttribute).append("=\"").append(KindName(source.Kind)).push_back('"');
+}
+
 // Collects the text and hands it out whenever a piece is full.
 class TPieces {
 public:
@@ -126,6 +136,7 @@ bool WritePaletteXml(const TPaletteDocument& document, const std::function<TColo
         for (const TColorItem& item : page.Items()) {
             out.append("    <").append(kPaletteColorElement);
             AppendAttributes(out, item.Name, item.Color);
+            if (const TColorSource* source = item.Source.Get()) AppendSource(out, *source);
             out.append("/>").append(kLineEnd);
             if (!pieces.Settle()) return false;
         }
