@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "common/appearance.h"
 #include "controls/dialogfont.h"
 #include "common/qtcolor.h"
 #include "controls/vimage.h"
@@ -74,7 +76,8 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     auto* artwork = Named(new TVImage(panel), "Image1");
     artwork->setFixedSize(kArtworkSize);
     artwork->SetStretch(true);
-    artwork->SetPicture(QPixmap(QStringLiteral(":/about/artwork.png")));
+    FArtwork = artwork;
+    ShowArtwork();
     auto* inside = new QHBoxLayout(panel);
     inside->setContentsMargins(12, 6, 8, 6);
     inside->setSpacing(6);
@@ -101,6 +104,18 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     memo->setPlainText(QString::fromStdString(content.Introduction));
     // Fixed, as designed, but never smaller than what the texts and the font need.
     setFixedSize(kDefaultSize.expandedTo(sizeHint()));
+}
+
+void TAboutForm::ShowArtwork()
+{
+    const bool dark = TAppearance::Current() == TColorScheme::Dark;
+    FArtwork->SetPicture(QPixmap(dark ? QStringLiteral(":/about/artwork-dark.png") : QStringLiteral(":/about/artwork.png")));
+}
+
+void TAboutForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && FArtwork) ShowArtwork();
+    QDialog::changeEvent(event);
 }
 
 // The program's name and, lower beside it, its version.
