@@ -61,7 +61,13 @@ TAppearance::TAppearance(QObject* parent)
 
 TAppearance::~TAppearance()
 {
-    if (qApp) qApp->removeEventFilter(this);
+    if (!qApp) return;
+    qApp->removeEventFilter(this);
+    // What this put in place goes with it.
+    if (FOwnPalette) {
+        FChoice = TSchemeChoice::Light;
+        Apply();
+    }
 }
 
 TColorScheme TAppearance::Current()

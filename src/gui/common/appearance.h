@@ -22,6 +22,7 @@ class TAppearance : public QObject {
 public:
     // Keeps the platform's palette and style as they are now: the look to go back to.
     explicit TAppearance(QObject* parent = nullptr);
+    // Puts the platform's look back where the program's dark palette is in place.
     ~TAppearance() override;
 
     // The scheme now in place; light until told otherwise. Windows made later read it.
