@@ -172,6 +172,9 @@ int main(int argc, char** argv)
     platform.SetStatusSink([&window](const QString& text) { window.ShowStatusText(text); });
 
     window.Form().FormCreate();
+    // The stored choice where neither the command line nor the environment named one.
+    if (!scheme) appearance.SetChoice(varnel::SchemeChoiceFromStored(window.Form().Settings().OptionColorScheme));
+    window.SetColorSchemeSink([&appearance](varnel::TSchemeChoice choice) { appearance.SetChoice(choice); });
     window.Form().SetStartupFiles(plan);
     if (benchmarkStartup) window.QuitAfterFirstPaint();
     window.show();

@@ -111,6 +111,16 @@ TEST(Legibility, TextColourOnABackground)
     }
 }
 
+TEST(Legibility, FirstPreferenceThatReads)
+{
+    const TColor navy = RGB(0, 0, 128);
+    const TColor darkWindow = RGB(45, 45, 48);
+    const TColor lightLink = RGB(110, 170, 255);
+    EXPECT_EQ(LegibleTextColor({navy, lightLink}, RGB(239, 239, 239)), navy);  // the light About box as designed
+    EXPECT_EQ(LegibleTextColor({navy, lightLink}, darkWindow), lightLink);
+    EXPECT_EQ(LegibleTextColor({navy, RGB(0, 0, 255)}, darkWindow), clWhite);  // neither reads
+}
+
 // Whatever the page, some text colour reads: black or white reaches at least 4.58:1 on any
 // background, the worst being the grey where both are equal.
 TEST(Legibility, EveryGreyPageGetsLegibleText)

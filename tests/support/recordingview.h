@@ -51,6 +51,7 @@ public:
     int OptionRuns = 0;
     std::optional<TOptionDialogState> OptionShown;        // as the dialog was filled
     std::function<void(TOptionDialogState&)> OptionEdit;  // what the user does in it
+    std::vector<TSchemeChoice> SchemesChosen;              // told to the windows, in order
     // The Blend dialog: what it was opened with, what the user does in it, OK or not.
     std::vector<TBlendDialogState> BlendShown;
     std::function<void(TBlendDialogState&)> BlendEdit;
@@ -94,6 +95,7 @@ public:
         DropperRuns.push_back(zoomFactor);
         return DropperZoomLeft.value_or(zoomFactor);
     }
+    void ColorSchemeChosen(TSchemeChoice choice) override { SchemesChosen.push_back(choice); }
     bool RunOptionDialog(TOptionDialogState& state) override
     {
         ++OptionRuns;

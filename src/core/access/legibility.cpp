@@ -19,6 +19,13 @@ TColor LegibleTextColor(TColor preferred, TColor background)
     return BlackOrWhiteOn(background);
 }
 
+TColor LegibleTextColor(std::initializer_list<TColor> preferences, TColor background)
+{
+    for (const TColor c : preferences)
+        if (WcagContrastRatio(c, background) >= kLegibleTextRatio) return c;
+    return BlackOrWhiteOn(background);
+}
+
 TColor VisibleSwatchFrame(TColor swatch, TColor frame, TColor background)
 {
     if (frame == clNoFrame) return clNoFrame;

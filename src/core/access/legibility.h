@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "palette/color.h"
 
 namespace varnel {
@@ -13,6 +15,8 @@ constexpr double kVisibleEdgeRatio = 3.0;
 // reads there at AA, otherwise black or white, whichever stands out more (one of them always
 // reaches 4.58:1).
 TColor LegibleTextColor(TColor preferred, TColor background);
+// The first of `preferences` that reads on `background` at AA; black or white when none does.
+TColor LegibleTextColor(std::initializer_list<TColor> preferences, TColor background);
 
 // The frame to draw around a swatch of `swatch` on `background`. The chosen frame stays
 // while either it or the swatch itself shows the swatch's edge (3:1); when neither does, as

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/colorscheme.h"
 #include "palette/color.h"
 #include "settings/settingsvalues.h"
 
@@ -62,6 +63,8 @@ public:
     // The language settled, after the windows took its texts: what the toolkit draws itself
     // (standard buttons, its own dialogs) follows it.
     virtual void LanguageSettled(bool korean) { (void)korean; }
+    // The colour scheme the user chose in the options: the windows take it at once.
+    virtual void ColorSchemeChosen(TSchemeChoice choice) { (void)choice; }
 
     // Modal tool windows. The dropper returns when its window closes, with the zoom factor
     // the user left it at.

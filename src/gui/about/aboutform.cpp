@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "access/legibility.h"
 #include "common/appearance.h"
 #include "controls/dialogfont.h"
 #include "common/qtcolor.h"
@@ -169,9 +170,13 @@ QLayout* TAboutForm::BuildNotice(QWidget* panel, const TAboutBoxContent& content
     const QFontMetrics metrics(home->font());
     const int underlined = metrics.ascent() + metrics.underlinePos() + metrics.lineWidth();
     home->setMinimumSize(kHomeSize.width(), std::max({kHomeSize.height(), metrics.height(), underlined}));
-    home->SetNormalColor(RGB(0, 0, 128));
-    home->SetMouseDownColor(RGB(255, 0, 0));
-    home->SetMouseEnterColor(RGB(0, 0, 255));
+    // The designed navy, blue and red, where they read on the panel; on a dark one the
+    // scheme's link colour, or what reads.
+    const TColor back = FromQColor(panel->palette().color(QPalette::Window));
+    const TColor link = FromQColor(panel->palette().color(QPalette::Link));
+    home->SetNormalColor(LegibleTextColor({RGB(0, 0, 128), link}, back));
+    home->SetMouseDownColor(LegibleTextColor({RGB(255, 0, 0), RGB(255, 110, 110)}, back));
+    home->SetMouseEnterColor(LegibleTextColor({RGB(0, 0, 255), link}, back));
     home->SetURL(content.HomeUrl);
     home->SetPlatform(&platform);
 

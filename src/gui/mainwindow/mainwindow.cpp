@@ -861,6 +861,11 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
     if (!FPickerTranslatable) FPickerTranslatable = std::make_unique<TQtTranslatableForm>(FColorPicker);
     return FPickerTranslatable.get();
 }
+void TMainWindow::ColorSchemeChosen(TSchemeChoice choice)
+{
+    if (FColorSchemeSink) FColorSchemeSink(choice);
+}
+
 void TMainWindow::LanguageSettled(bool korean)
 {
     FToolkitTranslation.Use(korean);
