@@ -48,6 +48,9 @@ void TPortalSettings::Start()
         Settle(std::nullopt);
         return;
     }
+    // The bus finds the slot by its argument types' names, which a type declared to the
+    // meta-type system only has once it is registered.
+    qRegisterMetaType<QDBusVariant>();
     // Naming the service lets only the portal itself tell us of a change.
     FSubscribed = FBus.connect(TPortalRequest::kService, TPortalRequest::kObject, kSettings,
                                QStringLiteral("SettingChanged"), this,
