@@ -44,7 +44,8 @@ constexpr char kUsage[] =
     "      --append FILE        with --pick: also append the colours to the palette file\n"
     "                           FILE (made when missing), on its active page\n"
     "      --page NAME          with --append: on the page NAME instead (made when missing)\n"
-    "      --color-scheme=SCHEME  draw the windows light, dark, or as the desktop prefers\n"
+    "      --color-scheme=SCHEME\n"
+    "                           draw the windows light, dark, or as the desktop prefers\n"
     "                           (desktop, the default); VARNEL_PALETTE_COLOR_SCHEME does\n"
     "                           the same where the option is not given\n"
     "      --                   every argument after it is a FILE, also one that begins with '-'\n";
