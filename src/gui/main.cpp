@@ -173,9 +173,11 @@ int main(int argc, char** argv)
     platform.SetStatusSink([&window](const QString& text) { window.ShowStatusText(text); });
 
     window.Form().FormCreate();
-    // The stored choice where neither the command line nor the environment named one.
-    if (!scheme) appearance.SetChoice(varnel::SchemeChoiceFromStored(window.Form().Settings().OptionColorScheme));
-    window.SetColorSchemeSink([&appearance](varnel::TSchemeChoice choice) { appearance.SetChoice(choice); });
+    // The stored choice yields to one the command line or the environment named; a choice
+    // made in the options applies whatever started the run.
+    window.SetColorSchemeSink([&appearance, forced = scheme.has_value()](varnel::TSchemeChoice choice, bool atStart) {
+        if (!(atStart && forced)) appearance.SetChoice(choice);
+    });
     window.Form().SetStartupFiles(plan);
     if (benchmarkStartup) window.QuitAfterFirstPaint();
     window.show();

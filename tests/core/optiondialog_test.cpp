@@ -284,6 +284,7 @@ TEST_F(OptionCommand, ColorSchemeIsToldWhenItChanges)
 {
     View.OptionAnswer = true;
     View.OptionEdit = [](TOptionDialogState& s) { s.HideWindow = true; };
+    EXPECT_EQ(View.SchemeAtStart, TSchemeChoice::FollowDesktop);  // told as the settings were read
     Form->Execute(TCommandId::acToolOption);
     EXPECT_EQ(View.OptionShown->ColorScheme, 0);  // as the desktop prefers, by default
     EXPECT_TRUE(View.SchemesChosen.empty());
@@ -298,6 +299,11 @@ TEST_F(OptionCommand, ColorSchemeIsToldWhenItChanges)
     Form->Execute(TCommandId::acToolOption);
     EXPECT_EQ(Storage->Stored.OptionColorScheme, 2);
     EXPECT_EQ(View.SchemesChosen.size(), 1u);
+
+    // The next start tells the windows the stored scheme before they first show.
+    const TSettingsValues saved = Storage->Stored;
+    Start(&saved);
+    EXPECT_EQ(View.SchemeAtStart, TSchemeChoice::Dark);
 
     // A number a later version may store opens as following the desktop.
     TSettingsValues stored = Storage->Stored;

@@ -64,6 +64,15 @@ sleep 0.5  # nothing to wait for: the scheme must stay as it is
 page_is_dark || fail "the forced scheme followed the desktop"
 stop_program
 
+# Dark chosen in the options, on a light desktop: the window starts dark; the command line
+# still wins for its run.
+SETTINGS=OptionColorScheme=2 start_program
+wait_until "a dark page from the options" page_is_dark
+stop_program
+SETTINGS=OptionColorScheme=2 start_program --color-scheme=desktop
+wait_until "the desktop's light page over the options" page_is_light
+stop_program
+
 # A value the program does not know is refused with a message, not taken for light or dark.
 if "$E2E_BIN/varnel-palette" --color-scheme=purple >"$E2E_WORK/refused.log" 2>&1; then fail "purple accepted"; fi
 grep -q "light, dark or desktop" "$E2E_WORK/refused.log" || fail "no message for a wrong scheme"
