@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Draws the program's 36 tool-bar and menu images (16x16 PNG, ImageList1 order) with
 # ImageMagick and writes the resource list. Run it after changing a picture; the PNGs
-# and the .qrc are committed, so building never needs ImageMagick.
+# and the .qrc are committed, so building never needs ImageMagick. Two sets are drawn from
+# the same pictures: images/ for light windows, images/dark/ for dark ones, whose outlines
+# are light and whose colours are lifted to stand out on a dark tool bar.
 set -euo pipefail
 out=$(cd "$(dirname "$0")/.." && pwd)/src/gui/resources
-mkdir -p "$out/images"
-
-ink='#303030'       # outlines
-paper='#FFFFFF'
-blue='#2F6FC0'
-yellow='#F2C14E'
-red='#D03030'
-green='#2E9E48'
 
 icon() {  # icon INDEX DRAW-ARGS...
   local n; n=$(printf '%02d' "$1"); shift
-  convert -size 16x16 xc:none +antialias -strokewidth 1 "$@" -strip "PNG32:$out/images/$n.png"
+  convert -size 16x16 xc:none +antialias -strokewidth 1 "$@" -strip "PNG32:$dir/$n.png"
 }
+
+for scheme in light dark; do
+paper='#FFFFFF'
+yellow='#F2C14E'
+if [ "$scheme" = light ]; then
+  dir=$out/images
+  ink='#303030'       # outlines
+  blue='#2F6FC0'
+  red='#D03030'
+  green='#2E9E48'
+else
+  dir=$out/images/dark
+  ink='#DCDCDC'
+  blue='#5B9BE8'
+  red='#F05A5A'
+  green='#45C463'
+fi
+mkdir -p "$dir"
 
 # 0 new: a blank page with a folded corner
 icon 0 -stroke "$ink" -fill "$paper" -draw "polygon 3,1 10,1 13,4 13,14 3,14" -draw "line 10,1 10,4" -draw "line 10,4 13,4"
@@ -88,12 +100,14 @@ icon 33 -stroke "$ink" -fill "$paper" -draw "rectangle 0,2 15,13" -stroke "$red"
 icon 34 -stroke "$ink" -fill "$red" -draw "path 'M 8,14 L 2,8 A 3,3 0 0,1 8,4 A 3,3 0 0,1 14,8 Z'"
 # 35 redo: the undo arrow bent to the right
 icon 35 -stroke "$blue" -strokewidth 2 -fill none -draw "arc 1,4 12,14 180,360" -strokewidth 1 -fill "$blue" -draw "polygon 14,9 9,9 11.5,12"
+done
 
 {
   echo '<!DOCTYPE RCC>'
   echo '<RCC version="1.0">'
   echo '<qresource prefix="/">'
   for i in $(seq 0 35); do printf '    <file>images/%02d.png</file>\n' "$i"; done
+  for i in $(seq 0 35); do printf '    <file>images/dark/%02d.png</file>\n' "$i"; done
   echo '</qresource>'
   echo '</RCC>'
 } > "$out/images.qrc"

@@ -13,11 +13,14 @@
 #include "app/infooption.h"
 #include "app/mainform.h"
 #include "app/openfiles.h"
+#include "app/colorscheme.h"
 #include "app/pickappend.h"
 #include "app/programlinks.h"
 #include "settings/settingsstorage.h"
+#include "common/appearance.h"
 #include "mainwindow/mainwindow.h"
 #include "paletteimage.h"
+#include "platform/portalsettings.h"
 #include "platform/qtplatform.h"
 #include "tools/pickrun.h"
 
@@ -42,7 +45,18 @@ constexpr char kUsage[] =
     "      --append FILE        with --pick: also append the colours to the palette file\n"
     "                           FILE (made when missing), on its active page\n"
     "      --page NAME          with --append: on the page NAME instead (made when missing)\n"
+    "      --color-scheme=SCHEME\n"
+    "                           draw the windows light, dark, or as the desktop prefers\n"
+    "                           (desktop, the default); VARNEL_PALETTE_COLOR_SCHEME does\n"
+    "                           the same where the option is not given\n"
     "      --                   every argument after it is a FILE, also one that begins with '-'\n";
+
+constexpr char kSchemeOption[] = "--color-scheme";
+constexpr char kSchemeVariable[] = "VARNEL_PALETTE_COLOR_SCHEME";
+// How long the window waits for the desktop's colour scheme before it shows: enough for a
+// running portal, short enough not to be felt when it must first start. A later answer
+// still changes the scheme.
+constexpr int kPortalWaitMs = 300;
 
 // The windows ask for the Korean system font; where it is missing, one of the Hangul
 // fonts a Linux desktop has stands in, so the built-in texts never show as boxes.
@@ -51,6 +65,29 @@ void SubstituteHangulFont()
     QFont::insertSubstitutions(QStringLiteral("굴림"),
                                {QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic"),
                                 QStringLiteral("Noto Sans CJK KR"), QStringLiteral("UnDotum")});
+}
+
+// The scheme the environment asks for; a value it does not know is reported and ignored.
+std::optional<varnel::TSchemeChoice> SchemeFromEnvironment()
+{
+    const char* value = std::getenv(kSchemeVariable);
+    if (!value || !*value) return std::nullopt;
+    const std::optional<varnel::TSchemeChoice> choice = varnel::SchemeChoiceFromText(value);
+    if (!choice)
+        std::fprintf(stderr, "varnel-palette: %s should be light, dark or desktop, not '%s'; ignored\n", kSchemeVariable,
+                     value);
+    return choice;
+}
+
+// Puts the chosen scheme in place and, following the desktop, waits a moment for its
+// answer, so that the window shows in the right colours at once.
+void StartAppearance(varnel::gui::TAppearance& appearance, varnel::gui::TPortalSettings& portal,
+                     varnel::TSchemeChoice choice)
+{
+    appearance.SetChoice(choice);
+    portal.Start();
+    if (choice == varnel::TSchemeChoice::FollowDesktop) portal.WaitForAnswer(kPortalWaitMs);
+    appearance.Follow(portal);
 }
 
 }  // namespace
@@ -80,12 +117,16 @@ int main(int argc, char** argv)
             return 2;
         }
         SubstituteHangulFont();
+        varnel::gui::TAppearance appearance;
+        varnel::gui::TPortalSettings portal;
+        StartAppearance(appearance, portal, SchemeFromEnvironment().value_or(varnel::TSchemeChoice::FollowDesktop));
         varnel::gui::TQtPlatform platform;
         return varnel::gui::RunPick(platform, *request);
     }
 
     bool benchmarkStartup = false;
     bool optionsEnded = false;
+    std::optional<varnel::TSchemeChoice> scheme = SchemeFromEnvironment();
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
@@ -95,6 +136,18 @@ int main(int argc, char** argv)
             optionsEnded = true;
         } else if (arg == "--benchmark-startup") {
             benchmarkStartup = true;
+        } else if (arg == kSchemeOption || arg.starts_with(std::string(kSchemeOption) + "=")) {
+            std::string_view value;
+            if (arg == kSchemeOption) {
+                if (i + 1 < argc) value = argv[++i];
+            } else {
+                value = arg.substr(sizeof(kSchemeOption));
+            }
+            scheme = varnel::SchemeChoiceFromText(value);
+            if (!scheme) {
+                std::fprintf(stderr, "varnel-palette: %s takes light, dark or desktop\n%s", kSchemeOption, kUsage);
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "varnel-palette: unknown option '%s'\n%s", argv[i], kUsage);
             return 2;
@@ -105,12 +158,21 @@ int main(int argc, char** argv)
 
     SubstituteHangulFont();
 
+    varnel::gui::TAppearance appearance;
+    varnel::gui::TPortalSettings portal;
+    StartAppearance(appearance, portal, scheme.value_or(varnel::TSchemeChoice::FollowDesktop));
+
     varnel::gui::TQtPlatform platform;
     varnel::gui::TMainWindow window(platform);
     platform.SetMainWindow(&window);
     platform.SetStatusSink([&window](const QString& text) { window.ShowStatusText(text); });
 
     window.Form().FormCreate();
+    // The stored choice yields to one the command line or the environment named; a choice
+    // made in the options applies whatever started the run.
+    window.SetColorSchemeSink([&appearance, forced = scheme.has_value()](varnel::TSchemeChoice choice, bool atStart) {
+        if (!(atStart && forced)) appearance.SetChoice(choice);
+    });
     window.Form().SetStartupFiles(plan);
     if (benchmarkStartup) window.QuitAfterFirstPaint();
     window.show();

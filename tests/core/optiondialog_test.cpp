@@ -278,6 +278,39 @@ TEST_F(OptionCommand, OkWritesAndSavesAtOnceAndTheOptionsTakeEffect)
     EXPECT_EQ(reopened.BackgroundColor.ItemIndex(), 11);
 }
 
+// The scheme chosen in the options reaches the windows at once, and only when it changed, so
+// that a scheme forced for this run stays through an OK that changes something else.
+TEST_F(OptionCommand, ColorSchemeIsToldWhenItChanges)
+{
+    View.OptionAnswer = true;
+    View.OptionEdit = [](TOptionDialogState& s) { s.HideWindow = true; };
+    EXPECT_EQ(View.SchemeAtStart, TSchemeChoice::FollowDesktop);  // told as the settings were read
+    Form->Execute(TCommandId::acToolOption);
+    EXPECT_EQ(View.OptionShown->ColorScheme, 0);  // as the desktop prefers, by default
+    EXPECT_TRUE(View.SchemesChosen.empty());
+
+    View.OptionEdit = [](TOptionDialogState& s) { s.ColorScheme = 2; };
+    Form->Execute(TCommandId::acToolOption);
+    ASSERT_EQ(View.SchemesChosen.size(), 1u);
+    EXPECT_EQ(View.SchemesChosen[0], TSchemeChoice::Dark);
+    EXPECT_EQ(Storage->Stored.OptionColorScheme, 2);
+
+    View.OptionEdit = [](TOptionDialogState& s) { s.ColorScheme = -1; };  // nothing chosen: kept
+    Form->Execute(TCommandId::acToolOption);
+    EXPECT_EQ(Storage->Stored.OptionColorScheme, 2);
+    EXPECT_EQ(View.SchemesChosen.size(), 1u);
+
+    // The next start tells the windows the stored scheme before they first show.
+    const TSettingsValues saved = Storage->Stored;
+    Start(&saved);
+    EXPECT_EQ(View.SchemeAtStart, TSchemeChoice::Dark);
+
+    // A number a later version may store opens as following the desktop.
+    TSettingsValues stored = Storage->Stored;
+    stored.OptionColorScheme = 9;
+    EXPECT_EQ(FillOptionDialog(stored).ColorScheme, 0);
+}
+
 TEST_F(OptionCommand, CancelWritesAndSavesNothing)
 {
     View.OptionAnswer = false;

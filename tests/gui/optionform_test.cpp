@@ -126,6 +126,9 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions_data()
     QTest::newRow("rbBackgroundDefault") << "rbBackgroundDefault" << "윈도우 기본색 사용";
     QTest::newRow("rbBackgroundCustom") << "rbBackgroundCustom" << "직접 선택";
     QTest::newRow("ColorComboBox2") << "ColorComboBox2" << "White";
+    QTest::newRow("gbAppearance") << "gbAppearance" << "모양";
+    QTest::newRow("lblColorScheme") << "lblColorScheme" << "색 구성 ";
+    QTest::newRow("cbColorScheme") << "cbColorScheme" << "데스크톱 설정 따르기";
     QTest::newRow("btnOK") << "btnOK" << "확인";
     QTest::newRow("btnCancel") << "btnCancel" << "취소";
 }
@@ -157,10 +160,10 @@ void OptionFormTest::optionDialogArrangementHolds()
     form.show();
     const QStringList faults = test::LayoutFaults(form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    // The designed size holds where the texts fit in it (the copy-template frame added to
-    // the design's 494 pixels).
-    if (look == 0) QCOMPARE(form.size(), QSize(392, 644));
-    else QVERIFY(form.width() >= 392 && form.height() >= 644);
+    // The designed size holds where the texts fit in it (the copy-template and appearance
+    // frames added to the design's 494 pixels).
+    if (look == 0) QCOMPARE(form.size(), QSize(392, 704));
+    else QVERIFY(form.width() >= 392 && form.height() >= 704);
 
     const auto rect = [&form](const char* name) {
         QWidget* w = Find<QWidget>(form, name);
@@ -168,7 +171,7 @@ void OptionFormTest::optionDialogArrangementHolds()
     };
     // The frames stand one under the other in their designed order, flush left.
     const char* const frames[] = {"rgDefaultNaming", "rgClipboardCopy", "gbTemplates", "gbDropper", "gbRoundColor",
-                                  "gbBackground"};
+                                  "gbBackground", "gbAppearance"};
     for (std::size_t i = 1; i < std::size(frames); ++i) {
         QVERIFY2(rect(frames[i - 1]).bottom() < rect(frames[i]).top(), frames[i]);
         QCOMPARE(rect(frames[i]).left(), rect(frames[0]).left());
@@ -187,6 +190,7 @@ void OptionFormTest::optionDialogArrangementHolds()
                                                            {"rbBackgroundCustom", "ColorComboBox2"},
                                                            {"cbHotKey", "HotKey1"},
                                                            {"lblDropperZoom", "ComboBox1"},
+                                                           {"lblColorScheme", "cbColorScheme"},
                                                            {"btnOK", "btnCancel"}};
     for (const auto& [left, right] : besides) {
         QVERIFY2(rect(left).right() < rect(right).left(), right);
@@ -200,7 +204,7 @@ void OptionFormTest::optionDialogArrangementHolds()
     QCOMPARE(button(3).top(), button(0).top());
     QVERIFY(button(0).right() < button(3).left());
     // OK and Cancel under the frames, together in the middle.
-    QVERIFY(rect("gbBackground").bottom() < rect("btnOK").top());
+    QVERIFY(rect("gbAppearance").bottom() < rect("btnOK").top());
     QVERIFY(qAbs((rect("btnOK").left() + rect("btnCancel").right()) / 2 - form.width() / 2) <= 2);
     SaveShot(form, qPrintable(QStringLiteral("OptionForm-%1").arg(look)));
 }
@@ -301,6 +305,7 @@ void OptionFormTest::userChoicesReachTheState()
     Find<QRadioButton>(form, "rbCustomColor")->click();
     Find<QComboBox>(form, "ColorComboBox1")->setCurrentIndex(9);
     Find<QRadioButton>(form, "rbBackgroundCustom")->click();
+    Find<QComboBox>(form, "cbColorScheme")->setCurrentIndex(2);
     auto* zoom = Find<QComboBox>(form, "ComboBox1");
 
     const std::pair<const char*, int> typed[] = {{"x7", 6}, {"X10", 9}, {"4", 3}, {"x11", 1}, {"big", 1}};
@@ -315,6 +320,7 @@ void OptionFormTest::userChoicesReachTheState()
         QVERIFY(written.OptionHideMainform);
         QCOMPARE(written.OptionBorderColor, RGB(255, 0, 0));
         QCOMPARE(written.OptionPaletteColor, clWhite);
+        QCOMPARE(written.OptionColorScheme, int(TSchemeChoice::Dark));
     }
 
     // The fourth naming choice, the nearest colour name, both ways.
@@ -343,7 +349,7 @@ void OptionFormTest::quickPickShowsWhereTheDesktopOffersIt()
         const QStringList faults = test::LayoutFaults(form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         if (!offered) {
-            QCOMPARE(form.size(), QSize(392, 644));  // the designed look (with the copy-template frame)
+            QCOMPARE(form.size(), QSize(392, 704));  // the designed look (with the copy-template and appearance frames)
             continue;
         }
         const auto top = [&form](const char* name) { return Find<QWidget>(form, name)->mapTo(&form, QPoint()).y(); };

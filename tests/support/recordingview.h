@@ -51,6 +51,8 @@ public:
     int OptionRuns = 0;
     std::optional<TOptionDialogState> OptionShown;        // as the dialog was filled
     std::function<void(TOptionDialogState&)> OptionEdit;  // what the user does in it
+    std::vector<TSchemeChoice> SchemesChosen;              // chosen in the options, in order
+    std::optional<TSchemeChoice> SchemeAtStart;            // as stored, when the settings were read
     // The Blend dialog: what it was opened with, what the user does in it, OK or not.
     std::vector<TBlendDialogState> BlendShown;
     std::function<void(TBlendDialogState&)> BlendEdit;
@@ -93,6 +95,11 @@ public:
     {
         DropperRuns.push_back(zoomFactor);
         return DropperZoomLeft.value_or(zoomFactor);
+    }
+    void ColorSchemeChosen(TSchemeChoice choice, bool atStart) override
+    {
+        if (atStart) SchemeAtStart = choice;
+        else SchemesChosen.push_back(choice);
     }
     bool RunOptionDialog(TOptionDialogState& state) override
     {

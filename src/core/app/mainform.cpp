@@ -45,6 +45,8 @@ void TMainForm::FormCreate(std::unique_ptr<TSettingsStorage> storage)
 void TMainForm::FormShow()
 {
     if (FStorage) FStorage->Restore(FSettings);
+    // Before the window first paints, so it never shows in the other scheme.
+    FView.ColorSchemeChosen(SchemeChoiceFromStored(FSettings.OptionColorScheme), true);
     if (FSettings.Placement.Valid) FView.SetPlacement(FSettings.Placement);
 }
 

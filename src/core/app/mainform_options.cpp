@@ -1,6 +1,7 @@
 // The options dialog and the About box.
 #include "app/mainform.h"
 
+#include "app/colorscheme.h"
 #include "app/mainformview.h"
 #include "platform/platform.h"
 #include "controls/aboutbox.h"
@@ -14,7 +15,10 @@ void TMainForm::acToolOptionExecute()
     state.QuickPickOffered = FPlatform.CanQuickPick();
     // Cancel and the close button leave every option as it was.
     if (!FView.RunOptionDialog(state)) return;
+    const int scheme = FSettings.OptionColorScheme;
     WriteOptionDialog(state, FSettings);
+    // Only a change: a scheme forced for this run stays until the user picks another.
+    if (FSettings.OptionColorScheme != scheme) FView.ColorSchemeChosen(SchemeChoiceFromStored(FSettings.OptionColorScheme), false);
     // Saved at once, so confirmed options survive even if the program is killed later.
     SaveSettings();
     // At once too, and told now if it failed, while the user still has the dialog in mind.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/colorscheme.h"
 #include "palette/color.h"
 #include "settings/settingsvalues.h"
 
@@ -62,6 +63,13 @@ public:
     // The language settled, after the windows took its texts: what the toolkit draws itself
     // (standard buttons, its own dialogs) follows it.
     virtual void LanguageSettled(bool korean) { (void)korean; }
+    // The colour scheme of the options: as stored, when the settings are read at start
+    // (`atStart`), or as the user just chose it; the windows take it at once.
+    virtual void ColorSchemeChosen(TSchemeChoice choice, bool atStart)
+    {
+        (void)choice;
+        (void)atStart;
+    }
 
     // Modal tool windows. The dropper returns when its window closes, with the zoom factor
     // the user left it at.

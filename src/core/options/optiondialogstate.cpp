@@ -1,5 +1,6 @@
 #include "options/optiondialogstate.h"
 
+#include "app/colorscheme.h"
 #include "app/copyas.h"
 #include "color/copytemplate.h"
 #include "options/shortcut.h"
@@ -132,6 +133,8 @@ TOptionDialogState FillOptionDialog(const TSettingsValues& settings)
         state.Background = TBackgroundChoice::Custom;
         state.BackgroundColor.SetColor(settings.OptionPaletteColor);
     }
+    // A number a later version may store shows as following the desktop, as it is read.
+    state.ColorScheme = int(SchemeChoiceFromStored(settings.OptionColorScheme));
     return state;
 }
 
@@ -161,6 +164,7 @@ void WriteOptionDialog(const TOptionDialogState& state, TSettingsValues& setting
     }
     settings.OptionPaletteColor =
         state.Background == TBackgroundChoice::Default ? clNone : state.BackgroundColor.Color();
+    if (state.ColorScheme >= 0 && state.ColorScheme < kColorSchemeCount) settings.OptionColorScheme = state.ColorScheme;
 }
 
 }  // namespace varnel

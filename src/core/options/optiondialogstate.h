@@ -40,10 +40,12 @@ struct TOptionDialogState {
     TColorComboState BorderColor{clBlack};             // ColorComboBox1
     TBackgroundChoice Background = TBackgroundChoice::Default;
     TColorComboState BackgroundColor{clWhite};         // ColorComboBox2
+    int ColorScheme = -1;       // cbColorScheme item: desktop, light, dark; -1 none
 };
 
 constexpr int kDefaultNamingCount = 4;  // HTML, Photoshop, Windows, nearest colour name
 constexpr int kClipboardCopyCount = 5;  // none, the three forms, a named template
+constexpr int kColorSchemeCount = 3;    // as the desktop prefers, light, dark
 
 // The dialog filled from the stored options.
 TOptionDialogState FillOptionDialog(const TSettingsValues& settings);

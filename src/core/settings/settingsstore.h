@@ -40,7 +40,7 @@ struct TStoredValue {
 
 // The stored values, in the order they are written; later keys come last so that older
 // files read as they did.
-inline constexpr std::array<TStoredValue, 13> kStoredValues{{
+inline constexpr std::array<TStoredValue, 14> kStoredValues{{
     {"LastFile", TStoredKind::Text, "", &TSettingsValues::LastFile},
     {"LastPage", TStoredKind::Integer, "0", &TSettingsValues::LastPage},
     {"OptionDefaultCaption", TStoredKind::Integer, "0", &TSettingsValues::OptionDefaultCaption},
@@ -54,6 +54,7 @@ inline constexpr std::array<TStoredValue, 13> kStoredValues{{
     {"OptionQuickPick", TStoredKind::Boolean, "FALSE", &TSettingsValues::OptionQuickPick},
     {"ReportColumns", TStoredKind::Text, "", &TSettingsValues::ReportColumns},
     {"OptionClipboardTemplate", TStoredKind::Text, "", &TSettingsValues::OptionClipboardTemplate},
+    {"OptionColorScheme", TStoredKind::Integer, "0", &TSettingsValues::OptionColorScheme},
 }};
 
 // The user's copy templates: "Count", then "Name1", "Text1", "Name2", ... A template that

@@ -35,6 +35,8 @@ struct TSettingsValues {
     int OptionZoomSize = 1;
     int OptionBorderColor = -1;
     int OptionPaletteColor = -1;
+    // The colour scheme of the windows: 0 as the desktop prefers, 1 light, 2 dark.
+    int OptionColorScheme = 0;
     std::string Language;
     // The report view's optional columns by key, comma-separated (app/reportcolumns.h).
     std::string ReportColumns;

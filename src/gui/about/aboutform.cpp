@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "access/legibility.h"
+#include "common/appearance.h"
 #include "controls/dialogfont.h"
 #include "common/qtcolor.h"
 #include "controls/vimage.h"
@@ -82,7 +85,8 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     auto* artwork = Named(new TVImage(panel), "Image1");
     artwork->setFixedSize(kArtworkSize);
     artwork->SetStretch(true);
-    artwork->SetPicture(QPixmap(QStringLiteral(":/about/artwork.png")));
+    FArtwork = artwork;
+    ShowArtwork();
     auto* inside = new QHBoxLayout(panel);
     inside->setContentsMargins(12, 6, 8, 6);
     inside->setSpacing(6);
@@ -110,6 +114,18 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
     memo->setPlainText(QString::fromStdString(content.Introduction));
     // Fixed, as designed, but never smaller than what the texts and the font need.
     setFixedSize(kDefaultSize.expandedTo(sizeHint()));
+}
+
+void TAboutForm::ShowArtwork()
+{
+    const bool dark = TAppearance::Current() == TColorScheme::Dark;
+    FArtwork->SetPicture(QPixmap(dark ? QStringLiteral(":/about/artwork-dark.png") : QStringLiteral(":/about/artwork.png")));
+}
+
+void TAboutForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && FArtwork) ShowArtwork();
+    QDialog::changeEvent(event);
 }
 
 // The program's name and, lower beside it, its version.
@@ -163,9 +179,13 @@ QLayout* TAboutForm::BuildNotice(QWidget* panel, const TAboutBoxContent& content
     const QFontMetrics metrics(home->font());
     const int underlined = metrics.ascent() + metrics.underlinePos() + metrics.lineWidth();
     home->setMinimumSize(kHomeSize.width(), std::max({kHomeSize.height(), metrics.height(), underlined}));
-    home->SetNormalColor(RGB(0, 0, 128));
-    home->SetMouseDownColor(RGB(255, 0, 0));
-    home->SetMouseEnterColor(RGB(0, 0, 255));
+    // The designed navy, blue and red, where they read on the panel; on a dark one the
+    // scheme's link colour, or what reads.
+    const TColor back = FromQColor(panel->palette().color(QPalette::Window));
+    const TColor link = FromQColor(panel->palette().color(QPalette::Link));
+    home->SetNormalColor(LegibleTextColor({RGB(0, 0, 128), link}, back));
+    home->SetMouseDownColor(LegibleTextColor({RGB(255, 0, 0), RGB(255, 110, 110)}, back));
+    home->SetMouseEnterColor(LegibleTextColor({RGB(0, 0, 255), link}, back));
     home->SetURL(content.HomeUrl);
     home->SetPlatform(&platform);
 

@@ -14,6 +14,7 @@ class QPlainTextEdit;
 
 namespace varnel::gui {
 
+class TVImage;
 class TVURLLabel;
 class TVURLImage;
 
@@ -28,14 +29,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of colour scheme while the box is open brings the artwork of the new one.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ShowArtwork();
+
     // The parts of the box, each built with its layout.
     QLayout* BuildHeading(QWidget* panel);
     QPlainTextEdit* BuildMemo(QWidget* panel);
     QLayout* BuildNotice(QWidget* panel, const TAboutBoxContent& content, TPlatform& platform);
     QLayout* BuildFooter(const TAboutBoxContent& content, TPlatform& platform);
 
+    TVImage* FArtwork = nullptr;
     bool FCentred = false;
 };
 

@@ -1,5 +1,6 @@
 #include "images/commandimages.h"
 
+#include <QIconEngine>
 #include <QString>
 
 #include "app/commands.h"
@@ -13,12 +14,69 @@ static void InitCommandImages()
 
 namespace varnel::gui {
 
+namespace {
+
+TColorScheme GImageScheme = TColorScheme::Light;
+
+// One command image in both sets; it answers from the set in place at each call.
+class TCommandIconEngine : public QIconEngine {
+public:
+    explicit TCommandIconEngine(int index)
+        : FIndex(index), FLight(ImageFile(index, TColorScheme::Light)), FDark(ImageFile(index, TColorScheme::Dark))
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Shown().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Shown().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Shown().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Shown().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new TCommandIconEngine(FIndex); }
+    QString key() const override { return QStringLiteral("VarnelCommandImage"); }
+    bool isNull() override { return false; }
+
+private:
+    static QIcon ImageFile(int index, TColorScheme scheme)
+    {
+        const QString folder = scheme == TColorScheme::Dark ? QStringLiteral(":/images/dark/") : QStringLiteral(":/images/");
+        return QIcon(folder + QStringLiteral("%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    }
+    const QIcon& Shown() const { return GImageScheme == TColorScheme::Dark ? FDark : FLight; }
+
+    int FIndex;
+    QIcon FLight;
+    QIcon FDark;
+};
+
+}  // namespace
+
 QIcon CommandImage(int index)
 {
     static const bool initialised = (InitCommandImages(), true);
     (void)initialised;
     if (index < 0 || index >= kImageCount) return {};
-    return QIcon(QStringLiteral(":/images/%1.png").arg(index, 2, 10, QLatin1Char('0')));
+    return QIcon(new TCommandIconEngine(index));
+}
+
+void SetCommandImageScheme(TColorScheme scheme)
+{
+    GImageScheme = scheme;
+}
+
+TColorScheme CommandImageScheme()
+{
+    return GImageScheme;
 }
 
 QKeySequence ShortcutToKeySequence(int code)

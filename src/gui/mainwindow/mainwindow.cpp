@@ -861,6 +861,11 @@ TTranslatableForm* TMainWindow::ColorPickerTarget()
     if (!FPickerTranslatable) FPickerTranslatable = std::make_unique<TQtTranslatableForm>(FColorPicker);
     return FPickerTranslatable.get();
 }
+void TMainWindow::ColorSchemeChosen(TSchemeChoice choice, bool atStart)
+{
+    if (FColorSchemeSink) FColorSchemeSink(choice, atStart);
+}
+
 void TMainWindow::LanguageSettled(bool korean)
 {
     FToolkitTranslation.Use(korean);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -70,6 +71,8 @@ public:
     // Start-up measurement: once the first activation has run and the active list has been
     // painted, print the milliseconds since the process started and quit.
     void QuitAfterFirstPaint();
+    // Where the colour scheme of the options goes (see ColorSchemeChosen); none: it is only stored.
+    void SetColorSchemeSink(std::function<void(TSchemeChoice, bool)> sink) { FColorSchemeSink = std::move(sink); }
 
     // --- TMainFormView ---
     void SetCaption(const std::string& title) override;
@@ -95,6 +98,7 @@ public:
     TTranslatableForm* MainFormTarget() override;
     TTranslatableForm* ColorPickerTarget() override;
     void LanguageSettled(bool korean) override;
+    void ColorSchemeChosen(TSchemeChoice choice, bool atStart) override;
     int RunDropper(int zoomFactor) override;
     bool RunOptionDialog(TOptionDialogState& state) override;
     bool RunImagePaletteDialog(TImagePaletteDialogState& state) override;
@@ -165,6 +169,7 @@ private:
     TActionRefresher* FActionRefresher = nullptr;
     TInputBlocker* FInputBlocker = nullptr;
     TFirstPaintProbe* FFirstPaint = nullptr;  // only when the start-up is measured
+    std::function<void(TSchemeChoice, bool)> FColorSchemeSink;
     bool FShown = false;
     bool FSyncingTabs = false;
     bool FTabsHiddenForRead = false;

@@ -4,6 +4,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFile>
 #include <QUrl>
 
@@ -17,6 +18,7 @@
 #include <QStackedLayout>
 #include <QTreeView>
 
+#include "access/legibility.h"
 #include "app/colortransfer.h"
 #include "app/mainform.h"
 #include "common/colormime.h"
@@ -215,7 +217,7 @@ void TPaletteView::EnsureBuilt()
     SetupView(*FList);
     FStack->addWidget(FList);
 
-    ApplyBackground();
+    ApplyViewPalette();
     ApplyViewStyle(FShownStyle);
 }
 
@@ -236,11 +238,6 @@ void TPaletteView::SetupView(QAbstractItemView& view)
     connect(&view, &QWidget::customContextMenuRequested, this, [this, &view](const QPoint& pos) {
         if (FPopupMenu) FPopupMenu->popup(view.viewport()->mapToGlobal(pos));
     });
-    // The selection stays visible, in the same colours, when the list loses the focus.
-    QPalette pal = view.palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    view.setPalette(pal);
 }
 
 void TPaletteView::EnsureReportView()
@@ -267,7 +264,7 @@ void TPaletteView::EnsureReportView()
     ShowChosenColumns();
     SetupView(*FReport);
     FStack->addWidget(FReport);
-    ApplyBackground();
+    ApplyViewPalette();
 }
 
 void TPaletteView::ReportColumnsChanged()
@@ -341,16 +338,34 @@ void TPaletteView::ApplyViewStyle(TViewStyle style)
     if (current.isValid()) ActiveView()->scrollTo(current);
 }
 
-void TPaletteView::ApplyBackground()
+void TPaletteView::ApplyViewPalette()
 {
     if (!FPage) return;
-    const QColor back = ToQColor(ColorToRGB(FForm.Platform(), FPage->Background()));
+    // From the palette the views inherit, which is the scheme's: it is read again when the
+    // scheme changes, and the page's own background keeps its colour through the change.
+    const QPalette inherited = palette();
+    const TColor back = ColorToRGB(FForm.Platform(), FPage->Background());
+    const TColor text = LegibleTextColor(FromQColor(inherited.color(QPalette::Active, QPalette::Text)), back);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FList), static_cast<QAbstractItemView*>(FReport)}) {
         if (!view) continue;
         QPalette pal = view->palette();
-        pal.setColor(QPalette::Base, back);
+        // The selection stays visible, in the same colours, when the list loses the focus.
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+            pal.setColor(QPalette::Active, role, inherited.color(QPalette::Active, role));
+            pal.setColor(QPalette::Inactive, role, inherited.color(QPalette::Active, role));
+        }
+        pal.setColor(QPalette::Base, ToQColor(back));
+        // Names stay legible on a page of any colour, in either scheme.
+        pal.setColor(QPalette::Active, QPalette::Text, ToQColor(text));
+        pal.setColor(QPalette::Inactive, QPalette::Text, ToQColor(text));
         view->setPalette(pal);
     }
+}
+
+void TPaletteView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) ApplyViewPalette();
+    QWidget::changeEvent(event);
 }
 
 void TPaletteView::Detach()
@@ -420,7 +435,7 @@ void TPaletteView::ItemsReordered()
 void TPaletteView::PageChanged()
 {
     if (!FPage) return;
-    ApplyBackground();
+    ApplyViewPalette();
     if (FPage->ViewStyle() != FShownStyle) ApplyViewStyle(FPage->ViewStyle());
 }
 

@@ -75,11 +75,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void EnsureBuilt();
     void ApplyViewStyle(TViewStyle style);
-    void ApplyBackground();
+    // The views' colours: the page's background, text legible on it, the selection.
+    void ApplyViewPalette();
     void EnsureReportView();
     void ShowChosenColumns();
     void SetupView(QAbstractItemView& view);

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QTextOption>
 
+#include "access/legibility.h"
 #include "common/qtcolor.h"
 #include "common/seencolor.h"
 #include "mainwindow/palettemodel.h"
@@ -72,9 +73,14 @@ void TSwatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect swatch = SwatchRect(cell);
     const TColor color = index.data(TPaletteModel::ColorRole).toInt();
     const TColor frame = index.data(TPaletteModel::FrameRole).toInt();
-    painter->fillRect(swatch, SeenColor(color));
+    const QColor seen = SeenColor(color);
+    painter->fillRect(swatch, seen);
     if (frame != clNoFrame) {
-        painter->setPen(SeenColor(frame));
+        // A frame lost in the page (a black one round a dark swatch on a dark page) is
+        // drawn in a colour that shows the swatch's edge.
+        const TColor shown = VisibleSwatchFrame(FromQColor(seen), FromQColor(SeenColor(frame)),
+                                                FromQColor(pal.color(QPalette::Active, QPalette::Base)));
+        painter->setPen(ToQColor(shown));
         painter->drawRect(swatch.adjusted(0, 0, -1, -1));
     }
     if (selected && FStyle == TViewStyle::Icon) {

@@ -33,6 +33,7 @@ constexpr int kClipboardHeight = 70;
 constexpr int kDropperHeight = 114;
 constexpr int kBorderHeight = 92;
 constexpr int kBackgroundHeight = 75;
+constexpr int kAppearanceHeight = 55;
 constexpr QSize kButtonSize{75, 25};
 constexpr QSize kColorComboSize{97, 19};
 
@@ -104,6 +105,8 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const 
     column->addWidget(BuildBorderGroup());
     column->addSpacing(5);
     column->addWidget(BuildBackgroundGroup());
+    column->addSpacing(5);
+    column->addWidget(BuildAppearanceGroup());
     column->addStretch(1);
     column->addSpacing(9);
     column->addLayout(BuildButtons());
@@ -281,6 +284,26 @@ QGroupBox* TOptionForm::BuildBackgroundGroup()
     return background;
 }
 
+// The colour scheme of the windows: as the desktop prefers, or always light or dark.
+QGroupBox* TOptionForm::BuildAppearanceGroup()
+{
+    auto* appearance = Sized(Named(new QGroupBox(QStringLiteral("모양"), this), "gbAppearance"),
+                             {kGroupWidth, kAppearanceHeight});
+    auto* label = Named(new QLabel(QStringLiteral("색 구성 "), appearance), "lblColorScheme");
+    FColorScheme = Named(new QComboBox(appearance), "cbColorScheme");
+    // In the order of the stored numbers; a language file gives the entries their texts.
+    FColorScheme->addItems({QStringLiteral("데스크톱 설정 따르기"), QStringLiteral("밝게"), QStringLiteral("어둡게")});
+    label->setBuddy(FColorScheme);
+
+    auto* row = new QHBoxLayout(appearance);
+    row->setContentsMargins(8, 4, 8, 6);
+    row->setSpacing(6);
+    row->addWidget(label);
+    row->addWidget(FColorScheme);
+    row->addStretch(1);
+    return appearance;
+}
+
 // OK and Cancel side by side in the middle.
 QLayout* TOptionForm::BuildButtons()
 {
@@ -322,6 +345,7 @@ void TOptionForm::SetState(const TOptionDialogState& state)
     FBackgroundDefault->setChecked(state.Background == TBackgroundChoice::Default);
     FBackgroundCustom->setChecked(state.Background == TBackgroundChoice::Custom);
     FBackgroundColor->SetColor(state.BackgroundColor.Color());
+    FColorScheme->setCurrentIndex(state.ColorScheme < kColorSchemeCount ? state.ColorScheme : -1);
 }
 
 TOptionDialogState TOptionForm::State() const
@@ -346,6 +370,7 @@ TOptionDialogState TOptionForm::State() const
     state.BorderColor = FBorderColor->State();
     state.Background = FBackgroundDefault->isChecked() ? TBackgroundChoice::Default : TBackgroundChoice::Custom;
     state.BackgroundColor = FBackgroundColor->State();
+    state.ColorScheme = FColorScheme->currentIndex();
     return state;
 }
 

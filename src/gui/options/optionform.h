@@ -42,6 +42,7 @@ private:
     QGroupBox* BuildDropperGroup();
     QGroupBox* BuildBorderGroup();
     QGroupBox* BuildBackgroundGroup();
+    QGroupBox* BuildAppearanceGroup();
     QLayout* BuildButtons();
     void FitSize();
 
@@ -59,6 +60,7 @@ private:
     QRadioButton* FBackgroundDefault;
     QRadioButton* FBackgroundCustom;
     TColorComboBox* FBackgroundColor;
+    QComboBox* FColorScheme;
     bool FCentred = false;
 
     // The copy templates: the user's list as edited so far and the clipboard's choice.

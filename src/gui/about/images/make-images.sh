@@ -5,23 +5,28 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Image1, drawn at twice its 100 x 200 place and stretched down by the box: a column of
-# palette swatches fanning out over a dusk gradient, with a dropper's magnifying ring.
-swatches=()
-colors=("#E53935" "#FB8C00" "#FDD835" "#43A047" "#00ACC1" "#1E88E5" "#5E35B1" "#D81B60")
-for i in "${!colors[@]}"; do
-  y=$((56 + i * 38))
-  x=$((34 + (i % 2) * 18))
-  swatches+=(-fill "${colors[$i]}" -stroke "#FFFFFF" -strokewidth 3
-             -draw "roundrectangle $x,$y $((x + 96)),$((y + 30)) 7,7")
-done
-convert -size 200x400 gradient:"#1A237E"-"#4A148C" \
-  -fill "#FFFFFF22" -stroke none -draw "circle 160,40 230,40" \
-  "${swatches[@]}" \
-  -fill none -stroke "#FFFFFF" -strokewidth 6 -draw "circle 140,318 140,360" \
-  -stroke "#FFFFFF" -strokewidth 10 -draw "line 170,348 192,378" \
-  -fill "#FFFFFFCC" -stroke none -font DejaVu-Sans-Bold -pointsize 30 \
-  -draw "text 22,40 'Varnel'" \
-  -depth 8 -strip about-artwork.png
+# palette swatches fanning out over a dusk gradient, with a dropper's magnifying ring. The
+# dark form, for dark windows, is the same picture at night: a deeper sky and softer edges,
+# so it does not glare beside dark panels.
+artwork() {  # out sky-top sky-bottom edge moon title
+  local swatches=() colors=("#E53935" "#FB8C00" "#FDD835" "#43A047" "#00ACC1" "#1E88E5" "#5E35B1" "#D81B60")
+  for i in "${!colors[@]}"; do
+    y=$((56 + i * 38))
+    x=$((34 + (i % 2) * 18))
+    swatches+=(-fill "${colors[$i]}" -stroke "$4" -strokewidth 3
+               -draw "roundrectangle $x,$y $((x + 96)),$((y + 30)) 7,7")
+  done
+  convert -size 200x400 gradient:"$2"-"$3" \
+    -fill "$5" -stroke none -draw "circle 160,40 230,40" \
+    "${swatches[@]}" \
+    -fill none -stroke "$4" -strokewidth 6 -draw "circle 140,318 140,360" \
+    -stroke "$4" -strokewidth 10 -draw "line 170,348 192,378" \
+    -fill "$6" -stroke none -font DejaVu-Sans-Bold -pointsize 30 \
+    -draw "text 22,40 'Varnel'" \
+    -depth 8 -strip "$1"
+}
+artwork about-artwork.png "#1A237E" "#4A148C" "#FFFFFF" "#FFFFFF22" "#FFFFFFCC"
+artwork about-artwork-dark.png "#070A1C" "#1C0830" "#B8BCD0" "#FFFFFF14" "#D8DCF0CC"
 
 # VURLImage1: the donation button, 62 x 31, as shown, under the pointer and pressed.
 button() {  # out top bottom text-offset
