@@ -145,6 +145,36 @@ TEST_F(ExchangeCommands, ExportsWriteWholeFilesOnly)
     EXPECT_EQ(ReadFileBytes(gpl), old);
 }
 
+TEST_F(ExchangeCommands, ExportProposesANameThatKeepsTheFormatsExtension)
+{
+    // The save dialog adds its extension only to a name that has none, so a page named
+    // after the file it came from would be written as ASE under ".aco", and a dotted name
+    // under no extension at all; a slash would name a folder.
+    AddNamed({{"Red", clRed}});
+    struct TCase {
+        const char* Caption;
+        TCommandId Command;
+        const char* Proposed;
+    };
+    const TCase cases[] = {
+        {"Palette 1", TCommandId::acExportASE, "Palette 1"},  // the dialog adds ".ASE" itself
+        {"swatches.aco", TCommandId::acExportASE, "swatches.ASE"},
+        {"swatches.ACT", TCommandId::acExportGPL, "swatches.GPL"},
+        {"photo.jpg", TCommandId::acExportASE, "photo.jpg.ASE"},
+        {"Material 2.0", TCommandId::acExportACO, "Material 2.0.ACO"},
+        {"kept.ase", TCommandId::acExportASE, "kept.ase"},
+        {"Red/Blue", TCommandId::acExportCSS, "Red-Blue"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        Active().SetCaption(c.Caption);
+        Platform.SaveDialogs.clear();
+        Form->Execute(c.Command);  // no answer: the dialog is cancelled
+        ASSERT_EQ(Platform.SaveDialogs.size(), 1u);
+        EXPECT_EQ(Platform.SaveDialogs[0].FileName, c.Proposed);
+    }
+}
+
 TEST_F(ExchangeCommands, AnEmptyPaletteIsNotExported)
 {
     for (TCommandId command : {TCommandId::acExportGPL, TCommandId::acExportCSS, TCommandId::acExportASE}) {
