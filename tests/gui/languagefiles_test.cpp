@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +359,16 @@ private slots:
         const QStringList clashes = AccessKeyClashes(w.Window);
         w.Release();
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("\n")));
+    }
+
+    // The English texts spell "color" as the rest of the program's English does.
+    void englishSpellsColorOneWay()
+    {
+        QFile file(QString::fromStdString(kProgramFolder + "/Language/English.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith(';') || !line.contains("colour", Qt::CaseInsensitive), qPrintable(line));
     }
 
     // Qt's own texts (here a message box's Yes) follow the language chosen in the program.
