@@ -23,6 +23,9 @@ TMessages EnglishMessages()
         "Do you want to overwrite it and lose those changes?";
     m.msgDamagedFile = "The file is damaged: only the %d color(s) before the damage were read.";
     m.msgEmptyFile = "The file is empty: it holds no colors.";
+    m.msgNotGimpPalette = "not a GIMP palette (its first line must read \"GIMP Palette\")";
+    m.msgNotSwatchExchange = "not an Adobe Swatch Exchange file";
+    m.msgSwatchExchangeVersion = "an Adobe Swatch Exchange version this program cannot read";
     m.msgHotKeyInUse = "Another program holds this hot key, so it could not be registered!";
     m.msgHotKeyUnsupported = "This desktop cannot register this hot key system-wide!";
     m.msgUnknownFile = "This is not a palette file that this program can read!";
