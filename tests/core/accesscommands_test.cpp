@@ -49,6 +49,7 @@ TEST_F(AccessCommandsTest, ContrastTableExportsWriteWholeFilesAndReportFailures)
 {
     Form->AddColorItem("=HYPERLINK(\"x\")", C("#000"), false);
     Form->AddColorItem("<i>white</i>", C("#fff"), false);
+    Form->ActivePage()->SetCaption("swatches.aco");  // named after the file it came from
     test::TTempDir dir;
     Access.TableEdit = [&](TContrastTableLogic& table) {
         Platform.SaveAnswers = {dir.File("t.html"), dir.File("t.csv"), std::nullopt, dir.File("no/such/dir/t.csv")};
@@ -61,6 +62,7 @@ TEST_F(AccessCommandsTest, ContrastTableExportsWriteWholeFilesAndReportFailures)
     ASSERT_EQ(Platform.SaveDialogs.size(), 4u);
     EXPECT_EQ(Platform.SaveDialogs[0].DefaultExt, "html");
     EXPECT_EQ(Platform.SaveDialogs[1].DefaultExt, "csv");
+    EXPECT_EQ(Platform.SaveDialogs[1].FileName, "swatches.csv");
     EXPECT_EQ(Platform.Errors.size(), 1u);
 
     const std::string html = test::ReadFileBytes(dir.File("t.html"));

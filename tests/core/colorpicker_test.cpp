@@ -391,6 +391,11 @@ TEST_F(ColorPickerTest, SpacesAndHarmoniesFollowTheColourAndCanBeCopiedOrAdded)
         EXPECT_EQ(Active().Item(i).Name, ColorToHtmlRGB(triad[static_cast<std::size_t>(i)]));
     }
     EXPECT_EQ(Active().SelectedCount(), 0);
+    // The row is one step of the history, as a row of shades is.
+    ASSERT_TRUE(Form->Execute(TCommandId::acEditUndo));
+    EXPECT_EQ(Active().Count(), 0);
+    ASSERT_TRUE(Form->Execute(TCommandId::acEditRedo));
+    ASSERT_EQ(Active().Count(), 3);
     Picker->AddDerivedColor(kRampRow, 0);
     Picker->AddDerivedColor(kRampRow, kDefaultRampSteps);  // past the row
     ASSERT_EQ(Active().Count(), 4);

@@ -69,6 +69,35 @@ TEST_F(ExchangeCommands, ImportRefusesAFileOfAnotherFormatWithoutAddingAPage)
     EXPECT_EQ(Platform.Errors.size(), 1u);
 }
 
+TEST_F(ExchangeCommands, RefusalsSpeakTheWindowsLanguage)
+{
+    const std::string gpl = Dir.File("words.gpl");
+    WriteFileBytes(gpl, "255 0 0 Red\n");
+    const std::string ase = Dir.File("words.ase");
+    WriteFileBytes(ase, "GIMP Palette\n");
+    struct TCase {
+        bool English;
+        TCommandId Command;
+        const std::string& Path;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {false, TCommandId::acImportGPL, gpl, ": GIMP 팔레트가 아닙니다 (첫 줄이 \"GIMP Palette\"여야 합니다)"},
+        {false, TCommandId::acImportASE, ase, ": Adobe Swatch Exchange 파일이 아닙니다"},
+        {true, TCommandId::acImportGPL, gpl, ": not a GIMP palette (its first line must read \"GIMP Palette\")"},
+        {true, TCommandId::acImportASE, ase, ": not an Adobe Swatch Exchange file"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Says);
+        Form->Messages() = c.English ? EnglishMessages() : TMessages{};
+        Platform.Boxes.clear();
+        Platform.OpenAnswers.push_back(c.Path);
+        Form->Execute(c.Command);
+        ASSERT_EQ(Platform.Boxes.size(), 1u);
+        EXPECT_EQ(Platform.Boxes[0].Text, c.Path + c.Says);
+    }
+}
+
 TEST_F(ExchangeCommands, ImportASEMakesAPagePerGroup)
 {
     std::vector<TSwatchGroup> groups = {{"", false, {{"loose", RGB(9, 9, 9)}}},
@@ -143,6 +172,36 @@ TEST_F(ExchangeCommands, ExportsWriteWholeFilesOnly)
     Form->Execute(TCommandId::acExportGPL);
     EXPECT_EQ(Platform.Errors.size(), 1u);
     EXPECT_EQ(ReadFileBytes(gpl), old);
+}
+
+TEST_F(ExchangeCommands, ExportProposesANameThatKeepsTheFormatsExtension)
+{
+    // The save dialog adds its extension only to a name that has none, so a page named
+    // after the file it came from would be written as ASE under ".aco", and a dotted name
+    // under no extension at all; a slash would name a folder.
+    AddNamed({{"Red", clRed}});
+    struct TCase {
+        const char* Caption;
+        TCommandId Command;
+        const char* Proposed;
+    };
+    const TCase cases[] = {
+        {"Palette 1", TCommandId::acExportASE, "Palette 1"},  // the dialog adds ".ASE" itself
+        {"swatches.aco", TCommandId::acExportASE, "swatches.ASE"},
+        {"swatches.ACT", TCommandId::acExportGPL, "swatches.GPL"},
+        {"photo.jpg", TCommandId::acExportASE, "photo.jpg.ASE"},
+        {"Material 2.0", TCommandId::acExportACO, "Material 2.0.ACO"},
+        {"kept.ase", TCommandId::acExportASE, "kept.ase"},
+        {"Red/Blue", TCommandId::acExportCSS, "Red-Blue"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        Active().SetCaption(c.Caption);
+        Platform.SaveDialogs.clear();
+        Form->Execute(c.Command);  // no answer: the dialog is cancelled
+        ASSERT_EQ(Platform.SaveDialogs.size(), 1u);
+        EXPECT_EQ(Platform.SaveDialogs[0].FileName, c.Proposed);
+    }
 }
 
 TEST_F(ExchangeCommands, AnEmptyPaletteIsNotExported)

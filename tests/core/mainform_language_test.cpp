@@ -196,6 +196,9 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
             {"msgSaveAndView", &TMessages::msgSaveAndView},   {"msgWebColor", &TMessages::msgWebColor},
             {"msgReadOnly", &TMessages::msgReadOnly},         {"msgFileChanged", &TMessages::msgFileChanged},
             {"msgDamagedFile", &TMessages::msgDamagedFile},   {"msgEmptyFile", &TMessages::msgEmptyFile},
+            {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
+            {"msgNotSwatchExchange", &TMessages::msgNotSwatchExchange},
+            {"msgSwatchExchangeVersion", &TMessages::msgSwatchExchangeVersion},
         };
         const TMessages& defaults = std::string(file) == "Korea.dat" ? korean : english;
         for (const auto& [key, field] : fields) {

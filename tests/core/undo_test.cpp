@@ -71,46 +71,46 @@ TEST_F(UndoRedo, EveryEditIsAStepThatUndoAndRedoRepeatExactly)
     const auto run = [this](C id) { return [this, id] { ASSERT_TRUE(Form->Execute(id)); }; };
     const auto nothing = [] {};
     const TCase cases[] = {
-        {"add colour", nothing, [this] { Form->AddColorItem("n", RGB(9, 9, 9), true); }, "&Undo Add 1 colour"},
+        {"add colour", nothing, [this] { Form->AddColorItem("n", RGB(9, 9, 9), true); }, "&Undo Add 1 color"},
         {"add colour by dialog", [this] { Platform.ColorAnswers = {RGB(1, 2, 3)}; },
-         run(C::acToolAddColor), "&Undo Add 1 colour"},
+         run(C::acToolAddColor), "&Undo Add 1 color"},
         {"delete in the middle", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; },
-         run(C::acEditDelete), "&Undo Delete 2 colours"},
+         run(C::acEditDelete), "&Undo Delete 2 colors"},
         {"delete duplicates",
          [this] {
              Form->AddColorItem("b2", LetterColor('b'), false);
              Form->AddColorItem("a2", LetterColor('a'), false);
              Form->History()->Clear();
          },
-         run(C::acEditDeleteDuplicate), "&Undo Delete Duplicate Colours"},
+         run(C::acEditDeleteDuplicate), "&Undo Delete Duplicate Colors"},
         {"web colours", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; }, run(C::acToolWebColor),
-         "&Undo Convert to Web Colours"},
+         "&Undo Convert to Web Colors"},
         {"rename", nothing, [this] { Form->ListViewEdited(*FA, 2, "renamed"); }, "&Undo Rename"},
         {"recolour", [this] { Platform.ColorAnswers = {RGB(200, 100, 50)}; },
-         [this] { Form->ListViewDblClick(); }, "&Undo Change Colour"},
+         [this] { Form->ListViewDblClick(); }, "&Undo Change Color"},
         {"paste a copy",
          [this] {
              Form->Execute(C::acEditCopy);
              Activate(*FB);
          },
-         run(C::acEditPaste), "&Undo Paste 2 colours"},
+         run(C::acEditPaste), "&Undo Paste 2 colors"},
         {"paste a cut",
          [this] {
              Form->Execute(C::acEditCut);
              Activate(*FB);
          },
-         run(C::acEditPaste), "&Undo Paste 2 colours"},
+         run(C::acEditPaste), "&Undo Paste 2 colors"},
         {"paste colours from the clipboard", [this] { Platform.ClipboardHolds.Text = "#12a4e7\nrgb(250 10 20)\n"; },
-         run(C::acEditPasteColors), "&Undo Paste 2 colours"},
+         run(C::acEditPasteColors), "&Undo Paste 2 colors"},
         {"drag onto another tab", nothing, [this] { Form->PageControl1DragDrop(1); },
-         "&Undo Move 2 colours"},
+         "&Undo Move 2 colors"},
         {"add palette", nothing, run(C::acPaletteAdd), "&Undo Add Palette"},
         {"delete palette", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; }, run(C::acPaletteDel),
          "&Undo Delete Palette"},
         {"rename palette", [this] { Platform.InputAnswers = {std::string("Named")}; },
          run(C::acPaletteRename), "&Undo Rename Palette"},
         {"palette background", [this] { Platform.ColorAnswers = {RGB(10, 20, 30)}; },
-         run(C::acPaletteBackground), "&Undo Palette Background Colour"},
+         run(C::acPaletteBackground), "&Undo Palette Background Color"},
         {"move palette right", nothing, run(C::acPaletteMoveRight), "&Undo Move Palette"},
         {"move palette left", [this] { Activate(*FB); }, run(C::acPaletteMoveLeft),
          "&Undo Move Palette"},
@@ -291,10 +291,10 @@ TEST_F(UndoRedo, CaptionsInBothLanguages)
         const char* Korean;
     };
     const TCase cases[] = {
-        {{TStepKind::DeleteColors, 3}, "Delete 3 colours", "색상 3개 삭제"},
-        {{TStepKind::DeleteColors, 1}, "Delete 1 colour", "색상 1개 삭제"},
+        {{TStepKind::DeleteColors, 3}, "Delete 3 colors", "색상 3개 삭제"},
+        {{TStepKind::DeleteColors, 1}, "Delete 1 color", "색상 1개 삭제"},
         {{TStepKind::Rename, 1}, "Rename", "이름 변경"},
-        {{TStepKind::MoveColors, 2}, "Move 2 colours", "색상 2개 이동"},
+        {{TStepKind::MoveColors, 2}, "Move 2 colors", "색상 2개 이동"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(StepCaption(EnglishMessages(), c.Label), c.English);

@@ -4,10 +4,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -223,6 +225,59 @@ void Translate(QWidget* window, const char* file)
     language.TranslateForm(form);
 }
 
+
+// The access key of a text: the letter after a single '&', lower case; none for "&&".
+QChar AccessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Texts that share one set of access keys, and who holds each key twice.
+QStringList Clashes(const QString& where, const QList<QString>& texts)
+{
+    QMap<QChar, QString> holder;
+    QStringList clashes;
+    for (const QString& text : texts) {
+        const QChar key = AccessKey(text);
+        if (key.isNull()) continue;
+        if (holder.contains(key))
+            clashes << QString("%1: \"%2\" and \"%3\" both take %4").arg(where, holder[key], text, key);
+        else
+            holder[key] = text;
+    }
+    return clashes;
+}
+
+// Every menu's entries, and the widgets of the window with the menu bar's titles, each one
+// set of keys: two texts with the same key make the key open or press only one of them.
+QStringList AccessKeyClashes(QWidget* window)
+{
+    QStringList clashes;
+    QList<QMenu*> menus = window->findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        QList<QString> texts;
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && !action->isSeparator()) texts << action->text();
+        clashes << Clashes(menu->objectName().isEmpty() ? menu->title() : menu->objectName(), texts);
+    }
+    QList<QString> windowTexts;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* action : bar->actions())
+            if (action->isVisible()) windowTexts << action->text();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisibleTo(window)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) windowTexts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget)) windowTexts << group->title();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) windowTexts << label->text();
+    }
+    clashes << Clashes(window->objectName(), windowTexts);
+    return clashes;
+}
 }  // namespace
 
 class TLanguageFilesTest : public QObject {
@@ -329,6 +384,33 @@ private slots:
         QCOMPARE(main.Window->findChild<QMenu*>("mnImport")->menuAction()->statusTip(), importTip);
         QCOMPARE(main.Window->findChild<QMenu*>("mnExport")->menuAction()->statusTip(), exportTip);
         main.Release();
+    }
+
+    // In English every access key opens or presses one thing.
+    void englishAccessKeysDoNotClash_data() { Windows(); }
+    void englishAccessKeysDoNotClash()
+    {
+        QFETCH(QString, section);
+        TWindowUnderTest w = Make(section);
+        Translate(w.Window, "English.dat");
+        if (auto* main = qobject_cast<TMainWindow*>(w.Window)) {
+            // The filter bar and the contrast panel share the main window's keys once shown.
+            main->Form().Execute(TCommandId::acEditFilter);
+            main->Form().Execute(TCommandId::acViewContrast);
+        }
+        const QStringList clashes = AccessKeyClashes(w.Window);
+        w.Release();
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("\n")));
+    }
+
+    // The English texts spell "color" as the rest of the program's English does.
+    void englishSpellsColorOneWay()
+    {
+        QFile file(QString::fromStdString(kProgramFolder + "/Language/English.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (const QString& line : lines)
+            QVERIFY2(line.startsWith(';') || !line.contains("colour", Qt::CaseInsensitive), qPrintable(line));
     }
 
     // Qt's own texts (here a message box's Yes) follow the language chosen in the program.

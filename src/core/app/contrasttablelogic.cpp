@@ -1,6 +1,7 @@
 #include "app/contrasttablelogic.h"
 
 #include "app/busycursor.h"
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "io/fileio.h"
 #include "platform/platform.h"
@@ -58,7 +59,7 @@ bool TContrastTableLogic::Export(const char* extension, const char* filter, cons
     TFileDialogOptions options;
     options.DefaultExt = extension;
     options.Filter = filter;
-    options.FileName = FCaption;
+    options.FileName = ProposedFileName(FCaption, extension);
     const std::optional<std::string> path = platform.SaveFileDialog(options);
     if (!path) return false;
     TBusyCursor busy(platform);

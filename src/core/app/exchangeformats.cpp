@@ -1,5 +1,7 @@
 #include "app/exchangeformats.h"
 
+#include <algorithm>
+
 #include "text/ascii.h"
 
 namespace varnel {
@@ -32,6 +34,19 @@ TFileDialogOptions FormatDialog(const TExchangeFormat& format, std::string fileN
     options.Filter = std::string(format.Caption) + "|*" + std::string(format.Extension);
     options.FileName = std::move(fileName);
     return options;
+}
+
+std::string ProposedFileName(std::string_view caption, std::string_view defaultExt)
+{
+    std::string name(caption);
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot + 1 == name.size()) return name;
+    if (EqualsIgnoringAsciiCase(std::string_view(name).substr(dot + 1), defaultExt)) return name;
+    // A page named after its file ("swatches.aco") is saved as "swatches.ASE", not as ASE
+    // bytes under ".aco" that would be read back as the wrong format.
+    if (FindExchangeFormat(name)) name.erase(dot);
+    return name + '.' + std::string(defaultExt);
 }
 
 }  // namespace varnel

@@ -99,5 +99,9 @@ const TExchangeFormat* FindExchangeFormat(std::string_view path);
 const TExchangeFormat* FormatOfCommand(TCommandId id);
 // The file dialog of a format: its filter and default extension, and the proposed name.
 TFileDialogOptions FormatDialog(const TExchangeFormat& format, std::string fileName);
+// The name a save dialog proposes for a page: the caption, with defaultExt ("ASE") in place
+// of a swatch format's extension and after any other suffix, since the dialog adds its
+// extension only to a name without one; never a folder.
+std::string ProposedFileName(std::string_view caption, std::string_view defaultExt);
 
 }  // namespace varnel

@@ -141,7 +141,7 @@ TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const 
     if (!bytes) return TImportResult::Failed;
     TGimpReadResult result = ReadGimpPalette(*bytes);
     if (result.Status == TGimpReadResult::TStatus::NoHeader) {
-        error = fileName + ": not a GIMP palette (its first line must read \"GIMP Palette\")";
+        error = fileName + ": " + form.Messages().msgNotGimpPalette;
         return TImportResult::Refused;
     }
     form.AddPalettePage(pageName, clNone);
@@ -157,9 +157,10 @@ TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const 
     TSwatchExchangeResult result = ReadSwatchExchange(*bytes);
     using TStatus = TSwatchExchangeResult::TStatus;
     if (result.Status == TStatus::NotSwatchExchange || result.Status == TStatus::UnsupportedVersion) {
-        error = fileName + (result.Status == TStatus::NotSwatchExchange
-                                ? ": not an Adobe Swatch Exchange file"
-                                : ": an Adobe Swatch Exchange version this program cannot read");
+        const TMessages& messages = form.Messages();
+        error = fileName + ": " +
+                (result.Status == TStatus::NotSwatchExchange ? messages.msgNotSwatchExchange
+                                                               : messages.msgSwatchExchangeVersion);
         return TImportResult::Refused;
     }
     // A file without any colour or group still gives its page, as the other imports do.

@@ -62,7 +62,7 @@ void TMainForm::ExportFormat(const TExchangeFormat& format)
 {
     TPalettePage* page = ActivePage();
     if (!page) return;
-    const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(format, page->Caption()));
+    const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(format, ProposedFileName(page->Caption(), format.Name)));
     if (!path) return;
     TBusyCursor busy(FPlatform);
     FPlatform.SetStatusText("Saving " + std::string(format.Name) + " file...");

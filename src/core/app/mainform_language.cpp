@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 55> kMessageKeys{{
+constexpr std::array<TMessageKey, 58> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -40,6 +40,9 @@ constexpr std::array<TMessageKey, 55> kMessageKeys{{
     {"msgFileChanged", &TMessages::msgFileChanged},
     {"msgDamagedFile", &TMessages::msgDamagedFile},
     {"msgEmptyFile", &TMessages::msgEmptyFile},
+    {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
+    {"msgNotSwatchExchange", &TMessages::msgNotSwatchExchange},
+    {"msgSwatchExchangeVersion", &TMessages::msgSwatchExchangeVersion},
     {"msgHotKeyInUse", &TMessages::msgHotKeyInUse},
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
     {"msgUnknownFile", &TMessages::msgUnknownFile},

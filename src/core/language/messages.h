@@ -28,6 +28,10 @@ struct TMessages {
     // "%d" stands for the number of colours read.
     std::string msgDamagedFile = "파일이 손상되었습니다. 손상된 곳 앞의 색상 %d개만 읽었습니다.";
     std::string msgEmptyFile = "빈 파일입니다. 읽을 색상이 없습니다.";
+    // After the file's path and ": ", when an import meets a file of another kind.
+    std::string msgNotGimpPalette = "GIMP 팔레트가 아닙니다 (첫 줄이 \"GIMP Palette\"여야 합니다)";
+    std::string msgNotSwatchExchange = "Adobe Swatch Exchange 파일이 아닙니다";
+    std::string msgSwatchExchangeVersion = "이 프로그램이 읽을 수 없는 Adobe Swatch Exchange 버전입니다";
     // After the key's name and ": ".
     std::string msgHotKeyInUse = "다른 프로그램이 이 단축키를 쓰고 있어 등록하지 못했습니다!";
     std::string msgHotKeyUnsupported = "이 데스크톱에서는 이 단축키를 전역으로 등록할 수 없습니다!";

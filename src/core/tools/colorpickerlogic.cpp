@@ -149,6 +149,8 @@ const std::string& TColorPickerLogic::SpaceLine(int line) const
 void TColorPickerLogic::AddDerivedRow(int row)
 {
     if (row < 0 || row >= kDerivedRows) return;
+    // One step, as a row of shades is: one Undo takes the whole row back.
+    THistory::TStep step(*FForm.History(), {TStepKind::AddColors, static_cast<int>(FDerived[row].size())});
     for (TColor c : FDerived[row]) FForm.AddColorItem("", c, false);
     FForm.ScrollToLastItem();
 }
