@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QTimer>
 
@@ -16,7 +15,6 @@
 #include "app/programlinks.h"
 #include "settings/settingsstorage.h"
 #include "mainwindow/mainwindow.h"
-#include "paletteimage.h"
 #include "platform/qtplatform.h"
 #include "tools/pickrun.h"
 
@@ -106,8 +104,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const std::vector<varnel::TFileToOpen> plan = varnel::PlanFileOpening(
-        files, [](const std::string& path) { return varnel::IsReadableImageName(QFile::decodeName(QByteArray::fromStdString(path))); });
+    const std::vector<varnel::TFileToOpen> plan = varnel::PlanFileOpening(files);
 
     SubstituteHangulFont();
 

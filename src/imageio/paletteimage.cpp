@@ -1,6 +1,5 @@
 #include "paletteimage.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
 
@@ -75,12 +74,6 @@ QString ReadableImagePatterns()
     for (const QByteArray& suffix : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
     return patterns.join(QLatin1Char(' '));
-}
-
-bool IsReadableImageName(const QString& path)
-{
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    return !suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix);
 }
 
 }  // namespace varnel

@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 51> kMessageKeys{{
+constexpr std::array<TMessageKey, 52> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -44,6 +44,7 @@ constexpr std::array<TMessageKey, 51> kMessageKeys{{
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
     {"msgUnknownFile", &TMessages::msgUnknownFile},
     {"msgNoColorsFound", &TMessages::msgNoColorsFound},
+    {"msgClipboardImage", &TMessages::msgClipboardImage},
     {"msgUndo", &TMessages::msgUndo},
     {"msgRedo", &TMessages::msgRedo},
     {"msgUndoStep", &TMessages::msgUndoStep},
