@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QTimer>
 
@@ -19,7 +18,6 @@
 #include "settings/settingsstorage.h"
 #include "common/appearance.h"
 #include "mainwindow/mainwindow.h"
-#include "paletteimage.h"
 #include "platform/portalsettings.h"
 #include "platform/qtplatform.h"
 #include "tools/pickrun.h"
@@ -40,8 +38,9 @@ constexpr char kUsage[] =
     "      --benchmark-startup  quit once the window with the last palette file has been\n"
     "                           painted, printing the wall-clock time then (first-paint-ns)\n"
     "      --pick               pick colours from the screen with the dropper, without the\n"
-    "                           main window; prints each as #RRGGBB on a line of its own and\n"
-    "                           exits 0, or 1 when closed with nothing picked\n"
+    "                           main window; prints each on a line of its own as the clipboard\n"
+    "                           option of Options copies it (#RRGGBB when it copies nothing)\n"
+    "                           and exits 0, or 1 when closed with nothing picked\n"
     "      --append FILE        with --pick: also append the colours to the palette file\n"
     "                           FILE (made when missing), on its active page\n"
     "      --page NAME          with --append: on the page NAME instead (made when missing)\n"
@@ -153,8 +152,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const std::vector<varnel::TFileToOpen> plan = varnel::PlanFileOpening(
-        files, [](const std::string& path) { return varnel::IsReadableImageName(QFile::decodeName(QByteArray::fromStdString(path))); });
+    const std::vector<varnel::TFileToOpen> plan = varnel::PlanFileOpening(files);
 
     SubstituteHangulFont();
 

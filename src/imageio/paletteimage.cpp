@@ -92,10 +92,4 @@ QString ReadableImagePatterns()
     return patterns.join(QLatin1Char(' '));
 }
 
-bool IsReadableImageName(const QString& path)
-{
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    return !suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix);
-}
-
 }  // namespace varnel

@@ -29,7 +29,5 @@ TImageView ImageViewOf(const QImage& image);
 
 // The file name filters of every format Qt can read here ("*.png *.jpg ...").
 QString ReadableImagePatterns();
-// Whether a file looks like a picture Qt can read, by its name.
-bool IsReadableImageName(const QString& path);
 
 }  // namespace varnel

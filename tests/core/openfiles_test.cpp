@@ -1,6 +1,8 @@
 // Files handed to the program from outside its dialogs: the command line and drops.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/exchangeformats.h"
 #include "app/infooption.h"
 #include "app/openfiles.h"
@@ -53,6 +55,12 @@ std::vector<std::string> Captions(TPaletteDocument& document)
 
 std::string_view NameOf(const TExchangeFormat* format) { return format ? format->Name : "none"; }
 
+// The first bytes of pictures as their formats define them.
+const std::string kPng("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+const std::string kJpeg("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11);
+// "BM", size, reserved zero, pixel offset 54, a BITMAPINFOHEADER (40 bytes).
+const std::string kBmp("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0", 22);
+
 TEST(FileOpeningPlan, TheFirstPaletteFileLeadsAndEveryOtherFileKeepsItsPlace)
 {
     TTempDir dir;
@@ -64,9 +72,9 @@ TEST(FileOpeningPlan, TheFirstPaletteFileLeadsAndEveryOtherFileKeepsItsPlace)
         dir.File("second.xml"), dir.File("notes.txt"), dir.File("nameless"), dir.File("exported"),
         dir.File("page.html"),
     };
-    const auto isPicture = [](const std::string& path) { return path.ends_with(".png"); };
+    WriteFileBytes(dir.File("pic.png"), kPng);
 
-    const std::vector<TFileToOpen> plan = PlanFileOpening(paths, isPicture);
+    const std::vector<TFileToOpen> plan = PlanFileOpening(paths);
 
     using R = TFileRole;
     struct TExpected {
@@ -92,6 +100,72 @@ TEST(FileOpeningPlan, TheFirstPaletteFileLeadsAndEveryOtherFileKeepsItsPlace)
         EXPECT_EQ(NameOf(plan[i].Format), expected[i].Format);
         EXPECT_EQ(plan[i].Path, expected[i].Path);
     }
+}
+
+// What a file is, by its first bytes and its name. A mark in the bytes wins over the name,
+// except for a name of a format whose files carry no mark: any bytes may begin those.
+TEST(FileClassification, AMarkWinsOverTheNameExceptForFormatsWithoutOne)
+{
+    TTempDir dir;
+    using R = TFileRole;
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        TFileRole Role;
+        std::string_view Format;
+    };
+    std::string actOfJpegColours = kJpeg;  // a colour table whose first colours spell a JPEG
+    actOfJpegColours.resize(768, '\x20');
+    const TCase cases[] = {
+        // Each picture format by its signature, under its own name.
+        {"photo.png", kPng, R::Picture, "none"},
+        {"PHOTO.JPEG", kJpeg, R::Picture, "none"},
+        {"anim.gif", "GIF89a\x01\0\x01\0", R::Picture, "none"},
+        {"old.gif", "GIF87a\x01\0\x01\0", R::Picture, "none"},
+        {"shot.bmp", kBmp, R::Picture, "none"},
+        {"pic.webp", std::string("RIFF\x24\0\0\0WEBPVP8 ", 16), R::Picture, "none"},
+        {"scan.tif", std::string("II*\0\x08\0\0\0", 8), R::Picture, "none"},
+        {"scan.tiff", std::string("MM\0*\0\0\0\x08", 8), R::Picture, "none"},
+        {"icon.ico", std::string("\0\0\1\0\1\0\x10\x10", 8), R::Picture, "none"},
+        {"grey.pgm", "P5\n2 2\n255\n", R::Picture, "none"},
+        {"pixmap.xpm", "/* XPM */\nstatic char", R::Picture, "none"},
+        // A picture with the wrong name, or none, is the picture its bytes say.
+        {"photo.gpl", kPng, R::Picture, "none"},
+        {"photo.xml", kJpeg, R::Picture, "none"},
+        {"photo", kPng, R::Picture, "none"},
+        {"photo.txt", "GIF89a\x01\0\x01\0", R::Picture, "none"},
+        // A palette named as a picture is the palette.
+        {"colours.png", Gpl("G"), R::Import, "GPL"},
+        {"palette.jpg", PaletteXml({"P"}), R::Document, "xml"},
+        {"swatches.bmp", std::string("ASEF\0\1\0\0\0\0\0\0", 12), R::Import, "ASE"},
+        // A format without a mark keeps its name, whatever its bytes begin with.
+        {"table.act", actOfJpegColours, R::Import, "ACT"},
+        {"swatches.aco", kPng, R::Import, "ACO"},
+        // No mark: the name decides; the dialog or the reader says what is wrong.
+        {"targa.tga", std::string("\0\0\2\0\0\0", 6), R::Picture, "none"},
+        {"broken.png", "not a picture", R::Picture, "none"},
+        {"fake.gpl", "not a palette", R::Import, "GPL"},
+        // Short signatures alone do not make a picture of raw bytes.
+        {"raw.bin", "BM\x10\0\0\0\x01\x02\x03\x04\0\0\0\0\x28\0\0\0", R::Unknown, "none"},
+        {"raw2.bin", std::string("\xFF\xD8\xFF\x00\x10", 5), R::Unknown, "none"},
+        {"raw3.bin", std::string("\0\0\1\0\0\0", 6), R::Unknown, "none"},  // an icon of no images
+        {"raw4.bin", "P7 no", R::Unknown, "none"},
+        {"notes.txt", "hello", R::Unknown, "none"},
+        {"empty.png", "", R::Picture, "none"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFileBytes(dir.File(c.Name), c.Bytes);
+        const TFileToOpen file = ClassifyFile(dir.File(c.Name));
+        EXPECT_EQ(file.Role, c.Role);
+        EXPECT_EQ(NameOf(file.Format), c.Format);
+    }
+    // A picture that cannot be opened at all is told in the system's words, not in the dialog.
+    EXPECT_EQ(ClassifyFile(dir.File("missing.png")).Role, R::Unknown);
+    std::filesystem::create_directory(dir.File("folder.png"));
+    EXPECT_EQ(ClassifyFile(dir.File("folder.png")).Role, R::Unknown);
+    // A palette format's reader reports its own missing file, as the menu command does.
+    EXPECT_EQ(ClassifyFile(dir.File("missing.gpl")).Role, R::Import);
 }
 
 TEST(FileOpeningPlan, ContentTellsTheFormatsThatCarryAMark)
@@ -141,7 +215,7 @@ protected:
         Storage = storage.get();
         Form = std::make_unique<TMainForm>(Platform, View);
         Form->FormCreate(std::move(storage));
-        Form->SetStartupFiles(PlanFileOpening(paths, [](const std::string& path) { return path.ends_with(".png"); }));
+        Form->SetStartupFiles(PlanFileOpening(paths));
         Form->FormShow();
         Form->FormActivate();
         Form->Messages() = EnglishMessages();
@@ -215,9 +289,39 @@ TEST_F(StartupFiles, FilesThatCannotBeReadAreReportedAndTheRestStillOpen)
 TEST_F(StartupFiles, APictureOpensTheDialogThatMakesAPaletteFromIt)
 {
     View.ImageDialogAnswer = false;
+    WriteFileBytes(Dir.File("photo.png"), kPng);
     StartWith({Dir.File("photo.png")});
     ASSERT_EQ(View.ImageDialogShown.size(), 1u);
     EXPECT_EQ(View.ImageDialogShown[0].FileName, Dir.File("photo.png"));
+    EXPECT_FALSE(View.ImageDialogShown[0].FromClipboard);
+}
+
+TEST_F(StartupFiles, EachPictureGetsItsDialogInTurnAndPalettesOpenAsAlways)
+{
+    WriteFileBytes(Dir.File("one.png"), kPng);
+    WriteFileBytes(Dir.File("two.jpg"), kJpeg);
+    WriteFileBytes(Dir.File("swatches.gpl"), Gpl("Sky"));
+    // The first dialog is taken with two colours, the second cancelled.
+    View.ImageDialogEdit = [this](TImagePaletteDialogState& state) {
+        View.ImageDialogAnswer = View.ImageDialogShown.size() == 1;
+        state.Palette.Colors = {{RGB(200, 10, 20), 0.75}, {RGB(30, 40, 250), 0.25}};
+        state.PageName = "one.png";
+    };
+
+    StartWith({Dir.File("one.png"), Dir.File("swatches.gpl"), Dir.File("two.jpg"), Dir.File("missing.png")});
+
+    ASSERT_EQ(View.ImageDialogShown.size(), 2u);
+    EXPECT_EQ(View.ImageDialogShown[0].FileName, Dir.File("one.png"));
+    EXPECT_EQ(View.ImageDialogShown[1].FileName, Dir.File("two.jpg"));
+    const std::vector<std::string> captions = Captions(Form->Document());
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(captions.end() - 2, captions.end()),
+              (std::vector<std::string>{"one.png", "swatches.gpl"}));
+    EXPECT_EQ(Form->Document().Page(Form->Document().PageCount() - 2).Count(), 2);
+    // The picture that is not there is told as any missing file is, once.
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_NE(Platform.Errors[0].find("missing.png"), std::string::npos) << Platform.Errors[0];
+    EXPECT_NE(Platform.Errors[0].find("No such file"), std::string::npos) << Platform.Errors[0];
 }
 
 TEST_F(StartupFiles, WithoutFilesTheLastFileOpensAsAlways)
@@ -240,7 +344,7 @@ TEST_F(DroppedFiles, APaletteFileAsksTheSaveQuestionFirst)
     AddColors({clRed});
     const std::string first = Active().Caption();
     ASSERT_TRUE(Form->Document().Changed());
-    const auto plan = PlanFileOpening({Dir.File("given.xml"), Dir.File("swatches.gpl")}, nullptr);
+    const auto plan = PlanFileOpening({Dir.File("given.xml"), Dir.File("swatches.gpl")});
 
     // Cancel keeps the document; the swatches still join it.
     Platform.BoxAnswers.push_back(TMsgResult::Cancel);

@@ -2,6 +2,7 @@
 // copied colour's text.
 #include <gtest/gtest.h>
 
+#include "app/imagepalettepage.h"
 #include "language/messages.h"
 #include "support/appfixture.h"
 
@@ -86,6 +87,67 @@ TEST_F(PasteColors, AClipboardWithoutColoursSaysSoAndChangesNothing)
         EXPECT_TRUE(Active().Item(0).Selected);
         EXPECT_FALSE(Form->Document().Changed());
     }
+}
+
+// A picture on the clipboard with no colours beside it opens the picture dialog on it; any
+// colour beside the picture is pasted instead, as before.
+TEST_F(PasteColors, APictureWithoutColoursOpensThePictureDialogOnIt)
+{
+    struct TCase {
+        const char* Name;
+        TColorTransfer Holds;
+        bool Dialog;
+        int Added;
+    };
+    const TCase cases[] = {
+        {"a picture alone", {std::nullopt, "", true}, true, 0},
+        {"a picture with text of no colour", {std::nullopt, "screenshot.png", true}, true, 0},
+        {"a picture with colour text", {std::nullopt, "#12a4e7", true}, false, 1},
+        {"a picture with colour data", {kRed, "", true}, false, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        View.ImageDialogShown.clear();
+        Platform.Boxes.clear();
+        const int pages = Form->Document().PageCount();
+        const int before = Active().Count();
+        Platform.ClipboardHolds = c.Holds;
+        Form->Execute(TCommandId::acEditPasteColors);
+        ASSERT_EQ(View.ImageDialogShown.size(), c.Dialog ? 1u : 0u);
+        if (c.Dialog) {
+            EXPECT_TRUE(View.ImageDialogShown[0].FromClipboard);
+            EXPECT_EQ(View.ImageDialogShown[0].PictureName, "클립보드 이미지");
+            EXPECT_TRUE(View.ImageDialogShown[0].FileName.empty());
+        }
+        EXPECT_TRUE(Platform.Boxes.empty());  // never "no colours found"
+        EXPECT_EQ(Form->Document().PageCount(), pages);  // the dialog was cancelled
+        EXPECT_EQ(Active().Count(), before + c.Added);
+    }
+}
+
+TEST_F(PasteColors, APastedPictureTakenInTheDialogBecomesAPageNamedInTheLanguage)
+{
+    Form->Messages() = EnglishMessages();
+    Platform.ClipboardHolds = {std::nullopt, "", true};
+    View.ImageDialogAnswer = true;
+    View.ImageDialogEdit = [](TImagePaletteDialogState& state) {
+        state.Palette.Colors = {{kSky, 0.6}, {kRed, 0.4}};
+        state.PageName = state.PictureName;  // what the dialog gives back for a pasted picture
+    };
+    const int pages = Form->Document().PageCount();
+
+    Form->Execute(TCommandId::acEditPasteColors);
+
+    ASSERT_EQ(Form->Document().PageCount(), pages + 1);
+    EXPECT_EQ(Active().Caption(), "Clipboard image");
+    ASSERT_EQ(Active().Count(), 2);
+    EXPECT_EQ(Active().Item(0).Color, kSky);
+    // A later File > Import > From Image asks for a file again, not the clipboard.
+    View.ImageDialogAnswer = false;
+    Form->Execute(TCommandId::acImportImage);
+    ASSERT_EQ(View.ImageDialogShown.size(), 2u);
+    EXPECT_FALSE(View.ImageDialogShown[1].FromClipboard);
+    EXPECT_TRUE(View.ImageDialogShown[1].FileName.empty());
 }
 
 TEST_F(PasteColors, ThePasteOfCopiedItemsStillFollowsItsOwnRecordOnly)

@@ -56,6 +56,41 @@ TEST(PickArguments, OnlyTheDocumentedFormsAreTaken)
     }
 }
 
+// A picked colour is printed as the clipboard option copies it; the forms are the old
+// clipboard forms and the templates' own texts, and an option that copies nothing prints the
+// hex form scripts read by default.
+TEST(PickedColorLine, FollowsTheClipboardOptionWithHexWhereItCopiesNothing)
+{
+    struct TCase {
+        int Option;
+        std::string Template;
+        std::string Line;
+    };
+    const TCase cases[] = {
+        {0, "", "#C80A14"},                        // copy nothing, the default
+        {1, "", "#C80A14"},                        // HTML
+        {2, "", "C80A14"},                         // Photoshop
+        {3, "", "(200,10,20)"},                    // Windows
+        {4, "CSS rgb()", "rgb(200 10 20)"},        // a built-in template by name
+        {4, "Name", "Brick"},                      // the item's own name
+        {4, "Mine", "QColor(200, 10, 20) Brick"},  // the user's template
+        {4, "Gone", "#C80A14"},                    // a template that no longer exists
+        {4, "Broken", "#C80A14"},                  // one that does not parse
+        {9, "", "#C80A14"},                        // a value of a later version
+    };
+    TColorItem item;
+    item.Name = "Brick";
+    item.Color = RGB(200, 10, 20);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Option) + " " + c.Template);
+        TSettingsValues settings;
+        settings.OptionClipboard = c.Option;
+        settings.OptionClipboardTemplate = c.Template;
+        settings.CopyTemplates = {{"Mine", "QColor({r}, {g}, {b}) {name}"}, {"Broken", "{nosuchfield}"}};
+        EXPECT_EQ(PickedColorLine(settings, item), c.Line);
+    }
+}
+
 class PaletteFileAppend : public ::testing::Test {
 protected:
     TTempDir Dir;

@@ -48,6 +48,22 @@ got=$("$E2E_BIN/varnel-palette-cli" list "$palette" | cut -f1,3,4 | tr '\t' ' ')
 want=$'0 00FF00 Kept\n1 C80A14 #C80A14\n1 1E28FA #1E28FA'
 [[ "$got" == "$want" ]] || { echo "appended:"; echo "$got"; exit 1; }
 
+# With the clipboard option naming a template of the user's, each colour is printed through it.
+conf="$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
+printf '[VarnelPalette]\nOptionClipboard=4\nOptionClipboardTemplate=Qt brace\n[CopyTemplates]\nCount=1\nName1=Qt brace\nText1=QColor({r}, {g}, {b}) {{{HEX}}}\n' > "$conf"
+xdotool mousemove 140 140
+"$E2E_BIN/varnel-palette" --pick > "$E2E_WORK/pick.out" 2> "$E2E_WORK/pick.err" &
+pick=$!
+wait_for_dropper
+sleep 0.3
+xdotool key space
+xdotool key Escape
+rc=0
+wait "$pick" || rc=$?
+[[ $rc -eq 0 && "$(cat "$E2E_WORK/pick.out")" == 'QColor(200, 10, 20) {C80A14}' ]] ||
+  { echo "templated --pick: exit $rc, printed:"; cat "$E2E_WORK/pick.out"; exit 1; }
+rm "$conf"
+
 # Closed with nothing picked: nothing printed, exit 1, the file as it was.
 before=$(md5sum < "$palette")
 "$E2E_BIN/varnel-palette" --pick --append "$palette" > "$E2E_WORK/pick.out" 2> "$E2E_WORK/pick.err" &

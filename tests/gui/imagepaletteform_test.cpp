@@ -215,6 +215,37 @@ private slots:
         QCOMPARE(form.PickedColors()[0], qRgb(250, 200, 100) & 0xFFFFFF);
     }
 
+    // A pasted picture is worked on as a read file is, under the name it was given; choosing a
+    // file afterwards names the page after the file again.
+    void aPictureInMemoryIsNamedAsGivenAndTakenLikeAFile()
+    {
+        TImagePaletteForm form(nullptr);
+        form.UsePicture(Stripes(10, {{75, qRgb(0x12, 0xA4, 0xE7)}, {25, qRgb(0xFA, 0x0A, 0x14)}}),
+                        QStringLiteral("Clipboard image"));
+        WaitForResult(form);
+        QVERIFY(form.findChild<QLabel*>("lblFile")->text().startsWith("Clipboard image  100 × 10"));
+        QVERIFY(form.findChild<QPushButton*>("btnOK")->isEnabled());
+        TImagePaletteDialogState state = form.State();
+        QVERIFY(state.FromClipboard);
+        QVERIFY(state.FileName.empty());
+        QCOMPARE(state.PageName, std::string("Clipboard image"));
+        QCOMPARE(state.Palette.Colors.size(), std::size_t(2));
+        QCOMPARE(state.Palette.Colors[0].Color, RGB(0x12, 0xA4, 0xE7));
+        QCOMPARE(state.Palette.Colors[0].Share, 0.75);
+
+        form.ReadPicture(WritePng("after.png", Stripes(4, {{4, qRgb(1, 2, 3)}})));
+        WaitForResult(form);
+        state = form.State();
+        QVERIFY(!state.FromClipboard);
+        QCOMPARE(state.PageName, std::string("after.png"));
+
+        // What the clipboard held was no picture after all (it changed meanwhile).
+        form.UsePicture(QImage(), QStringLiteral("Clipboard image"));
+        QVERIFY(!form.findChild<QLabel*>("lblStatus")->text().isEmpty());
+        QVERIFY(!form.findChild<QPushButton*>("btnOK")->isEnabled());
+        QCOMPARE(form.findChild<QListWidget*>("lvSwatches")->count(), 0);
+    }
+
     void aFileThatIsNoPictureIsNamedAndCannotBeTaken()
     {
         const QString path = Write("broken.png", "\x89PNG\r\n\x1a\nnothing more");

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/formatmarks.h"
 #include "app/importexport.h"
 #include "formats/aco.h"
 #include "formats/act.h"
@@ -43,6 +44,9 @@ struct TExchangeFormat {
     std::string_view LimitQuestion;  // asked before an export leaves colours out
     TFormatImport Import;            // null: the format is not read
     TFormatWrite Write;              // null: the format is not written
+    // Whether a file's first bytes are the format's mark; null: its files carry none, so only
+    // the name tells them (app/formatmarks.h).
+    bool (*HasMark)(std::string_view head);
     std::optional<TFormatCommand> ImportCommand;
     std::optional<TFormatCommand> ExportCommand;
     int MenuGroup;     // the menus set a separator between formats of different groups
@@ -66,25 +70,25 @@ constexpr std::string_view kActLimitQuestion =
 // The palette file first, then the menus' order.
 constexpr std::array kExchangeFormats = {
     TExchangeFormat{"xml", ".xml", "Varnel Palette XML File (.xml)", "palette file", H::EveryPalette,
-                    kNoColorLimit, {}, &ImportPaletteFile, &WritePaletteFileBytes, std::nullopt, std::nullopt, 0,
+                    kNoColorLimit, {}, &ImportPaletteFile, &WritePaletteFileBytes, &HasPaletteFileMark, std::nullopt, std::nullopt, 0,
                     false},
     TExchangeFormat{"ACO", ".aco", "Photoshop Swatch (.ACO)", "swatch file", H::OnePalette, kAcoMaxColors,
-                    kAcoLimitQuestion, &ImportACOPage, &WriteACOBytes, TFormatCommand{C::acImportACO, "acImportACO"},
+                    kAcoLimitQuestion, &ImportACOPage, &WriteACOBytes, nullptr, TFormatCommand{C::acImportACO, "acImportACO"},
                     TFormatCommand{C::acExportACO, "acExportACO"}, 1, false},
     TExchangeFormat{"ACT", ".act", "Photoshop Color Table (.ACT)", "colour table", H::OnePalette, kActColors,
-                    kActLimitQuestion, &ImportACTPage, &WriteACTBytes, TFormatCommand{C::acImportACT, "acImportACT"},
+                    kActLimitQuestion, &ImportACTPage, &WriteACTBytes, nullptr, TFormatCommand{C::acImportACT, "acImportACT"},
                     TFormatCommand{C::acExportACT, "acExportACT"}, 1, false},
     TExchangeFormat{"HTML", ".html", "HTML Color Table (.HTML)", "colour table page", H::OnePalette, kNoColorLimit,
-                    {}, nullptr, &WriteHTMLBytes, std::nullopt, TFormatCommand{C::acExportHTML, "acExportHTML"}, 2,
+                    {}, nullptr, &WriteHTMLBytes, nullptr, std::nullopt, TFormatCommand{C::acExportHTML, "acExportHTML"}, 2,
                     true},
     TExchangeFormat{"GPL", ".gpl", "GIMP Palette (.GPL)", "GIMP palette", H::OnePalette, kNoColorLimit, {},
-                    &ImportGPLFile, &WriteGPLBytes, TFormatCommand{C::acImportGPL, "acImportGPL"},
+                    &ImportGPLFile, &WriteGPLBytes, &HasGimpPaletteMark, TFormatCommand{C::acImportGPL, "acImportGPL"},
                     TFormatCommand{C::acExportGPL, "acExportGPL"}, 3, false},
     TExchangeFormat{"ASE", ".ase", "Adobe Swatch Exchange (.ASE)", "swatch exchange file", H::EveryPalette,
-                    kNoColorLimit, {}, &ImportASEFile, &WriteASEBytes, TFormatCommand{C::acImportASE, "acImportASE"},
+                    kNoColorLimit, {}, &ImportASEFile, &WriteASEBytes, &HasSwatchExchangeMark, TFormatCommand{C::acImportASE, "acImportASE"},
                     TFormatCommand{C::acExportASE, "acExportASE"}, 3, false},
     TExchangeFormat{"CSS", ".css", "CSS Custom Properties (.CSS)", "stylesheet", H::OnePalette, kNoColorLimit, {},
-                    nullptr, &WriteCSSBytes, std::nullopt, TFormatCommand{C::acExportCSS, "acExportCSS"}, 3, false},
+                    nullptr, &WriteCSSBytes, nullptr, std::nullopt, TFormatCommand{C::acExportCSS, "acExportCSS"}, 3, false},
 };
 
 }  // namespace formatrows

@@ -256,6 +256,9 @@ public:
     // The picture dialog over `fileName` (empty: it asks for a picture first); OK adds the
     // palette as a new page. Also for a picture given at start.
     void ImportImage(const std::string& fileName);
+    // The picture dialog over the picture the clipboard holds (Paste Colours without colours).
+    void ImportClipboardImage();
+    void RunImageImport();
     // Runs an import as one step of the history: the pages it makes and the colours it adds.
     void ImportStep(const std::function<void()>& import);
     void BuildSampleMenu();

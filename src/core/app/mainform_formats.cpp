@@ -81,10 +81,27 @@ void TMainForm::acImportImageExecute() { ImportImage(std::string()); }
 void TMainForm::ImportImage(const std::string& fileName)
 {
     FImageDialog.FileName = fileName;
+    FImageDialog.FromClipboard = false;
+    FImageDialog.PictureName.clear();
+    RunImageImport();
+}
+
+void TMainForm::ImportClipboardImage()
+{
+    FImageDialog.FileName.clear();
+    FImageDialog.FromClipboard = true;
+    FImageDialog.PictureName = FMessages.msgClipboardImage;
+    RunImageImport();
+}
+
+void TMainForm::RunImageImport()
+{
     FImageDialog.Palette = {};
     FImageDialog.PageName.clear();
     if (!FView.RunImagePaletteDialog(FImageDialog)) return;
-    const std::string& name = FImageDialog.PageName.empty() ? FileNameOf(FImageDialog.FileName) : FImageDialog.PageName;
+    const std::string& name = !FImageDialog.PageName.empty() ? FImageDialog.PageName
+                              : FImageDialog.FromClipboard    ? FImageDialog.PictureName
+                                                              : FileNameOf(FImageDialog.FileName);
     ImportStep([&] { AddImagePalettePage(*this, name, FImageDialog.Palette); });
     ShowColorCount(static_cast<int>(FImageDialog.Palette.Colors.size()));
     FView.FocusActiveList();

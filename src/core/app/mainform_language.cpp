@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 58> kMessageKeys{{
+constexpr std::array<TMessageKey, 59> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -47,6 +47,7 @@ constexpr std::array<TMessageKey, 58> kMessageKeys{{
     {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
     {"msgUnknownFile", &TMessages::msgUnknownFile},
     {"msgNoColorsFound", &TMessages::msgNoColorsFound},
+    {"msgClipboardImage", &TMessages::msgClipboardImage},
     {"msgUndo", &TMessages::msgUndo},
     {"msgRedo", &TMessages::msgRedo},
     {"msgUndoStep", &TMessages::msgUndoStep},

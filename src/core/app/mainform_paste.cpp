@@ -11,7 +11,14 @@ void TMainForm::acEditPasteColorsExecute()
 {
     TPalettePage* page = ActivePage();
     if (!page) return;
-    const std::vector<TFoundColor> colors = ColorsOfTransfer(FPlatform.ClipboardColors());
+    const TColorTransfer held = FPlatform.ClipboardColors();
+    const std::vector<TFoundColor> colors = ColorsOfTransfer(held);
+    // A picture with no colours beside it (a screenshot, an image copied in a browser) is
+    // what a palette can be made from; colours given as text win, as they say more.
+    if (colors.empty() && held.HasPicture) {
+        ImportClipboardImage();
+        return;
+    }
     if (colors.empty()) {
         FPlatform.MessageBox(FMessages.msgNoColorsFound, TMsgIcon::Information, TMsgButtons::OK);
         return;

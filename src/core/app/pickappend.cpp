@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/copyas.h"
+
 namespace varnel {
 
 std::optional<TPickRequest> ParsePickArguments(const std::vector<std::string>& args, std::string& error)
@@ -37,6 +39,12 @@ std::optional<TPickRequest> ParsePickArguments(const std::vector<std::string>& a
     else if (page && !append) error = "--page goes with --append";
     if (!error.empty()) return std::nullopt;
     return request;
+}
+
+std::string PickedColorLine(const TSettingsValues& settings, const TColorItem& item)
+{
+    if (std::optional<std::string> text = ClipboardText(settings, item)) return std::move(*text);
+    return ColorToHtmlRGB(item.Color);
 }
 
 TPaletteFileAppend::TPaletteFileAppend(const TSettingsValues& settings)

@@ -19,6 +19,11 @@ struct TPickRequest {
 // in `error`, when they are not that form.
 std::optional<TPickRequest> ParsePickArguments(const std::vector<std::string>& args, std::string& error);
 
+// The line printed for a picked colour: the text the clipboard option would copy for it, so
+// a script gets what a user copying the same colour gets; "#RRGGBB" where the option copies
+// nothing (its default) or names a template that is gone or does not parse.
+std::string PickedColorLine(const TSettingsValues& settings, const TColorItem& item);
+
 // Appends colours picked from the command line to a palette file, read and written by the
 // program's own reader and writer, the file replaced only when written whole.
 class TPaletteFileAppend {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +46,10 @@ std::optional<TFileStamp> FileStampOf(const std::string& path);
 // a file above kMaxReadBytes. `stamp`, when given, receives the state of the file read.
 std::optional<std::string> ReadWholeFile(const std::string& path, TFileError& error, TFileStamp* stamp = nullptr);
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+
+// Reads at most `count` first bytes of a regular file (fewer when it is shorter), whatever
+// its size: enough to tell what a file is without reading a photograph whole.
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count, std::string& error);
 
 // Writes a file whole or not at all, and keeps what the user set up around it:
 // - a symbolic link is followed, and the file it names is written (created where it dangles);

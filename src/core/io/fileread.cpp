@@ -91,6 +91,46 @@ std::optional<std::string> ReadWholeFile(const std::string& path, TFileError& er
     return bytes;
 }
 
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count, std::string& error)
+{
+    // As OpenRegularFile, less the size limit: only the start is read.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = SystemError(path, errno).Message;
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = NotRegularError(path, st.st_mode).Message;
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        error = SystemError(path, errno).Message;
+        return std::nullopt;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = NotRegularError(path, st.st_mode).Message;
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd, bytes.data() + got, count - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = SystemError(path, errno).Message;
+            ::close(fd);
+            return std::nullopt;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error)
 {
     TFileError fault;

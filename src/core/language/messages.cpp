@@ -30,6 +30,7 @@ TMessages EnglishMessages()
     m.msgHotKeyUnsupported = "This desktop cannot register this hot key system-wide!";
     m.msgUnknownFile = "This is not a palette file that this program can read!";
     m.msgNoColorsFound = "No colors were found on the clipboard!";
+    m.msgClipboardImage = "Clipboard image";
     m.msgUndo = "&Undo";
     m.msgRedo = "&Redo";
     m.msgUndoStep = "&Undo %s";

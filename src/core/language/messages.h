@@ -38,6 +38,8 @@ struct TMessages {
     // After the file's path and a line break.
     std::string msgUnknownFile = "이 프로그램이 읽을 수 있는 팔레트 파일이 아닙니다!";
     std::string msgNoColorsFound = "클립보드에서 색상을 찾지 못했습니다!";
+    // What a picture pasted from the clipboard is called: the dialog and the new page.
+    std::string msgClipboardImage = "클립보드 이미지";
     // The captions of Undo and Redo: alone, and with "%s" for what the step did.
     std::string msgUndo = "실행 취소";
     std::string msgRedo = "다시 실행";

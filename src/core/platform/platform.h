@@ -55,6 +55,7 @@ struct TScreenImage {
 struct TColorTransfer {
     std::optional<TColor> Color;
     std::string Text;
+    bool HasPicture = false;  // a picture is held beside (or instead of) them
 };
 
 // Everything the program asks of a window system, and nothing more. The Qt program

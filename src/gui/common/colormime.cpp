@@ -55,6 +55,8 @@ TColorTransfer ReadColorTransfer(const QMimeData& data)
     if (!transfer.Color && data.hasFormat(QString::fromLatin1(kColorMime)))
         transfer.Color = ColorOfRawRgba(data.data(QString::fromLatin1(kColorMime)));
     if (data.hasText()) transfer.Text = data.text().toStdString();
+    // Only asked, not decoded: the picture is read when the dialog opens on it.
+    transfer.HasPicture = data.hasImage();
     return transfer;
 }
 

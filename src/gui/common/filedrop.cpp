@@ -7,7 +7,6 @@
 
 #include "app/mainform.h"
 #include "app/openfiles.h"
-#include "paletteimage.h"
 
 namespace varnel::gui {
 
@@ -23,9 +22,7 @@ std::vector<std::string> DroppedFiles(const QMimeData& data)
 void OpenDroppedFiles(TMainForm& form, QObject* context, std::vector<std::string> files)
 {
     QTimer::singleShot(0, context, [&form, files = std::move(files)] {
-        form.OpenFiles(PlanFileOpening(files, [](const std::string& path) {
-            return IsReadableImageName(QFile::decodeName(QByteArray::fromStdString(path)));
-        }));
+        form.OpenFiles(PlanFileOpening(files));
     });
 }
 

@@ -1,10 +1,12 @@
 #include "imagepalette/imagepaletteform.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -179,6 +181,8 @@ TImagePaletteDialogState TImagePaletteForm::State() const
 {
     TImagePaletteDialogState state;
     state.FileName = FFileName.toStdString();
+    state.FromClipboard = FFileName.isEmpty() && !FPicture.Image.isNull();
+    state.PictureName = FPictureName.toStdString();
     state.Request = Request();
     state.Palette = FPalette;
     for (QRgb rgb : FPicked) {
@@ -187,7 +191,7 @@ TImagePaletteDialogState TImagePaletteForm::State() const
                                        [c](const TPaletteShare& s) { return s.Color == c; });
         if (!known) state.Palette.Colors.push_back({c, 0});
     }
-    state.PageName = QFileInfo(FFileName).fileName().toStdString();
+    state.PageName = FPictureName.toStdString();
     return state;
 }
 
@@ -209,22 +213,53 @@ bool TImagePaletteForm::ChoosePicture()
     return true;
 }
 
-void TImagePaletteForm::ReadPicture(const QString& path)
+void TImagePaletteForm::ForgetPalette()
 {
-    FFileName = path;
-    FFileLabel->setText(QFileInfo(path).fileName());
     FStatus->clear();
     FPicked.clear();
     FPalette = {};
     FMarks.clear();
     ShowSwatches();
     FOK->setEnabled(false);
-    FReading = true;
     FRestart = false;
+}
+
+void TImagePaletteForm::ReadPicture(const QString& path)
+{
+    FFileName = path;
+    FPictureName = QFileInfo(path).fileName();
+    FFileLabel->setText(FPictureName);
+    ForgetPalette();
+    FReading = true;
     FJob.Start(path, {}, {}, Request());
     FStop->setEnabled(false);  // a file being decoded cannot be stopped halfway
     FProgress->setRange(0, 0);  // busy: decoding has no measure
     FProgressTimer.start();
+}
+
+void TImagePaletteForm::UsePicture(const QImage& image, const QString& name)
+{
+    FJob.Cancel();
+    FFileName.clear();
+    FPictureName = name;
+    ForgetPalette();
+    FReading = false;
+    FPicture = PaletteImageFrom(image);
+    FPreview = FPicture.Image.isNull() ? QImage() : PreviewOf(FPicture.Image);
+    FView->SetPicture(FPicture.Image, FPreview);
+    if (FPicture.Image.isNull()) {
+        FFileLabel->setText(name);
+        FStatus->setText(FPicture.Error);
+        return;
+    }
+    ShowPictureLabel();
+    StartPalette();
+}
+
+void TImagePaletteForm::ShowPictureLabel()
+{
+    FFileLabel->setText(
+        QStringLiteral("%1  %2 × %3").arg(FPictureName).arg(FPicture.FileSize.width()).arg(FPicture.FileSize.height()));
 }
 
 void TImagePaletteForm::RequestChanged()
@@ -284,10 +319,7 @@ void TImagePaletteForm::ShowResult(const TImagePaletteResult& result)
             emit ResultShown();
             return;
         }
-        FFileLabel->setText(QStringLiteral("%1  %2 × %3")
-                                .arg(QFileInfo(FFileName).fileName())
-                                .arg(FPicture.FileSize.width())
-                                .arg(FPicture.FileSize.height()));
+        ShowPictureLabel();
     }
     FPalette = result.Palette;
     FMarks = result.Marks;
@@ -335,7 +367,10 @@ bool RunImagePaletteForm(QWidget* owner, TImagePaletteDialogState& state, const 
 {
     TImagePaletteForm form(owner, translate);
     form.SetState(state);
-    if (state.FileName.empty() && !form.ChoosePicture()) return false;
+    if (state.FromClipboard)
+        form.UsePicture(QGuiApplication::clipboard()->image(), QString::fromStdString(state.PictureName));
+    else if (state.FileName.empty() && !form.ChoosePicture())
+        return false;
     if (form.exec() != QDialog::Accepted) return false;
     state = form.State();
     return true;

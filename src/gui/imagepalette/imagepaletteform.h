@@ -37,6 +37,8 @@ public:
     // Asks for a picture with the file dialog and reads it; false when none was chosen.
     bool ChoosePicture();
     void ReadPicture(const QString& path);
+    // Works on a picture already in memory (pasted), called `name`, as on a file read.
+    void UsePicture(const QImage& image, const QString& name);
 
     // For tests and the window: the work running, and the swatches shown.
     bool Working() const { return FJob.Running(); }
@@ -52,6 +54,8 @@ private:
     TPaletteRequest Request() const;
     void RequestChanged();
     void StartPalette();
+    void ForgetPalette();
+    void ShowPictureLabel();
     void ShowResult(const TImagePaletteResult& result);
     void ShowSwatches();
     void ShowProgress();
@@ -77,7 +81,8 @@ private:
     TImagePaletteJob FJob;
     QTimer FRequestTimer;
     QTimer FProgressTimer;
-    QString FFileName;
+    QString FFileName;     // empty for a picture that is no file
+    QString FPictureName;  // what the picture is called: its file's name, or "Clipboard image"
     TPaletteImage FPicture;
     QImage FPreview;
     TImagePalette FPalette;

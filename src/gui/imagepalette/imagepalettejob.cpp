@@ -23,6 +23,12 @@ void TImagePaletteJob::Join()
     if (FThread.joinable()) FThread.join();
 }
 
+QImage PreviewOf(const QImage& picture)
+{
+    if (picture.width() <= kPreviewSide && picture.height() <= kPreviewSide) return picture;
+    return picture.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 void TImagePaletteJob::Cancel()
 {
     if (FStop) FStop->store(true);
@@ -45,11 +51,7 @@ void TImagePaletteJob::Start(const QString& path, const TPaletteImage& picture, 
         result.Generation = generation;
         if (!path.isEmpty()) {
             result.Picture = ReadPaletteImage(path);
-            if (!result.Picture.Image.isNull())
-                result.Preview = result.Picture.Image.width() > kPreviewSide || result.Picture.Image.height() > kPreviewSide
-                                     ? result.Picture.Image.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio,
-                                                                   Qt::SmoothTransformation)
-                                     : result.Picture.Image;
+            if (!result.Picture.Image.isNull()) result.Preview = PreviewOf(result.Picture.Image);
         }
         const QImage& image = path.isEmpty() ? picture.Image : result.Picture.Image;
         const QImage& shown = path.isEmpty() ? preview : result.Preview;

@@ -55,5 +55,7 @@ private:
 
 // The largest side of the preview the dialog shows and marks.
 constexpr int kPreviewSide = 720;
+// The picture at most kPreviewSide on its longer side.
+QImage PreviewOf(const QImage& picture);
 
 }  // namespace varnel::gui

@@ -53,8 +53,10 @@ int RunPick(TQtPlatform& platform, const TPickRequest& request)
     form.acToolDropperExecute();
     std::vector<TColor> colors;
     const TPalettePage& page = *form.ActivePage();
-    for (int i = 0; i < page.Count(); ++i) colors.push_back(page.Item(i).Color);
-    for (const TColor c : colors) std::printf("%s\n", ColorToHtmlRGB(c).c_str());
+    for (int i = 0; i < page.Count(); ++i) {
+        colors.push_back(page.Item(i).Color);
+        std::printf("%s\n", PickedColorLine(form.Settings(), page.Item(i)).c_str());
+    }
     std::fflush(stdout);
     if (colors.empty()) return kExitNothing;
     if (append) {
