@@ -91,6 +91,19 @@ TEST(PickedColorLine, FollowsTheClipboardOptionWithHexWhereItCopiesNothing)
     }
 }
 
+TEST(PickedColorsText, OneLineAColourInTheOrderPicked)
+{
+    TSettingsValues settings;
+    settings.OptionClipboard = 2;  // Photoshop's RRGGBB
+    std::vector<TColorItem> items(3);
+    items[0].Color = RGB(200, 10, 20);
+    items[1].Color = clWhite;
+    items[2].Color = clBlack;
+    EXPECT_EQ(PickedColorsText(settings, items), "C80A14\nFFFFFF\n000000");
+    EXPECT_EQ(PickedColorsText(settings, std::span(items).first(1)), "C80A14");
+    EXPECT_EQ(PickedColorsText(settings, {}), "");
+}
+
 class PaletteFileAppend : public ::testing::Test {
 protected:
     TTempDir Dir;

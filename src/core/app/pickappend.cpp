@@ -47,6 +47,16 @@ std::string PickedColorLine(const TSettingsValues& settings, const TColorItem& i
     return ColorToHtmlRGB(item.Color);
 }
 
+std::string PickedColorsText(const TSettingsValues& settings, std::span<const TColorItem> items)
+{
+    std::string text;
+    for (const TColorItem& item : items) {
+        if (!text.empty()) text += '\n';
+        text += PickedColorLine(settings, item);
+    }
+    return text;
+}
+
 TPaletteFileAppend::TPaletteFileAppend(const TSettingsValues& settings)
     : FForm(FPlatform, FView), FProgramSettings(settings)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ std::optional<TPickRequest> ParsePickArguments(const std::vector<std::string>& a
 // a script gets what a user copying the same colour gets; "#RRGGBB" where the option copies
 // nothing (its default) or names a template that is gone or does not parse.
 std::string PickedColorLine(const TSettingsValues& settings, const TColorItem& item);
+// Every picked colour's line, in the order picked, one a line without a final line break:
+// what a pick prints and leaves on the clipboard, so a pick started from the desktop's menu,
+// where nobody reads the output, still gives the colours to the next paste.
+std::string PickedColorsText(const TSettingsValues& settings, std::span<const TColorItem> items);
 
 // Appends colours picked from the command line to a palette file, read and written by the
 // program's own reader and writer, the file replaced only when written whole.

@@ -53,12 +53,13 @@ int RunPick(TQtPlatform& platform, const TPickRequest& request)
     form.acToolDropperExecute();
     std::vector<TColor> colors;
     const TPalettePage& page = *form.ActivePage();
-    for (int i = 0; i < page.Count(); ++i) {
-        colors.push_back(page.Item(i).Color);
-        std::printf("%s\n", PickedColorLine(form.Settings(), page.Item(i)).c_str());
-    }
-    std::fflush(stdout);
+    for (int i = 0; i < page.Count(); ++i) colors.push_back(page.Item(i).Color);
     if (colors.empty()) return kExitNothing;
+    const std::string text = PickedColorsText(form.Settings(), page.Items());
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+    // Qt hands the clipboard to the desktop's clipboard manager when the program ends.
+    platform.SetClipboardText(text);
     if (append) {
         if (const auto problem = append->Append(colors)) return Fail(request.AppendFile, *problem);
     }
