@@ -33,15 +33,8 @@ constexpr std::array<unsigned char, 256> kClass = [] {
     return table;
 }();
 
-bool Is(char c, unsigned char kind) { return (kClass[static_cast<unsigned char>(c)] & kind) != 0; }
+inline bool Is(char c, unsigned char kind) { return (kClass[static_cast<unsigned char>(c)] & kind) != 0; }
 
-// Whether the bytes hold more than blanks.
-bool HoldsText(const char* begin, const char* end)
-{
-    for (const char* p = begin; p < end; ++p)
-        if (!Is(*p, kSpace)) return true;
-    return false;
-}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -131,17 +124,32 @@ bool TXmlPullParser::FailFalse(const char* message, const char* at)
     return false;
 }
 
-const char* TXmlPullParser::SkipSpace(const char* p) const
+inline const char* TXmlPullParser::SkipBlanks(const char* p) const
+{
+    while (p < FLimit && Is(*p, kSpace)) ++p;
+    return p;
+}
+
+inline const char* TXmlPullParser::SkipSpace(const char* p) const
 {
     while (Is(Ch(p), kSpace)) ++p;
     return p;
 }
 
-const char* TXmlPullParser::ScanName(const char* p) const
+inline const char* TXmlPullParser::ScanName(const char* p) const
 {
     while (p < FLimit && Is(*p, kNameChar)) ++p;
     if (p >= FLimit && !FFinal) FRanOut = true;
     return p;
+}
+
+// Values of palette files are short: a plain loop finds their end sooner than a call.
+inline const char* TXmlPullParser::FindQuote(const char* p, char quote) const
+{
+    const char* const shortEnd = FLimit - p > 32 ? p + 32 : FLimit;
+    for (; p < shortEnd; ++p)
+        if (*p == quote) return p;
+    return static_cast<const char*>(std::memchr(p, quote, static_cast<std::size_t>(FLimit - p)));
 }
 
 template <typename TMatch>
@@ -163,16 +171,21 @@ TXmlPullParser::TEvent TXmlPullParser::Next()
         return TEvent::End;
     }
     while (true) {
-        const char* lt = static_cast<const char*>(std::memchr(FPos, '<', static_cast<std::size_t>(FLimit - FPos)));
+        // Between the tags of a palette file stand only line breaks and indentation: skipped
+        // here, they cost neither a search nor a second look for text.
+        const char* const blanks = SkipBlanks(FPos);
+        const char* lt = blanks;
+        if (lt == FLimit || *lt != '<') lt = static_cast<const char*>(std::memchr(lt, '<', static_cast<std::size_t>(FLimit - lt)));
+        // Whatever stands after the blanks, up to the '<', is text.
         if (!lt) {
             // Text is of no interest: all of the window can go but its unread last byte.
-            FText = FText || HoldsText(FPos, FLimit);
+            FText = FText || blanks != FLimit;
             FPos = FLimit;
             if (Refill(FLimit)) continue;
             if (FSourceFailed) return Fail(kSourceFailed, FLimit);
             return EndOfText();
         }
-        FText = FText || HoldsText(FPos, lt);
+        FText = FText || lt != blanks;
         // Text in an element up to a '<' and the last byte: the tree reader took that for
         // text running to the end, with the element still open.
         if (FDepth > 0 && FText && AtTerminator(lt + 1)) return Fail(kTagMismatch, lt + 1);
@@ -275,7 +288,7 @@ TXmlPullParser::TEvent TXmlPullParser::ReadAttributes()
             const char* value = ++p;
             // The closing quote must stand before the last byte: a quote that ends the text
             // leaves the value unclosed.
-            const char* close = static_cast<const char*>(std::memchr(value, quote, static_cast<std::size_t>(FLimit - value)));
+            const char* close = FindQuote(value, quote);
             if (!close) {
                 if (!FFinal) FRanOut = true;
                 return Fail(kBadAttribute, value);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "text/asciirun.h"
 #include "text/unicode.h"
 #include "text/xmltext.h"
 
@@ -57,7 +58,7 @@ std::size_t DecodeReference(std::string_view text, std::size_t at, std::string& 
 
 bool NeedsDecoding(std::string_view raw)
 {
-    for (const char ch : raw) {
+    for (const char ch : raw.substr(PrintableAsciiRun(raw, '&'))) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '&' || c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r')) return true;
     }
