@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace varnel {
 
 namespace {
@@ -124,8 +128,20 @@ bool TXmlPullParser::FailFalse(const char* message, const char* at)
     return false;
 }
 
+// The scans below look at sixteen bytes at once where that many stand before the window's
+// last byte: the runs they cross (indentation, names, values) are a few bytes to a few dozen
+// long, and a loop over single bytes lost most of its time guessing wrong where each ends.
 inline const char* TXmlPullParser::SkipBlanks(const char* p) const
 {
+#ifdef __SSE2__
+    for (; FLimit - p >= 16; p += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                                           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+        if (other) return p + __builtin_ctz(other);
+    }
+#endif
     while (p < FLimit && Is(*p, kSpace)) ++p;
     return p;
 }
@@ -138,18 +154,37 @@ inline const char* TXmlPullParser::SkipSpace(const char* p) const
 
 inline const char* TXmlPullParser::ScanName(const char* p) const
 {
+#ifdef __SSE2__
+    for (; FLimit - p >= 16; p += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Letters either case, bytes from 0x80 (negative as signed), '-' to ':' but '/', '_'.
+        const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i digitish = _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('/')),
+                                                  _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8(':' + 1))));
+        const __m128i name = _mm_or_si128(_mm_or_si128(letter, digitish),
+                                          _mm_or_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(x, _mm_set1_epi8('_'))));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFu;
+        if (other) return p + __builtin_ctz(other);
+    }
+#endif
     while (p < FLimit && Is(*p, kNameChar)) ++p;
     if (p >= FLimit && !FFinal) FRanOut = true;
     return p;
 }
 
-// Values of palette files are short: a plain loop finds their end sooner than a call.
 inline const char* TXmlPullParser::FindQuote(const char* p, char quote) const
 {
-    const char* const shortEnd = FLimit - p > 32 ? p + 32 : FLimit;
-    for (; p < shortEnd; ++p)
+#ifdef __SSE2__
+    const __m128i q = _mm_set1_epi8(quote);
+    for (; FLimit - p >= 16; p += 16) {
+        const unsigned hit = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), q)));
+        if (hit) return p + __builtin_ctz(hit);
+    }
+#endif
+    for (; p < FLimit; ++p)
         if (*p == quote) return p;
-    return static_cast<const char*>(std::memchr(p, quote, static_cast<std::size_t>(FLimit - p)));
+    return nullptr;
 }
 
 template <typename TMatch>
