@@ -87,7 +87,7 @@ public:
     void AddColor(std::string_view name, TColor color) override
     {
         // " " is the placeholder that makes MakeNewItem give the default name.
-        FItems.push_back(FForm.MakeNewItem(name.empty() ? std::string(" ") : std::string(name), color));
+        FForm.EmplaceNewItem(FItems, name.empty() ? std::string_view(" ") : name, color);
     }
 
     void ColorProgress(int done, int count) override

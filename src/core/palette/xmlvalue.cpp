@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "text/asciirun.h"
 #include "text/unicode.h"
 #include "text/xmltext.h"
 
@@ -67,7 +66,7 @@ bool NeedsDecoding(std::string_view raw)
 
 }  // namespace
 
-std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch)
+std::string_view DecodeXmlValueOfAnyBytes(std::string_view raw, std::string& scratch)
 {
     if (!NeedsDecoding(raw)) return raw;
     scratch.clear();
