@@ -151,6 +151,31 @@ TEST(PaletteXmlReference, LenientReadingMatchesTheTreeReader)
     }
 }
 
+// Names, blanks and values are scanned many bytes at once: whatever byte stands at whatever
+// place of a long attribute name, element name, value or run of blanks, the reading must
+// come out as the tree reader's, faults and their places too.
+TEST(PaletteXmlReference, EveryByteAnywhereInALongRunReadsAsTheTreeReader)
+{
+    const auto with = [](std::string text, std::size_t at, char byte) {
+        text[at] = byte;
+        return text;
+    };
+    for (int b = 1; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        for (std::size_t at = 0; at < 20; ++at) {
+            SCOPED_TRACE(testing::Message() << "byte " << b << " at " << at);
+            const std::string longName(20, 'n');
+            const std::string blanks(20, ' ');
+            const std::string value(20, 'v');
+            ExpectSameRead("<R><Palete Name=\"p\"><Color " + with(longName, at, byte) + "=\"x\" Color=\"1\"/></Palete></R>",
+                           true);
+            ExpectSameRead("<R><Palete Name=\"p\"><Col" + with(longName, at, byte) + " Color=\"1\"/></Palete></R>", true);
+            ExpectSameRead("<R><Palete Name=\"" + with(value, at, byte) + "\" Color=\"FF\"/></R>", true);
+            ExpectSameRead("<R>\r\n" + with(blanks, at, byte) + "<Palete/>" + with(blanks, at, byte) + "</R>", true);
+        }
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> KeptFuzzInputs()
 {
     std::vector<std::pair<std::string, std::string>> inputs;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/appfixture.h"
+#include "text/asciirun.h"
 #include "text/xmltext.h"
 
 namespace varnel::test {
@@ -57,3 +58,36 @@ TEST_F(XmlTextEntries, ImportsRenamesAndAddedColoursKeepOnlyWhatTheFileCanHold)
 
 }  // namespace
 }  // namespace varnel::test
+
+namespace varnel {
+namespace {
+
+// The run is found eight bytes at a time: a stopping byte must be seen in every place of a
+// word and of the tail, and the printable bytes at the edges of the range must not stop it.
+TEST(PrintableAsciiRun, StopsAtTheFirstByteOutsideTheRangeWhereverItStands)
+{
+    struct TCase {
+        char Byte;
+        char Stop;
+        bool Stops;
+    };
+    const TCase cases[] = {
+        {'\x1F', '\0', true}, {'\0', '\0', true},  {'\t', '\0', true},   {'\x80', '\0', true}, {'\xFF', '\0', true},
+        {'&', '&', true},     {'&', '\0', false},  {' ', '\0', false},   {'\x7F', '\0', false}, {'%', '&', false},
+        {'\'', '&', false},   {'\x7F', '&', false},
+    };
+    for (const TCase& c : cases) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'a');
+                text[at] = c.Byte;
+                SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(c.Byte)) << " at " << at
+                                                << " of " << length);
+                EXPECT_EQ(PrintableAsciiRun(text, c.Stop), c.Stops ? at : length);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varnel

@@ -237,17 +237,30 @@ void TMainForm::PageControl1Change(int index)
 
 // --- colour items -----------------------------------------------------------------------
 
+void TMainForm::SettleNewItem(TColorItem& item, TColor color) const
+{
+    item.Color = color;
+    item.Frame = SwatchFrame(color, FSettings.OptionBorderColor);
+    if (item.Name == " ") {
+        if (std::optional<std::string> def = DefaultColorName(color, FSettings.OptionDefaultCaption))
+            item.Name = std::move(*def);
+    }
+    MakeXmlText(item.Name);
+}
+
 TColorItem TMainForm::MakeNewItem(std::string name, TColor color) const
 {
     TColorItem item;
-    item.Color = color;
-    item.Frame = SwatchFrame(color, FSettings.OptionBorderColor);
-    if (name == " ") {
-        if (std::optional<std::string> def = DefaultColorName(color, FSettings.OptionDefaultCaption))
-            name = std::move(*def);
-    }
     item.Name = std::move(name);
-    MakeXmlText(item.Name);
+    SettleNewItem(item, color);
+    return item;
+}
+
+TColorItem& TMainForm::EmplaceNewItem(std::vector<TColorItem>& items, std::string_view name, TColor color) const
+{
+    TColorItem& item = items.emplace_back();
+    item.Name.assign(name);
+    SettleNewItem(item, color);
     return item;
 }
 

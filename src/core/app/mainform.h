@@ -112,6 +112,8 @@ public:
     void AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected = false);
     // A finished item for bulk appends (file reading, imports): name and frame settled.
     TColorItem MakeNewItem(std::string name, TColor color) const override;
+    // The same made in place at the end of `items`: reading a million colours moves no name.
+    TColorItem& EmplaceNewItem(std::vector<TColorItem>& items, std::string_view name, TColor color) const;
     // A new colour for an item, as one step: the swatch frame follows, and so does the name
     // where a default naming is chosen.
     void SetItemColor(TPalettePage& page, int index, TColor color);
@@ -310,6 +312,8 @@ public:
     bool Reading() const { return FReading; }
 
 private:
+    // Colour, frame and name (the default one for the placeholder " ") of a new item.
+    void SettleNewItem(TColorItem& item, TColor color) const;
     // The rest of what the history asks: the window's focus and scrolling.
     void FocusActiveList() override;
     void ScrollToItem(int itemIndex) override;

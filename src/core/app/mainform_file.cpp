@@ -87,7 +87,7 @@ public:
     void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
         // " " is the placeholder that makes MakeNewItem give the default name.
-        TColorItem& item = FItems.emplace_back(FForm.MakeNewItem(name.empty() ? std::string(" ") : std::string(name), color));
+        TColorItem& item = FForm.EmplaceNewItem(FItems, name.empty() ? std::string_view(" ") : name, color);
         if (source) item.Source = TColorSourceRef(*source);
     }
 

@@ -78,7 +78,11 @@ public:
     TColorSourceRef(TColorSourceRef&& other) noexcept : FHandle(other.FHandle) { other.FHandle = 0; }
     TColorSourceRef& operator=(const TColorSourceRef& other) noexcept;
     TColorSourceRef& operator=(TColorSourceRef&& other) noexcept;
-    ~TColorSourceRef() { Reset(); }
+    ~TColorSourceRef()
+    {
+        // Most items have no form: a million of them are freed without a call each.
+        if (FHandle) Reset();
+    }
 
     explicit operator bool() const { return FHandle != 0; }
     // The source form, or null when there is none.

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace varnel {
 
 namespace {
@@ -33,15 +37,8 @@ constexpr std::array<unsigned char, 256> kClass = [] {
     return table;
 }();
 
-bool Is(char c, unsigned char kind) { return (kClass[static_cast<unsigned char>(c)] & kind) != 0; }
+inline bool Is(char c, unsigned char kind) { return (kClass[static_cast<unsigned char>(c)] & kind) != 0; }
 
-// Whether the bytes hold more than blanks.
-bool HoldsText(const char* begin, const char* end)
-{
-    for (const char* p = begin; p < end; ++p)
-        if (!Is(*p, kSpace)) return true;
-    return false;
-}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -131,17 +128,63 @@ bool TXmlPullParser::FailFalse(const char* message, const char* at)
     return false;
 }
 
-const char* TXmlPullParser::SkipSpace(const char* p) const
+// The scans below look at sixteen bytes at once where that many stand before the window's
+// last byte: the runs they cross (indentation, names, values) are a few bytes to a few dozen
+// long, and a loop over single bytes lost most of its time guessing wrong where each ends.
+inline const char* TXmlPullParser::SkipBlanks(const char* p) const
+{
+#ifdef __SSE2__
+    for (; FLimit - p >= 16; p += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                                           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
+        if (other) return p + __builtin_ctz(other);
+    }
+#endif
+    while (p < FLimit && Is(*p, kSpace)) ++p;
+    return p;
+}
+
+inline const char* TXmlPullParser::SkipSpace(const char* p) const
 {
     while (Is(Ch(p), kSpace)) ++p;
     return p;
 }
 
-const char* TXmlPullParser::ScanName(const char* p) const
+inline const char* TXmlPullParser::ScanName(const char* p) const
 {
+#ifdef __SSE2__
+    for (; FLimit - p >= 16; p += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Letters either case, bytes from 0x80 (negative as signed), '-' to ':' but '/', '_'.
+        const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i digitish = _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('/')),
+                                                  _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8(':' + 1))));
+        const __m128i name = _mm_or_si128(_mm_or_si128(letter, digitish),
+                                          _mm_or_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(x, _mm_set1_epi8('_'))));
+        const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFu;
+        if (other) return p + __builtin_ctz(other);
+    }
+#endif
     while (p < FLimit && Is(*p, kNameChar)) ++p;
     if (p >= FLimit && !FFinal) FRanOut = true;
     return p;
+}
+
+inline const char* TXmlPullParser::FindQuote(const char* p, char quote) const
+{
+#ifdef __SSE2__
+    const __m128i q = _mm_set1_epi8(quote);
+    for (; FLimit - p >= 16; p += 16) {
+        const unsigned hit = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), q)));
+        if (hit) return p + __builtin_ctz(hit);
+    }
+#endif
+    for (; p < FLimit; ++p)
+        if (*p == quote) return p;
+    return nullptr;
 }
 
 template <typename TMatch>
@@ -163,16 +206,21 @@ TXmlPullParser::TEvent TXmlPullParser::Next()
         return TEvent::End;
     }
     while (true) {
-        const char* lt = static_cast<const char*>(std::memchr(FPos, '<', static_cast<std::size_t>(FLimit - FPos)));
+        // Between the tags of a palette file stand only line breaks and indentation: skipped
+        // here, they cost neither a search nor a second look for text.
+        const char* const blanks = SkipBlanks(FPos);
+        const char* lt = blanks;
+        if (lt == FLimit || *lt != '<') lt = static_cast<const char*>(std::memchr(lt, '<', static_cast<std::size_t>(FLimit - lt)));
+        // Whatever stands after the blanks, up to the '<', is text.
         if (!lt) {
             // Text is of no interest: all of the window can go but its unread last byte.
-            FText = FText || HoldsText(FPos, FLimit);
+            FText = FText || blanks != FLimit;
             FPos = FLimit;
             if (Refill(FLimit)) continue;
             if (FSourceFailed) return Fail(kSourceFailed, FLimit);
             return EndOfText();
         }
-        FText = FText || HoldsText(FPos, lt);
+        FText = FText || lt != blanks;
         // Text in an element up to a '<' and the last byte: the tree reader took that for
         // text running to the end, with the element still open.
         if (FDepth > 0 && FText && AtTerminator(lt + 1)) return Fail(kTagMismatch, lt + 1);
@@ -275,7 +323,7 @@ TXmlPullParser::TEvent TXmlPullParser::ReadAttributes()
             const char* value = ++p;
             // The closing quote must stand before the last byte: a quote that ends the text
             // leaves the value unclosed.
-            const char* close = static_cast<const char*>(std::memchr(value, quote, static_cast<std::size_t>(FLimit - value)));
+            const char* close = FindQuote(value, quote);
             if (!close) {
                 if (!FFinal) FRanOut = true;
                 return Fail(kBadAttribute, value);

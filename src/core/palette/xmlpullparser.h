@@ -95,8 +95,13 @@ private:
     bool AtTerminator(const char* p) const { return FFinal && p == FLimit; }
     // The byte at `p` is `c`, or the end of the text is there and the last byte was `c`.
     bool EndsWith(const char* p, char c) const { return Ch(p) == c || (AtTerminator(p) && FLast == c); }
-    const char* SkipSpace(const char* p) const;
-    const char* ScanName(const char* p) const;
+    // Inlined: together they are most of the bytes of a palette file.
+    [[gnu::always_inline]] const char* SkipSpace(const char* p) const;
+    [[gnu::always_inline]] const char* ScanName(const char* p) const;
+    // SkipSpace up to the unread last byte, without reading it.
+    [[gnu::always_inline]] const char* SkipBlanks(const char* p) const;
+    // The closing quote of a value before the last byte, or null.
+    [[gnu::always_inline]] const char* FindQuote(const char* p, char quote) const;
     // Moves to the first place where `match` holds, or to the end of the text (false).
     template <typename TMatch>
     bool ScanFor(TMatch match);

@@ -57,7 +57,7 @@ std::size_t DecodeReference(std::string_view text, std::size_t at, std::string& 
 
 bool NeedsDecoding(std::string_view raw)
 {
-    for (const char ch : raw) {
+    for (const char ch : raw.substr(PrintableAsciiRun(raw, '&'))) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '&' || c >= 0x80 || (c < 0x20 && c != '\t' && c != '\n' && c != '\r')) return true;
     }
@@ -66,7 +66,7 @@ bool NeedsDecoding(std::string_view raw)
 
 }  // namespace
 
-std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch)
+std::string_view DecodeXmlValueOfAnyBytes(std::string_view raw, std::string& scratch)
 {
     if (!NeedsDecoding(raw)) return raw;
     scratch.clear();

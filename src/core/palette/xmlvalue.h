@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/asciirun.h"
+
 namespace varnel {
 
 // An attribute value of the palette file as the program reads it. The five entities and
@@ -16,6 +18,13 @@ namespace varnel {
 // not well-formed UTF-8 make the whole value empty.
 //
 // Returns the value: `raw` itself when nothing needed decoding, else a view of `scratch`.
-std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch);
+// Most values are plain ASCII without a reference: those are told apart inline, without a
+// call, since a palette file has two values for each of its million colours.
+std::string_view DecodeXmlValueOfAnyBytes(std::string_view raw, std::string& scratch);
+inline std::string_view DecodeXmlValue(std::string_view raw, std::string& scratch)
+{
+    if (PrintableAsciiRun(raw, '&') == raw.size()) return raw;
+    return DecodeXmlValueOfAnyBytes(raw, scratch);
+}
 
 }  // namespace varnel

@@ -1,5 +1,6 @@
 #include "text/xmltext.h"
 
+#include "text/asciirun.h"
 #include "text/unicode.h"
 
 namespace varnel {
@@ -21,7 +22,7 @@ char32_t NextXmlChar(std::string_view text, std::size_t& pos, bool& kept)
 
 bool IsXmlText(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = PrintableAsciiRun(text); pos < text.size();) {
         if (IsPlainXmlByte(static_cast<unsigned char>(text[pos]))) {
             ++pos;
             continue;
