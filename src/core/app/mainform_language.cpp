@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 51> kMessageKeys{{
+constexpr std::array<TMessageKey, 53> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -75,6 +75,8 @@ constexpr std::array<TMessageKey, 51> kMessageKeys{{
     {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
     {"msgTemplateBrace", &TMessages::msgTemplateBrace},
     {"msgDropperHelp", &TMessages::msgDropperHelp},
+    {"msgGuideMissing", &TMessages::msgGuideMissing},
+    {"msgGuideNotOpened", &TMessages::msgGuideNotOpened},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is
@@ -137,6 +139,11 @@ void TMainForm::LoadMessages()
     FContrast->TextsChanged();
     if (FAccessView) FAccessView->SimulationChanged();
     FView.ReportColumnsChanged();  // a column caption is a text of the language
+}
+
+std::string_view TMainForm::GuideLanguage() const
+{
+    return FSettings.Language == kLanguageKorea ? "ko" : "en";
 }
 
 void TMainForm::acToolLanguageExecute(TCommandId id)

@@ -72,6 +72,9 @@ struct TMessages {
     // The dropper's keys, as its window describes itself to a screen reader.
     std::string msgDropperHelp = "화살표: 12픽셀 이동, Shift+화살표: 1픽셀 이동, 스페이스나 클릭: 색상 추가, "
                                  "+ 와 - 또는 휠: 확대 비율, F: 명암비 글자색, B: 명암비 배경색, Esc: 닫기";
+    // The user guide: "%s" stands for the folder it should be in, or for the guide's file.
+    std::string msgGuideMissing = "사용 설명서를 찾을 수 없습니다! 설명서는 다음 폴더에 설치됩니다:\r\n%s";
+    std::string msgGuideNotOpened = "사용 설명서를 웹 브라우저로 열지 못했습니다! 설명서 파일:\r\n%s";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).
