@@ -25,11 +25,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -wr -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_x() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -wr -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  [[ -s "$work/display" ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(cat "$work/display")"
+}
+x_alive() { kill -0 "$xvfb_pid" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; }
+start_x
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
@@ -97,6 +102,12 @@ picture_file() {
 }
 
 start_program() {  # LANGUAGE [FILE]: Korea or English, and the file to open (the palette by default)
+  # Xvfb has been seen to end while a client closed; the pictures go on on a new server.
+  if ! x_alive; then
+    echo "the X server ended (its log follows); starting another"
+    cat "$work/xvfb.log"
+    start_x
+  fi
   rm -rf "$XDG_CONFIG_HOME/VarnelPalette"
   mkdir -p "$XDG_CONFIG_HOME/VarnelPalette"
   printf '[VarnelPalette]\nLanguage=%s\n' "$1" >"$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
