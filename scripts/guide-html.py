@@ -16,7 +16,8 @@ import sys
 
 INLINE_CODE = re.compile(r"`([^`]+)`")
 STRONG = re.compile(r"\*\*(.+?)\*\*")
-EMPHASIS = re.compile(r"(?<![\w*])\*(?!\s)(.+?)(?<!\s)\*(?![\w*])")
+# As in Markdown, "*" also marks emphasis inside a word: a Korean particle follows it directly.
+EMPHASIS = re.compile(r"(?<!\*)\*(?![\s*])(.+?)(?<![\s*])\*(?!\*)")
 LINK = re.compile(r"\[([^\]]+)\]\(([^)\s]+)\)")
 PICTURE = re.compile(r"^!\[([^\]]*)\]\(([^)\s]+)\)$")
 KBD = re.compile(r"&lt;kbd&gt;(.+?)&lt;/kbd&gt;")

@@ -235,7 +235,8 @@ for lang in ko en; do
   # The filter bar, typed into.
   xdotool windowfocus --sync "$main"; xdotool key ctrl+f; sleep 0.3; xdotool type "r"; shot filter-bar
   xdotool key Escape; sleep 0.3
-  # The Details view.
+  # The Details view, with one colour selected.
+  xdotool mousemove --window "$main" 250 95 click 1; sleep 0.2
   menu 2 Up Up Return; sleep 0.3; shot report-view
   menu 2 Down Down Down Down Down Return; sleep 0.3
 
