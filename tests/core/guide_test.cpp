@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -196,6 +195,18 @@ std::string HtmlText(std::string text)
     return text;
 }
 
+// The rows of every table of a page, each from <tr> to </tr>.
+std::vector<std::string> TableRows(const std::string& html)
+{
+    std::vector<std::string> rows;
+    for (std::size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) {
+        const std::size_t end = html.find("</tr>", at);
+        if (end == std::string::npos) break;
+        rows.push_back(html.substr(at, end - at));
+    }
+    return rows;
+}
+
 TEST(BuiltGuide, BothLanguagesAreThereAsPagesOfTheirLanguage)
 {
     for (const TGuide& guide : kGuides) {
@@ -210,12 +221,8 @@ TEST(BuiltGuide, BothLanguagesAreThereAsPagesOfTheirLanguage)
 
 TEST(BuiltGuide, EveryShortcutOfTheCommandTableIsListedWithItsCommand)
 {
-    const std::regex row(R"(<tr>.*?</tr>)");
     for (const TGuide& guide : kGuides) {
-        const std::string html = ReadGuide(guide);
-        std::vector<std::string> rows;
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), row); it != std::sregex_iterator(); ++it)
-            rows.push_back(it->str());
+        const std::vector<std::string> rows = TableRows(ReadGuide(guide));
         std::optional<TIniFile> language;
         if (guide.LanguageFile) language.emplace(ReadFileBytes((kLanguageFolder / guide.LanguageFile).string()));
         int listed = 0;
