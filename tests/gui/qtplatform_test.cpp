@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +21,7 @@
 #include "common/colormime.h"
 #include "common/qtcolor.h"
 #include "images/commandimages.h"
+#include "platform/programfolders.h"
 #include "platform/qtplatform.h"
 
 using namespace varnel;
@@ -65,6 +67,7 @@ private slots:
     void ColorDialogStartsOnTheColour();
     void BusyCursorNests();
     void ClipboardAndSystemColour();
+    void FileUrlReachesTheDesktopAsTheSamePath();
 };
 
 void TQtPlatformTest::FileFilters_data()
@@ -305,6 +308,29 @@ void TQtPlatformTest::ClipboardAndSystemColour()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(255,128,0)"));
     QCOMPARE(platform.SystemColor(clWindow), FromQColor(QGuiApplication::palette().color(QPalette::Base)));
     QCOMPARE(QString::fromStdString(platform.ProgramFolder()), QCoreApplication::applicationDirPath());
+}
+
+// What the desktop is asked to open, caught before any browser starts.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void Open(const QUrl& url) { Urls << url; }
+};
+
+void TQtPlatformTest::FileUrlReachesTheDesktopAsTheSamePath()
+{
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    TQtPlatform platform;
+    // Characters that a URL or a shell would take for something else stay in the file's name.
+    const std::string path = "/tmp/a b/#1?x=%/\xEA\xB0\x80;$(rm)/guide.ko.html";
+    QVERIFY(platform.OpenDocument(FileUrl(path)));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.Urls.size(), 1);
+    QVERIFY(catcher.Urls[0].isLocalFile());
+    QCOMPARE(catcher.Urls[0].toLocalFile(), QString::fromStdString(path));
 }
 
 QTEST_MAIN(TQtPlatformTest)

@@ -28,13 +28,18 @@ for f in usr/bin/varnel-palette usr/bin/varnel-palette-cli \
          usr/share/icons/hicolor/scalable/apps/io.github.varnel.Palette.svg \
          usr/share/icons/hicolor/48x48/apps/io.github.varnel.Palette.png \
          usr/share/man/man1/varnel-palette.1 usr/share/man/man1/varnel-palette-cli.1 \
-         usr/share/doc/varnel-palette/colornames.LICENSE; do
+         usr/share/doc/varnel-palette/colornames.LICENSE \
+         usr/share/doc/varnel-palette/guide.en.html usr/share/doc/varnel-palette/guide.ko.html \
+         usr/share/doc/varnel-palette/guide.css; do
   [[ -e "$root/$f" ]] || { echo "missing /$f"; exit 1; }
 done
 
 # Installing the package runs the triggers that bring its file types, entry and icons in.
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./triggers | grep -qx 'activate-noawait /usr/share/mime/packages' ||
   { echo "no shared-mime-info trigger"; exit 1; }
+
+# The installed guide, where Help looks from /usr/bin, shows every picture it names.
+"$(dirname "$0")/guide_test.sh" "$root/usr/share/doc/varnel-palette"
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml

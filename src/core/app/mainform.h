@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "access/visionsim.h"
@@ -237,6 +238,8 @@ public:
     void acViewStatusbarExecute();
     void acViewColorPickerExecute();
     void acExitExecute();
+    // Opens the user guide shipped with the program in the desktop's browser; says so when
+    // it is missing or no browser took it.
     void acHelpExecute();
     void acQnAExecute();
     void acDonateExecute();
@@ -303,6 +306,8 @@ public:
     void ApplyLanguage(TTranslatableForm& form);
     void LoadMessages();
     void acToolLanguageExecute(TCommandId id);
+    // The language code of the user guide that goes with the language setting ("ko", "en").
+    std::string_view GuideLanguage() const;
 
     // --- options and about -----------------------------------------------------------
     void acToolOptionExecute();

@@ -8,6 +8,7 @@
 #include "app/sourcetext.h"
 #include "history/history.h"
 #include "platform/platform.h"
+#include "platform/programfolders.h"
 
 namespace varnel {
 
@@ -191,7 +192,24 @@ void TMainForm::acViewStatusbarExecute()
 
 void TMainForm::acViewColorPickerExecute() { FView.ShowColorPicker(); }
 void TMainForm::acExitExecute() { FView.Close(); }
-void TMainForm::acHelpExecute() { FPlatform.OpenDocument(std::string(kHelpUrl)); }
+void TMainForm::acHelpExecute()
+{
+    // The path goes to the browser as a URL of its own, never through a shell, so nothing in
+    // a folder's name can change what is opened.
+    auto withPath = [](std::string text, const std::string& path) {
+        if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
+        return text;
+    };
+    const std::string folder = FPlatform.ProgramFolder();
+    const std::optional<std::string> guide = GuideFile(folder, GuideLanguage());
+    if (!guide) {
+        FPlatform.MessageBox(withPath(FMessages.msgGuideMissing, InstalledGuideFolder(folder)), TMsgIcon::Warning,
+                             TMsgButtons::OK);
+        return;
+    }
+    if (!FPlatform.OpenDocument(FileUrl(*guide)))
+        FPlatform.MessageBox(withPath(FMessages.msgGuideNotOpened, *guide), TMsgIcon::Warning, TMsgButtons::OK);
+}
 void TMainForm::acQnAExecute() { FPlatform.OpenDocument(std::string(kQnAUrl)); }
 void TMainForm::acDonateExecute() { FPlatform.OpenDocument(std::string(kDonateUrl)); }
 

@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 59> kMessageKeys{{
+constexpr std::array<TMessageKey, 61> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -83,6 +83,8 @@ constexpr std::array<TMessageKey, 59> kMessageKeys{{
     {"msgDropperNoScreen", &TMessages::msgDropperNoScreen},
     {"msgSourceColumn", &TMessages::msgSourceColumn},
     {"msgNothingToSave", &TMessages::msgNothingToSave},
+    {"msgGuideMissing", &TMessages::msgGuideMissing},
+    {"msgGuideNotOpened", &TMessages::msgGuideNotOpened},
 }};
 
 // Settles the "Language" setting (case matters: "korea" is neither language and is
@@ -145,6 +147,11 @@ void TMainForm::LoadMessages()
     FContrast->TextsChanged();
     if (FAccessView) FAccessView->SimulationChanged();
     FView.ReportColumnsChanged();  // a column caption is a text of the language
+}
+
+std::string_view TMainForm::GuideLanguage() const
+{
+    return FSettings.Language == kLanguageKorea ? "ko" : "en";
 }
 
 void TMainForm::acToolLanguageExecute(TCommandId id)

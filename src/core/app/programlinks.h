@@ -4,8 +4,8 @@
 
 namespace varnel {
 
-// The maker's web pages opened by the Help menu and the About box.
-constexpr std::string_view kHelpUrl = "https://varnel.example.org/palette/help";
+// The maker's web pages opened by the Help menu and the About box (the guide itself ships
+// with the program).
 constexpr std::string_view kQnAUrl = "https://varnel.example.org/palette/qna";
 constexpr std::string_view kDonateUrl = "https://varnel.example.org/palette/donate";
 constexpr std::string_view kHomeUrl = "https://varnel.example.org/";

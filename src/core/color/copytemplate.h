@@ -2,7 +2,7 @@
 
 // Copy templates: text with fields in braces that a colour fills in, such as
 // "rgb({r} {g} {b})" or "oklch({L%} {C:.3} {H:.1})". The fields and their forms are
-// listed in docs/GUIDE.md; "{{" and "}}" stand for braces.
+// listed in docs/guide/guide.en.md; "{{" and "}}" stand for braces.
 
 #include <cstddef>
 #include <span>

@@ -68,6 +68,8 @@ TMessages EnglishMessages()
     m.msgNothingToSave = "There is no color to save!";
     m.msgDropperHelp = "Arrows: move 12 pixels, Shift+arrows: move 1 pixel, Space or a click: add the color, "
                        "+ and - or the wheel: zoom, F: contrast text color, B: contrast background, Escape: close";
+    m.msgGuideMissing = "The user guide was not found! It is installed in this folder:\r\n%s";
+    m.msgGuideNotOpened = "The user guide could not be opened in a web browser! The guide's file:\r\n%s";
     return m;
 }
 

@@ -87,6 +87,9 @@ struct TMessages {
     std::string msgSourceColumn = "원래 값";
     // An export with no colour to write.
     std::string msgNothingToSave = "저장 할 색상 값이 하나도 없습니다!";
+    // The user guide: "%s" stands for the folder it should be in, or for the guide's file.
+    std::string msgGuideMissing = "사용 설명서를 찾을 수 없습니다! 설명서는 다음 폴더에 설치됩니다:\r\n%s";
+    std::string msgGuideNotOpened = "사용 설명서를 웹 브라우저로 열지 못했습니다! 설명서 파일:\r\n%s";
 };
 
 // The English texts of English.dat, for what runs without a language file (the command line).

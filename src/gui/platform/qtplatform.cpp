@@ -228,7 +228,11 @@ TColorTransfer TQtPlatform::ClipboardColors()
 bool TQtPlatform::OpenDocument(const std::string& urlOrPath)
 {
     const QString target = Q(urlOrPath);
-    const QUrl url = QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);
+    // A file:// URL made by the program is taken as it is written: strict, so its
+    // percent-encoded path is never guessed at.
+    const QUrl url = target.startsWith(QStringLiteral("file://"))
+                         ? QUrl(target, QUrl::StrictMode)
+                         : QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
