@@ -61,10 +61,22 @@ std::vector<int> TFilterIndex::TextRows(std::span<const TColorItem> items, const
     std::vector<int> byName;
     const std::string_view names = FNames;
     const std::string_view needle = filter.FoldedText;
+    // Hits come in name order, so the name of each is looked for from the last one on,
+    // in steps that double: a text that most names hold costs a step or two per name, a
+    // rare one a short binary search, instead of a search of every name start per hit.
+    auto from = FNameStart.begin();
     for (std::size_t pos = names.find(needle); pos != std::string_view::npos; pos = names.find(needle, pos)) {
-        const auto next = std::upper_bound(FNameStart.begin(), FNameStart.end(), static_cast<std::uint32_t>(pos));
+        const auto at = static_cast<std::uint32_t>(pos);
+        std::ptrdiff_t step = 1;
+        auto to = from;
+        while (FNameStart.end() - to > step && to[step] <= at) {
+            to += step;
+            step *= 2;
+        }
+        const auto next = std::upper_bound(to, to + std::min(step, FNameStart.end() - to), at);
         byName.push_back(static_cast<int>(std::distance(FNameStart.begin(), next)) - 1);
         pos = *next;
+        from = next;
     }
     if (filter.HexDigits == 0) return byName;
     std::vector<int> rows;
