@@ -89,6 +89,17 @@ TEST(ColorFilter, IndexFindsTheNamesOfDenseAndSparseHits)
     }
     EXPECT_EQ(index.Rows(items, ParseColorFilter("2999"), kDefaultNearDistance), std::vector<int>{2999});
     EXPECT_EQ(index.Rows(items, ParseColorFilter("c"), kDefaultNearDistance).size(), items.size());
+
+    // A page large enough to be searched in slices at once: the rows still come in page
+    // order, hits on both sides of every slice's edge, and the hex rule merged in.
+    std::vector<TColorItem> large;
+    for (int i = 0; i < 300'000; ++i) large.push_back({"n" + std::to_string(i), static_cast<TColor>(i * 37)});
+    TFilterIndex largeIndex;
+    largeIndex.Prepare(large, 2, 0, true, false);
+    for (const char* text : {"n", "1", "99", "65535", "n65536", "299999", "a", "#0a"}) {
+        const TColorFilter filter = ParseColorFilter(text);
+        EXPECT_EQ(largeIndex.Rows(large, filter, kDefaultNearDistance), FilterRows(large, filter)) << text;
+    }
 }
 
 TEST(ColorFilter, KindsAndTheReasonANearTextIsNoColour)

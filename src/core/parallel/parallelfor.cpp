@@ -1,6 +1,7 @@
 #include "parallel/parallelfor.h"
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -23,17 +24,28 @@ void ParallelFor(std::size_t count, std::size_t minSlice, const std::function<vo
         return;
     }
     const auto bound = [&](std::size_t slice) { return count * slice / slices; };
+    // A slice that throws (out of memory) is reported once every slice has ended.
+    std::vector<std::exception_ptr> failures(slices);
+    const auto run = [&](std::size_t slice, std::size_t last) {
+        try {
+            work(bound(slice), last);
+        } catch (...) {
+            failures[slice] = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     threads.reserve(slices - 1);
     std::size_t slice = 1;
     try {
-        for (; slice < slices; ++slice) threads.emplace_back(work, bound(slice), bound(slice + 1));
+        for (; slice < slices; ++slice) threads.emplace_back(run, slice, bound(slice + 1));
     } catch (const std::system_error&) {
         // No thread to be had: the caller does the slices that found none.
-        work(bound(slice), count);
+        run(slice, count);
     }
-    work(0, bound(1));
+    run(0, bound(1));
     for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace varnel
