@@ -145,10 +145,13 @@ void BM_SortByHueShown(benchmark::State& state)
 BENCHMARK(BM_SortByHueShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One keystroke in the filter field as the user sees it: the core's rows, then the view
-// reset, laid out and painted. Each iteration types the text anew after an empty field.
+// reset, laid out and painted. The field is opened first, as Ctrl+F does (it reads the
+// page's names and colours: BM_OpenFilterField); each iteration types the text anew after
+// an emptied field.
 void FilterShown(benchmark::State& state, const char* text)
 {
     TBigWindow w(static_cast<int>(state.range(0)));
+    w.Window->Form().Execute(TCommandId::acEditFilter);
     for (auto _ : state) {
         state.PauseTiming();
         w.Window->Form().SetFilter("", kDefaultNearDistance);
@@ -167,6 +170,22 @@ void BM_FilterNearShown(benchmark::State& state) { FilterShown(state, "near #336
 BENCHMARK(BM_FilterNearShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_FilterEveryNameShown(benchmark::State& state) { FilterShown(state, "c"); }
 BENCHMARK(BM_FilterEveryNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Ctrl+F over a million colours: the field opens and the filter reads every name and colour
+// once, ahead of the first keystroke. Each iteration sees the page anew (a name changed).
+void BM_OpenFilterField(benchmark::State& state)
+{
+    TBigWindow w(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Window->Form().ClearFilter();
+        w.Window->Form().ActivePage()->SetItemName(0, "Colour 0");
+        w.Settle();
+        state.ResumeTiming();
+        w.Window->Form().Execute(TCommandId::acEditFilter);
+        w.Settle();
+    }
+}
+BENCHMARK(BM_OpenFilterField)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The same paint with a colour-vision simulation on: every visible swatch worked out as seen.
 void BM_PaintViewportSimulated(benchmark::State& state)
 {

@@ -75,6 +75,33 @@ TEST(ColorFilter, Rules)
     }
 }
 
+TEST(ColorFilter, IndexFindsTheNamesOfDenseAndSparseHits)
+{
+    // Thousands of names, so that a hit's name is looked for far from the last one and right
+    // beside it; some names hold the text twice, and the last name holds it at its end.
+    std::vector<TColorItem> items;
+    for (int i = 0; i < 3000; ++i) items.push_back({"Colour " + std::to_string(i) + (i % 7 == 0 ? " 11" : ""), RGB(i, 0, 0)});
+    TFilterIndex index;
+    index.Prepare(items, 1, 0, true, false);
+    for (const char* text : {"c", "colour", "1", "11", "2999", "0 1", "77", "9 11", "zz"}) {
+        const TColorFilter filter = ParseColorFilter(text);
+        EXPECT_EQ(index.Rows(items, filter, kDefaultNearDistance), FilterRows(items, filter)) << text;
+    }
+    EXPECT_EQ(index.Rows(items, ParseColorFilter("2999"), kDefaultNearDistance), std::vector<int>{2999});
+    EXPECT_EQ(index.Rows(items, ParseColorFilter("c"), kDefaultNearDistance).size(), items.size());
+
+    // A page large enough to be searched in slices at once: the rows still come in page
+    // order, hits on both sides of every slice's edge, and the hex rule merged in.
+    std::vector<TColorItem> large;
+    for (int i = 0; i < 300'000; ++i) large.push_back({"n" + std::to_string(i), static_cast<TColor>(i * 37)});
+    TFilterIndex largeIndex;
+    largeIndex.Prepare(large, 2, 0, true, false);
+    for (const char* text : {"n", "1", "99", "65535", "n65536", "299999", "a", "#0a"}) {
+        const TColorFilter filter = ParseColorFilter(text);
+        EXPECT_EQ(largeIndex.Rows(large, filter, kDefaultNearDistance), FilterRows(large, filter)) << text;
+    }
+}
+
 TEST(ColorFilter, KindsAndTheReasonANearTextIsNoColour)
 {
     EXPECT_EQ(ParseColorFilter(" \t").Kind, TFilterKind::All);
@@ -132,6 +159,21 @@ TEST_F(PageFilter, SeesRenamedAndRecolouredItemsAtTheNextKeystroke)
     Form->SetItemColor(Active(), 0, clRed);
     Form->SetFilter("near #ff0000", kDefaultNearDistance);
     EXPECT_EQ(Form->Filter().Rows(), std::vector<int>{0});
+}
+
+TEST_F(PageFilter, AnEmptiedFieldStillSeesChangesMadeMeanwhile)
+{
+    // What the filter read is kept while the text is empty; a change made then must show.
+    AddLetters("ab");
+    Form->SetFilter("a", kDefaultNearDistance);
+    Form->SetFilter("", kDefaultNearDistance);
+    Active().SetItemName(1, "ca");
+    Form->SetFilter("a", kDefaultNearDistance);
+    EXPECT_EQ(Form->Filter().Rows(), (std::vector<int>{0, 1}));
+    Form->ClearFilter();
+    Active().SetItemName(0, "b");
+    Form->SetFilter("a", kDefaultNearDistance);
+    EXPECT_EQ(Form->Filter().Rows(), std::vector<int>{1});
 }
 
 TEST_F(PageFilter, FollowsTheActivePageAndItsNewColours)

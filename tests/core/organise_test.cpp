@@ -1,4 +1,7 @@
 // Sorting a page, turning it round and moving its colours by drag, through the commands.
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editfixture.h"
@@ -150,6 +153,32 @@ TEST(PageOrder, ApplyOrderRefusesWhatIsNoOrderOfTheItems)
     EXPECT_EQ(page.Item(0).Name + page.Item(1).Name + page.Item(2).Name, "abc");
     EXPECT_TRUE(page.ApplyOrder(TItemOrder{2, 0, 1}));
     EXPECT_EQ(page.Item(0).Name + page.Item(1).Name + page.Item(2).Name, "cab");
+}
+
+TEST(PageOrder, ALargePageMovesEveryItemWithItsSelectionAndFocus)
+{
+    // Large enough that the items are gathered in slices at once.
+    constexpr int kCount = 300'000;
+    TPalettePage page(1, "p", clWhite);
+    std::vector<TColorItem> items;
+    for (int i = 0; i < kCount; ++i) items.push_back({"colour number " + std::to_string(i), static_cast<TColor>(i)});
+    page.AppendMany(std::move(items));
+    page.SetSelected(7, true);
+    page.SetSelected(kCount - 1, true);
+    page.SetFocusedIndex(kCount - 1);
+    TItemOrder order(kCount);
+    for (int i = 0; i < kCount; ++i) order[static_cast<std::size_t>(i)] = static_cast<int>((static_cast<std::int64_t>(i) * 7919) % kCount);
+    ASSERT_TRUE(page.ApplyOrder(order));
+    for (int i = 0; i < kCount; ++i) {
+        const int from = order[static_cast<std::size_t>(i)];
+        ASSERT_EQ(page.Item(i).Name, "colour number " + std::to_string(from)) << i;
+        ASSERT_EQ(page.Item(i).Color, static_cast<TColor>(from)) << i;
+    }
+    const TItemOrder back = InverseOrder(order);
+    std::vector<int> selected{back[7], back[kCount - 1]};
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(page.SelectedIndexes(), selected);
+    EXPECT_EQ(page.FocusedIndex(), back[kCount - 1]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // conversions CSS Color 4 publishes for the sRGB primaries); luminance by WCAG 2.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,27 @@ TEST(SortOrder, EachKeyOrdersAndTiesKeepTheirOrder)
         {TSortKey::Luminance, {1, 3, 0, 2, 4}},
     };
     for (const TCase& c : cases) EXPECT_EQ(SortOrder(items, c.Key), c.Order) << SortKeyName(c.Key);
+}
+
+TEST(SortOrder, ALargePageIsInKeyOrderWithTiesInPageOrder)
+{
+    // More colours than one slice of the key pass, and each colour many times over, so that
+    // ties meet across slices and every digit of the keys decides somewhere; greys among them.
+    std::vector<TColorItem> items;
+    for (std::uint32_t i = 0; i < 200'000; ++i) {
+        const std::uint32_t c = (i * 2654435761u) % 5003;
+        items.push_back({"", i % 11 == 0 ? RGB(c % 256, c % 256, c % 256) : static_cast<TColor>(c * 3301 & 0xFFFFFF)});
+    }
+    for (TSortKey key : {TSortKey::Hue, TSortKey::Lightness, TSortKey::Chroma, TSortKey::Luminance}) {
+        const TItemOrder order = SortOrder(items, key);
+        ASSERT_TRUE(IsOrderOf(order, static_cast<int>(items.size()))) << SortKeyName(key);
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const float before = ColorSortValue(items[static_cast<std::size_t>(order[i - 1])].Color, key);
+            const float after = ColorSortValue(items[static_cast<std::size_t>(order[i])].Color, key);
+            ASSERT_TRUE(before < after || (before == after && order[i - 1] < order[i]))
+                << SortKeyName(key) << " at " << i;
+        }
+    }
 }
 
 TEST(ItemOrders, MoveSelectedToADropPlace)

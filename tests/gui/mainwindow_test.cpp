@@ -96,6 +96,7 @@ private slots:
     void DroppingOnATabMovesTheSelection();
     void SortShowsTheNewOrderWithTheSelection();
     void FilterShowsWhatPassesAndMapsTheSelection();
+    void AFilterOfAsManyRowsShowsTheNewRowsAndSelection();
     void DroppingInsideAPageMovesTheSelectionThere();
     void AViewTakesOtherProgramsColoursButNotItsOwnItems();
     void PlacementRoundTrips();
@@ -567,6 +568,39 @@ void TMainWindowTest::FilterShowsWhatPassesAndMapsTheSelection()
     QVERIFY(!w.Form().Filter().Active());
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.ActiveView().ActiveView()));
+}
+
+void TMainWindowTest::AFilterOfAsManyRowsShowsTheNewRowsAndSelection()
+{
+    // The rows change without a reset when their number stays: the cells must still show
+    // the new items, the selection and the current cell theirs.
+    TStartedWindow w;
+    for (const char* name : {"xa", "ya", "xb"}) w.Form().AddColorItem(name, clRed, false);
+    w.Form().AddColorItem("yb", clBlue, false);
+    w.Active().SelectOnly(std::vector<int>{3});
+    TPaletteModel* model = w.ActiveView().Model();
+    QItemSelectionModel* sel = w.ActiveView().ListView()->selectionModel();
+    const auto shown = [model] {
+        QString out;
+        for (int row = 0; row < model->rowCount(); ++row) out += model->index(row, 0).data().toString() + ' ';
+        return out;
+    };
+    // Every colour, nearest blue first.
+    w.Form().SetFilter("near #0000ff", 2.0);
+    QCOMPARE(shown(), QStringLiteral("yb xa ya xb "));
+    QCOMPARE(sel->selectedRows().size(), 1);
+    QCOMPARE(sel->selectedRows().first().row(), 0);
+    QCOMPARE(sel->currentIndex().row(), 0);
+    // Two rows, then two other ones: the selection is taken off the hidden colour.
+    w.Active().SelectOnly(std::vector<int>{0});
+    w.Form().SetFilter("a", kDefaultNearDistance);
+    QCOMPARE(shown(), QStringLiteral("xa ya "));
+    QCOMPARE(sel->currentIndex().row(), 0);
+    w.Form().SetFilter("b", kDefaultNearDistance);
+    QCOMPARE(shown(), QStringLiteral("xb yb "));
+    QVERIFY(sel->selectedRows().isEmpty());
+    QVERIFY(!sel->currentIndex().isValid());
+    QVERIFY(w.Active().SelectedIndexes().empty());
 }
 
 // Sends a drag of palette items from `page` over `target` at `pos`, then drops it there;

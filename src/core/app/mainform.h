@@ -224,7 +224,8 @@ public:
     void acEditFilterExecute();
     // The field's text or distance changed; the active page shows what passes.
     void SetFilter(const std::string& text, double distance);
-    // Escape in the field: every colour shows again.
+    // Escape in the field, or the field closed: every colour shows again, and the filter
+    // lets go of what it read of the page.
     void ClearFilter();
     // The filter goes with the active page and sees its items as they are now: the window
     // calls this when another page becomes active, or the filtered page gains, loses or

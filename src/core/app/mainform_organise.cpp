@@ -65,6 +65,7 @@ void TMainForm::SetFilter(const std::string& text, double distance)
 void TMainForm::ClearFilter()
 {
     SetFilter("", FFilter.Distance());
+    FFilter.Release();
 }
 
 void TMainForm::FilterFollowPage()

@@ -28,6 +28,9 @@ public:
 
 private:
     std::vector<int> TextRows(std::span<const TColorItem> items, const TColorFilter& filter) const;
+    // The rows among items [first, last).
+    std::vector<int> SliceTextRows(std::span<const TColorItem> items, const TColorFilter& filter, std::size_t first,
+                                   std::size_t last) const;
 
     std::uint64_t FPage = 0;
     std::uint64_t FNamesGeneration = 0;

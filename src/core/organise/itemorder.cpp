@@ -9,6 +9,7 @@
 #include <string>
 
 #include "organise/naturalorder.h"
+#include "parallel/parallelfor.h"
 #include "text/casefold.h"
 
 namespace varnel {
@@ -43,22 +44,36 @@ std::uint32_t OrderedBits(float value)
     return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
+// Slices of a million colours for the key pass: the keys are arithmetic on each colour
+// alone, so a few cores share them.
+constexpr std::size_t kKeySlice = 1 << 16;
+
 // A colour key is one number per item, kept with the index in one word (key above, index
-// below). A radix sort by the key bytes, least significant first, is stable, so equal keys
-// stay in index order: four linear passes instead of a comparison sort of a million pairs.
+// below). A radix sort by the key's digits, least significant first, is stable, so equal
+// keys stay in index order: three linear passes of 11, 11 and 10 bits instead of a
+// comparison sort of a million pairs. The counts of all three digits come from one read, and
+// a digit that every key shares (the top one of keys in a narrow range) moves nothing.
 TItemOrder ColorOrder(std::span<const TColorItem> items, TSortKey key)
 {
     std::vector<std::uint64_t> keyed(items.size()), buffer(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        keyed[i] = std::uint64_t{OrderedBits(ColorSortValue(items[i].Color, key))} << 32 | i;
-    constexpr int kDigitBits = 8;
+    ParallelFor(items.size(), kKeySlice, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            keyed[i] = std::uint64_t{OrderedBits(ColorSortValue(items[i].Color, key))} << 32 | i;
+    });
+    constexpr int kDigitBits = 11;
+    constexpr int kDigits = 3;
     constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-        std::array<std::size_t, kBuckets> start{};
-        for (std::uint64_t k : keyed) ++start[(k >> shift) & (kBuckets - 1)];
+    const auto digit = [](std::uint64_t k, int d) { return (k >> (32 + kDigitBits * d)) & (kBuckets - 1); };
+    std::vector<std::array<std::size_t, kBuckets>> start(kDigits);
+    for (auto& s : start) s.fill(0);
+    for (std::uint64_t k : keyed)
+        for (int d = 0; d < kDigits; ++d) ++start[static_cast<std::size_t>(d)][digit(k, d)];
+    for (int d = 0; d < kDigits; ++d) {
+        auto& s = start[static_cast<std::size_t>(d)];
+        if (std::find(s.begin(), s.end(), keyed.size()) != s.end()) continue;
         std::size_t sum = 0;
-        for (std::size_t& s : start) sum += std::exchange(s, sum);
-        for (std::uint64_t k : keyed) buffer[start[(k >> shift) & (kBuckets - 1)]++] = k;
+        for (std::size_t& bucket : s) sum += std::exchange(bucket, sum);
+        for (std::uint64_t k : keyed) buffer[s[digit(k, d)]++] = k;
         keyed.swap(buffer);
     }
     TItemOrder order(items.size());

@@ -20,10 +20,9 @@ void TPageFilter::Apply(TPalettePage* page)
     FRows.clear();
     FRowOf.clear();
     FPage = page ? page->Id() : 0;
-    if (!page || !Active()) {
-        FIndex.Clear();
-        return;
-    }
+    // An emptied field keeps what it read: the next letter typed searches at once.
+    if (!page) FIndex.Clear();
+    if (!page || !Active()) return;
     FIndex.Prepare(page->Items(), page->Id(), page->ContentGeneration(), FQuery.Kind == TFilterKind::Text,
                    FQuery.Kind == TFilterKind::Near);
     FRows = FIndex.Rows(page->Items(), FQuery, FDistance);
@@ -34,6 +33,11 @@ void TPageFilter::Apply(TPalettePage* page)
     for (int index : page->SelectedIndexes())
         if (FRowOf[static_cast<std::size_t>(index)] < 0) page->SetSelected(index, false);
     page->EndUpdate();
+}
+
+void TPageFilter::Release()
+{
+    FIndex.Clear();
 }
 
 void TPageFilter::Prepare(const TPalettePage& page)

@@ -33,10 +33,13 @@ public:
     // A new text or distance; Apply shows it.
     void Set(std::string_view text, double distance);
     // Works out the rows over the page as it is now (null: no page) and deselects the items
-    // it hides. What it reads of the items is kept until they change or the filter ends.
+    // it hides. What it reads of the items is kept until they change, another page is
+    // filtered or Release() (an empty text keeps it, for the next keystroke).
     void Apply(TPalettePage* page);
     // Reads the page's names and colours ahead of the first keystroke (the field opens).
     void Prepare(const TPalettePage& page);
+    // Lets go of what was read of the items (the field closed).
+    void Release();
 
 private:
     std::string FText;

@@ -288,9 +288,9 @@ TColorSourceRef& TColorSourceRef::operator=(TColorSourceRef&& other) noexcept
     return *this;
 }
 
-void TColorSourceRef::Reset() noexcept
+void TColorSourceRef::Release() noexcept
 {
-    if (FHandle) Pool().Release(FHandle);
+    Pool().Release(FHandle);
     FHandle = 0;
 }
 

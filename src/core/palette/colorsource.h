@@ -89,12 +89,18 @@ public:
     const TColorSource* Get() const;
     const TColorSource& operator*() const { return *Get(); }
     const TColorSource* operator->() const { return Get(); }
-    void Reset() noexcept;
+    // Inline: every item's destructor comes here, and most items have no source form.
+    void Reset() noexcept
+    {
+        if (FHandle) Release();
+    }
 
     // Equal when both have no form or both hold equal forms.
     friend bool operator==(const TColorSourceRef& a, const TColorSourceRef& b);
 
 private:
+    void Release() noexcept;
+
     std::uint32_t FHandle = 0;  // 0: none; else the pool slot + 1
 };
 

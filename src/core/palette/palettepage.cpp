@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "parallel/parallelfor.h"
+
 namespace varnel {
 
 TPalettePage::TPalettePage(TId id, std::string caption, TColor background)
@@ -180,23 +182,26 @@ bool TPalettePage::ApplyOrder(std::span<const int> order)
 {
     if (order.size() != FItems.size()) return false;
     std::vector<bool> seen(FItems.size(), false);
-    for (int from : order) {
+    int focused = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const int from = order[i];
         if (from < 0 || from >= Count() || seen[static_cast<std::size_t>(from)]) return false;
         seen[static_cast<std::size_t>(from)] = true;
-    }
-    std::vector<TColorItem> items;
-    items.reserve(FItems.size());
-    int focused = -1;
-    // A sorted order reads the items from all over the page; asking for them a little
-    // ahead keeps the memory busy instead of waiting on each. (Moving them in place, cycle
-    // by cycle, cannot look ahead and was slower by half.)
-    constexpr std::size_t kAhead = 32;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + kAhead < order.size()) __builtin_prefetch(&FItems[static_cast<std::size_t>(order[i + kAhead])]);
-        const int from = order[i];
         if (from == FFocused) focused = static_cast<int>(i);
-        items.push_back(std::move(FItems[static_cast<std::size_t>(from)]));
     }
+    std::vector<TColorItem> items(FItems.size());
+    // A sorted order reads the items from all over the page: each read waits on memory, so
+    // a few cores gather slices of the new array at once, each asking for its items a
+    // little ahead. (Moving them in place, cycle by cycle, cannot look ahead and was slower
+    // by half.)
+    constexpr std::size_t kAhead = 32;
+    constexpr std::size_t kSlice = 1 << 16;
+    ParallelFor(order.size(), kSlice, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            if (i + kAhead < last) __builtin_prefetch(&FItems[static_cast<std::size_t>(order[i + kAhead])]);
+            items[i] = std::move(FItems[static_cast<std::size_t>(order[i])]);
+        }
+    });
     FItems = std::move(items);
     FFocused = focused;
     PositionsMoved();

@@ -910,8 +910,8 @@ void TMainWindow::FilterChanged()
     // The page the filter showed before and the one it shows now read their rows anew.
     TPalettePage* page = FForm->ActivePage();
     TPaletteView* now = page && FForm->Filter().Shows(*page) ? ViewOf(*page) : nullptr;
-    if (FFilteredView && FFilteredView != now) FFilteredView->ItemsReset();
-    if (now) now->ItemsReset();
+    if (FFilteredView && FFilteredView != now) FFilteredView->FilterRowsChanged();
+    if (now) now->FilterRowsChanged();
     FFilteredView = now;
     FFilterBar->ShowState();
 }

@@ -182,6 +182,7 @@ TPaletteView::TPaletteView(TMainForm& form, TPalettePage& page, QMenu* popupMenu
     FStack->setContentsMargins(0, 0, 0, 0);
 
     FShownStyle = page.ViewStyle();
+    FNotifiedRows = FModel->rowCount();
     if (page.Count() > 0) SyncSelection(0, page.Count() - 1);
 }
 
@@ -371,6 +372,7 @@ void TPaletteView::changeEvent(QEvent* event)
 void TPaletteView::Detach()
 {
     FPage = nullptr;
+    FNotifiedRows = 0;
     if (FList) FList->setModel(nullptr);
     if (FReport) FReport->setModel(nullptr);
 }
@@ -383,6 +385,7 @@ void TPaletteView::ItemsAppended(int first, int count)
         return;
     }
     FModel->NotifyAppended(first, count);
+    FNotifiedRows = FModel->rowCount();
     SyncSelection(first, first + count - 1);
 }
 
@@ -407,29 +410,46 @@ void TPaletteView::ItemsReset()
     if (!FPage) return;
     FSyncing = true;
     FModel->NotifyReset();
+    FNotifiedRows = FModel->rowCount();
     FSyncing = false;
     if (FPage->Count() > 0) SyncSelection(0, FPage->Count() - 1);
 }
 
 void TPaletteView::ItemsReordered()
 {
-    // Same count, uniform cells: every cell keeps its place and only shows another colour,
-    // so a repaint stands in for the reset that would lay out a million cells again. The
-    // selection is mirrored anew; an open name editor would now sit on another colour.
     if (!FPage) return;
     if (FModel->Filtered()) {  // the rows are other items now
         ItemsReset();
         return;
     }
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FList), static_cast<QAbstractItemView*>(FReport)}) {
-        if (!view) continue;
-        if (view->viewport()->isAncestorOf(QApplication::focusWidget())) {  // a name editor is open
-            ItemsReset();
-            return;
-        }
-        view->viewport()->update();
-    }
+    if (!RepaintInPlace()) ItemsReset();
+}
+
+void TPaletteView::FilterRowsChanged()
+{
+    // A text every name holds shows every colour again, and typing on within it keeps that:
+    // a million rows that would be laid out anew to land where they stand.
+    if (!FPage) return;
+    if (FModel->rowCount() != FNotifiedRows || !RepaintInPlace()) ItemsReset();
+}
+
+bool TPaletteView::RepaintInPlace()
+{
+    // Same count, uniform cells: every cell keeps its place and only shows another colour,
+    // so a repaint stands in for the reset that would lay out a million cells again. The
+    // selection is mirrored anew.
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FList), static_cast<QAbstractItemView*>(FReport)})
+        if (view && view->viewport()->isAncestorOf(QApplication::focusWidget())) return false;  // a name editor is open
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(FList), static_cast<QAbstractItemView*>(FReport)})
+        if (view) view->viewport()->update();
     if (FPage->Count() > 0) SyncSelection(0, FPage->Count() - 1);
+    if (FModel->RowOfItem(FPage->FocusedIndex()) < 0 && FSelection->currentIndex().isValid()) {
+        // As a reset would: no current cell when the focused colour is not shown.
+        FSyncing = true;
+        FSelection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        FSyncing = false;
+    }
+    return true;
 }
 
 void TPaletteView::PageChanged()

@@ -49,6 +49,8 @@ public:
     void ItemsChanged(int first, int last);
     void ItemsReset();
     void ItemsReordered();
+    // The filter now shows other rows of the page (or none, or all of it again).
+    void FilterRowsChanged();
     void PageChanged();
     // The optional report columns chosen, or their captions, changed.
     void ReportColumnsChanged();
@@ -87,6 +89,9 @@ private:
     void SetupView(QAbstractItemView& view);
     void SyncSelection(int first, int last);
     void SyncFilteredSelection();
+    // Every cell shows another colour but the rows keep their count; false when the views
+    // must be reset instead (an open name editor would sit on another colour).
+    bool RepaintInPlace();
     bool IsRowFlow(const QAbstractItemView& view) const;
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnCurrentChanged(const QModelIndex& current);
@@ -103,6 +108,9 @@ private:
     TSwatchDelegate* FReportDelegate = nullptr;
     TViewStyle FShownStyle = TViewStyle::Icon;
     bool FSyncing = false;
+    // The rows the item views were last told of; a change of rows to the same number
+    // needs no new layout.
+    int FNotifiedRows = 0;
 };
 
 }  // namespace varnel::gui
