@@ -10,7 +10,7 @@ packages=(
   xvfb xserver-xephyr xauth xdotool x11-apps imagemagick fonts-nanum dbus-daemon
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info xdg-utils libglib2.0-bin xclip
-  python3 libxml2-utils man-db
+  python3 libxml2-utils man-db clang-format
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -21,6 +21,7 @@ struct TNamed {
     unsigned Rgb;  // 0xRRGGBB
 };
 
+// clang-format off
 constexpr std::array kCssColors = std::to_array<TNamed>({
     {"aliceblue", 0xF0F8FF}, {"antiquewhite", 0xFAEBD7}, {"aqua", 0x00FFFF}, {"aquamarine", 0x7FFFD4},
     {"azure", 0xF0FFFF}, {"beige", 0xF5F5DC}, {"bisque", 0xFFE4C4}, {"black", 0x000000},
@@ -61,6 +62,7 @@ constexpr std::array kCssColors = std::to_array<TNamed>({
     {"wheat", 0xF5DEB3}, {"white", 0xFFFFFF}, {"whitesmoke", 0xF5F5F5}, {"yellow", 0xFFFF00},
     {"yellowgreen", 0x9ACD32},
 });
+// clang-format on
 static_assert(kCssColors.size() == 148, "CSS defines 148 colour names");
 
 // Hangul colour words with the CSS value of the colour each names.

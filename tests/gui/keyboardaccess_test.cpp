@@ -313,11 +313,13 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
+        // clang-format off
         QTest::newRow("colour field") << "ColorPicker" << "JvFullColorPanel1";
         QTest::newRow("saturation bar") << "ColorPicker" << "JvFullColorTrackBar1";
         QTest::newRow("shade") << "ColorPicker" << "Shape11";
         QTest::newRow("contrast swatch") << "ContrastPanel" << "swForeground";
         QTest::newRow("picture") << "ImagePaletteForm" << "ImageView";
+        // clang-format on
     }
     void paintedControlsShowTheFocus()
     {
@@ -357,7 +359,9 @@ private slots:
         for (const char* name : {"TemplateEditForm", "ImagePaletteForm", "BlendForm", "AboutForm", "ContrastTableForm",
                                  "PageCheckForm"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
+        // clang-format off
         QTest::newRow("OptionForm") << "OptionForm" << false;
+        // clang-format on
     }
     void escapeClosesTheDialogs()
     {
@@ -380,11 +384,13 @@ private slots:
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("korean");
+        // clang-format off
         QTest::newRow("options") << "OptionForm" << "lvTemplates" << "Copy templates" << "복사 템플릿 목록";
         QTest::newRow("picture") << "ImagePaletteForm" << "ImageView" << "Picture" << "이미지";
         QTest::newRow("About") << "AboutForm" << "VURLImage1" << "Donate" << "후원";
         QTest::newRow("contrast table") << "ContrastTableForm" << "ContrastGrid" << "Contrast table" << "명암비 표";
         QTest::newRow("page check") << "PageCheckForm" << "tvPairs" << "Pairs hard to tell apart" << "구별하기 어려운 색 쌍";
+        // clang-format on
     }
     void dialogNamesFollowTheLanguage()
     {
@@ -416,6 +422,7 @@ private slots:
         QTest::addColumn<int>("saturation");
         QTest::addColumn<int>("value");
         const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+        // clang-format off
         QTest::newRow("right") << "JvFullColorPanel1" << int(Qt::Key_Right) << none << 100 << 200 << 101 << 255 << 200;
         QTest::newRow("shift+left") << "JvFullColorPanel1" << int(Qt::Key_Left) << shift << 100 << 200 << 90 << 255 << 200;
         QTest::newRow("down") << "JvFullColorPanel1" << int(Qt::Key_Down) << none << 100 << 200 << 100 << 255 << 199;
@@ -424,6 +431,7 @@ private slots:
         QTest::newRow("end") << "JvFullColorPanel1" << int(Qt::Key_End) << none << 100 << 200 << 240 << 255 << 200;
         QTest::newRow("bar left") << "JvFullColorTrackBar1" << int(Qt::Key_Left) << none << 100 << 200 << 100 << 254 << 200;
         QTest::newRow("bar shift+down") << "JvFullColorTrackBar1" << int(Qt::Key_Down) << shift << 100 << 200 << 100 << 245
+        // clang-format on
                                         << 200;
     }
     void pickerFieldAndBarMoveWithTheArrows()

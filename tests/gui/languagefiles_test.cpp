@@ -363,8 +363,10 @@ private slots:
         QTest::addColumn<QString>("noKey");
         QTest::addColumn<QString>("importTip");
         QTest::addColumn<QString>("exportTip");
+        // clang-format off
         QTest::newRow("English") << "English.dat" << "None" << "Import" << "Export";
         QTest::newRow("Korean") << "Korea.dat" << "없음" << "가져오기..." << "내보내기...";
+        // clang-format on
     }
     void textsBesideCaptionsFollowTheLanguage()
     {

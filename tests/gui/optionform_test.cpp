@@ -109,6 +109,7 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
+    // clang-format off
     QTest::newRow("rgDefaultNaming") << "rgDefaultNaming" << "색상 추가 시 기본 이름 형식 ";
     QTest::newRow("rgClipboardCopy") << "rgClipboardCopy" << "색상 선택 시 클립보드로 색상 값 복사  ";
     QTest::newRow("gbDropper") << "gbDropper" << "색상 검색 창";
@@ -131,6 +132,7 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions_data()
     QTest::newRow("cbColorScheme") << "cbColorScheme" << "데스크톱 설정 따르기";
     QTest::newRow("btnOK") << "btnOK" << "확인";
     QTest::newRow("btnCancel") << "btnCancel" << "취소";
+    // clang-format on
 }
 
 void OptionFormTest::componentsCarryTheirNamesAndCaptions()

@@ -74,10 +74,12 @@ void TQtPlatformTest::FileFilters_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qt");
+    // clang-format off
     QTest::newRow("one") << "Varnel Palette XML File (.xml)|*.xml" << "Varnel Palette XML File (.xml) (*.xml)";
     QTest::newRow("two") << "Swatch|*.aco|All|*.*" << "Swatch (*.aco);;All (*.*)";
     QTest::newRow("patterns") << "Tables|*.act;*.ACT" << "Tables (*.act *.ACT)";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TQtPlatformTest::FileFilters()
@@ -92,11 +94,13 @@ void TQtPlatformTest::DefaultExtension_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("result");
+    // clang-format off
     QTest::newRow("missing") << "/tmp/colours" << "xml" << "/tmp/colours.xml";
     QTest::newRow("present") << "/tmp/colours.xml" << "xml" << "/tmp/colours.xml";
     QTest::newRow("other") << "/tmp/colours.txt" << "xml" << "/tmp/colours.txt";
     QTest::newRow("dotted folder") << "/tmp/v1.2/colours" << "xml" << "/tmp/v1.2/colours.xml";
     QTest::newRow("no default") << "/tmp/colours" << "" << "/tmp/colours";
+    // clang-format on
 }
 
 void TQtPlatformTest::DefaultExtension()
@@ -114,6 +118,7 @@ void TQtPlatformTest::LocaleFromEnvironment_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<int>("id");
     // An empty string stands for an unset variable.
+    // clang-format off
     QTest::newRow("LANG Korean") << "" << "" << "ko_KR.UTF-8" << 1042;
     QTest::newRow("LC_ALL wins") << "en_US.UTF-8" << "" << "ko_KR.UTF-8" << 1033;
     QTest::newRow("LC_MESSAGES before LANG") << "" << "ko" << "en_US.UTF-8" << 1042;
@@ -122,6 +127,7 @@ void TQtPlatformTest::LocaleFromEnvironment_data()
     QTest::newRow("Konkani is not Korean") << "kok_IN" << "" << "" << 1033;
     QTest::newRow("C") << "" << "" << "C.UTF-8" << 1033;
     QTest::newRow("nothing set") << "" << "" << "" << 1033;
+    // clang-format on
 }
 
 void TQtPlatformTest::LocaleFromEnvironment()
@@ -158,6 +164,7 @@ void TQtPlatformTest::ColorMime_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("color");  // -1: none
+    // clang-format off
     QTest::newRow("html") << "#FF8000" << RGB(255, 128, 0);
     QTest::newRow("lower case, blanks") << "  #ff8000\n" << RGB(255, 128, 0);
     QTest::newRow("photoshop") << "0080FF" << RGB(0, 128, 255);
@@ -167,6 +174,7 @@ void TQtPlatformTest::ColorMime_data()
     QTest::newRow("five digits") << "#FFFF0" << -1;
     QTest::newRow("not hex") << "#GG0000" << -1;
     QTest::newRow("words") << "not a colour" << -1;
+    // clang-format on
 }
 
 void TQtPlatformTest::ColorMime()

@@ -78,6 +78,7 @@ void ToolsTest::pickerWidgetsCarryTheirNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("field") << "JvFullColorPanel1" << "";
     QTest::newRow("slider") << "JvFullColorTrackBar1" << "";
     QTest::newRow("group 2") << "GroupBox2" << "";
@@ -90,6 +91,7 @@ void ToolsTest::pickerWidgetsCarryTheirNames_data()
     QTest::newRow("hex box") << "Edit1" << "";
     QTest::newRow("preview") << "Shape1" << "";
     QTest::newRow("add") << "btnAdd" << "추가";
+    // clang-format on
 }
 
 void ToolsTest::pickerWidgetsCarryTheirNames()
@@ -216,6 +218,7 @@ void ToolsTest::pickerNumberBoxTakesWhatIsTyped_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");  // the green channel the picker then shows
+    // clang-format off
     QTest::newRow("in range") << "200" << 200;
     QTest::newRow("one digit") << "7" << 7;
     QTest::newRow("leading zeros") << "007" << 7;
@@ -223,6 +226,7 @@ void ToolsTest::pickerNumberBoxTakesWhatIsTyped_data()
     QTest::newRow("just past the top") << "256" << 255;
     QTest::newRow("far past the top") << "300" << 255;
     QTest::newRow("largest three digits") << "999" << 255;
+    // clang-format on
 }
 
 void ToolsTest::pickerNumberBoxTakesWhatIsTyped()

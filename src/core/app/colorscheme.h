@@ -45,11 +45,13 @@ TSchemeChoice SchemeChoiceFromStored(int stored);
 bool IsDarkPalette(TColor window, TColor windowText);
 
 // The colour roles of a window palette, named after what they colour.
+// clang-format off
 enum class TPaletteRole {
     Window, WindowText, Base, AlternateBase, ToolTipBase, ToolTipText, PlaceholderText, Text,
     Button, ButtonText, BrightText, Light, Midlight, Mid, Dark, Shadow, Highlight,
     HighlightedText, Link, LinkVisited,
 };
+// clang-format on
 enum class TPaletteGroup { All, Disabled };
 
 struct TPaletteColor {

@@ -7,6 +7,7 @@
 namespace varnel {
 
 // Every user command of the main window, in the order of the command list.
+// clang-format off
 enum class TCommandId {
     acFileNew, acFileOpen, acFileSave, acFileSaveAs, acExit,
     acEditUndo, acEditRedo, acEditCut, acEditCopy, acEditPaste, acEditDelete, acEditDeleteDuplicate,
@@ -42,6 +43,7 @@ enum class TCommandId {
     acEditCopySource,
     Count
 };
+// clang-format on
 
 constexpr int kCommandCount = static_cast<int>(TCommandId::Count);
 

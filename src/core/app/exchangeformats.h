@@ -68,6 +68,7 @@ constexpr std::string_view kActLimitQuestion =
     "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
 
 // The palette file first, then the menus' order.
+// clang-format off
 constexpr std::array kExchangeFormats = {
     TExchangeFormat{"xml", ".xml", "Varnel Palette XML File (.xml)", "palette file", H::EveryPalette,
                     kNoColorLimit, {}, &ImportPaletteFile, &WritePaletteFileBytes, &HasPaletteFileMark, std::nullopt, std::nullopt, 0,
@@ -90,6 +91,7 @@ constexpr std::array kExchangeFormats = {
     TExchangeFormat{"CSS", ".css", "CSS Custom Properties (.CSS)", "stylesheet", H::OnePalette, kNoColorLimit, {},
                     nullptr, &WriteCSSBytes, nullptr, std::nullopt, TFormatCommand{C::acExportCSS, "acExportCSS"}, 3, false},
 };
+// clang-format on
 
 }  // namespace formatrows
 

@@ -12,6 +12,7 @@ namespace {
 
 enum class TFieldKind { Text, Hex, Byte, Number };
 
+// clang-format off
 enum TFieldId {
     fName, fNearest, fHexUpper, fHexLower,
     fRR, fGG, fBB, frr, fgg, fbb, fR, fG, fB, fRf, fGf, fBf,
@@ -20,6 +21,7 @@ enum TFieldId {
     fLabL, fLabA, fLabB, fLchL, fLchC, fLchH,
     fOklabL, fOklabA, fOklabB, fOklchL, fOklchC, fOklchH, fOklchLPercent,
 };
+// clang-format on
 
 struct TField {
     std::string_view Name;

@@ -10,10 +10,12 @@
 namespace varnel {
 
 // What a step of the history did, for the captions of Undo and Redo.
+// clang-format off
 enum class TStepKind : std::uint8_t {
     AddColors, DeleteColors, PasteColors, MoveColors, Rename, Recolor, DeleteDuplicates, WebColors,
     AddPalette, DeletePalette, RenamePalette, PaletteBackground, MovePalette, Import, Sort, Reorder,
 };
+// clang-format on
 
 struct TStepLabel {
     TStepKind Kind = TStepKind::AddColors;
