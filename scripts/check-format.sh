@@ -7,7 +7,8 @@ scripts/install-deps.sh
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   echo "check-format: not a git checkout, nothing to check"; exit 0
 fi
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# The test data are fixtures, kept byte for byte as the tests need them.
+mapfile -t files < <(git ls-files '*.cpp' '*.h' ':!:tests/data/*')
 if [[ "${1:-}" == --fix ]]; then
   clang-format -i "${files[@]}"
 else
