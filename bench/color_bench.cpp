@@ -50,16 +50,46 @@ void BackFromSpace(benchmark::State& state, TForward forward)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kColors));
 }
 
-void BM_ToHsl(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToHsl(c); }); }
-void BM_ToHsv(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToHsv(c); }); }
-void BM_ToHwb(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToHwb(c); }); }
-void BM_ToCmyk(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToCmyk(c); }); }
-void BM_ToXyz(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToXyz(c); }); }
-void BM_ToLab(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToLab(c); }); }
-void BM_ToLch(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToLch(c); }); }
-void BM_ToOklab(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToOklab(c); }); }
-void BM_ToOklch(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToOklch(c); }); }
-void BM_ToOklabF(benchmark::State& s) { ForEachColor(s, [](TColor c) { return ToOklabF(c); }); }
+void BM_ToHsl(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToHsl(c); });
+}
+void BM_ToHsv(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToHsv(c); });
+}
+void BM_ToHwb(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToHwb(c); });
+}
+void BM_ToCmyk(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToCmyk(c); });
+}
+void BM_ToXyz(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToXyz(c); });
+}
+void BM_ToLab(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToLab(c); });
+}
+void BM_ToLch(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToLch(c); });
+}
+void BM_ToOklab(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToOklab(c); });
+}
+void BM_ToOklch(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToOklch(c); });
+}
+void BM_ToOklabF(benchmark::State& s)
+{
+    ForEachColor(s, [](TColor c) { return ToOklabF(c); });
+}
 
 void BM_ToOklabFBatch(benchmark::State& state)
 {
@@ -72,9 +102,18 @@ void BM_ToOklabFBatch(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kColors));
 }
 
-void BM_FromHsl(benchmark::State& s) { BackFromSpace(s, [](TColor c) { return ToHsl(c); }); }
-void BM_FromLab(benchmark::State& s) { BackFromSpace(s, [](TColor c) { return ToLab(c); }); }
-void BM_FromOklch(benchmark::State& s) { BackFromSpace(s, [](TColor c) { return ToOklch(c); }); }
+void BM_FromHsl(benchmark::State& s)
+{
+    BackFromSpace(s, [](TColor c) { return ToHsl(c); });
+}
+void BM_FromLab(benchmark::State& s)
+{
+    BackFromSpace(s, [](TColor c) { return ToLab(c); });
+}
+void BM_FromOklch(benchmark::State& s)
+{
+    BackFromSpace(s, [](TColor c) { return ToOklch(c); });
+}
 
 // Colours far outside the gamut, where every conversion runs the chroma search.
 void BM_FromOklchOutOfGamut(benchmark::State& state)

@@ -74,8 +74,12 @@ void BM_PageMemory(benchmark::State& state)
     state.counters["pool_bytes"] = static_cast<double>(ColorSourcePoolStats().Bytes);
 }
 // Arguments: colours, every how many one has a source form (0 none, 10 a tenth, 1 all).
-BENCHMARK(BM_PageMemory)->Args({1'000'000, 0})->Args({1'000'000, 10})->Args({1'000'000, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PageMemory)
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 10})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_CopyPage(benchmark::State& state)
 {
@@ -103,7 +107,8 @@ std::vector<std::uint8_t> SwatchFile(int count, std::uint16_t space)
     put16(static_cast<unsigned>(count));
     for (int i = 0; i < count; ++i) {
         put16(space);
-        for (int c = 0; c < 4; ++c) put16(static_cast<unsigned>((i * 7919 + c * 104729) & 0xFFFF) | (space == 0 ? 0 : 1));
+        for (int c = 0; c < 4; ++c)
+            put16(static_cast<unsigned>((i * 7919 + c * 104729) & 0xFFFF) | (space == 0 ? 0 : 1));
         put16(0);
         put16(2);
         put16('A' + i % 26);

@@ -59,7 +59,10 @@ void BM_ContrastTableShown(benchmark::State& state)
         benchmark::DoNotOptimize(dialog.Table()->model()->rowCount());
     }
 }
-BENCHMARK(BM_ContrastTableShown)->ArgNames({"colours", "fullscreen"})->Args({200, 0})->Args({200, 1})
+BENCHMARK(BM_ContrastTableShown)
+    ->ArgNames({"colours", "fullscreen"})
+    ->Args({200, 0})
+    ->Args({200, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

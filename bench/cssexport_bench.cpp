@@ -13,7 +13,8 @@ namespace {
 
 void BM_CssEqualNames(benchmark::State& state)
 {
-    const std::vector<TColorItem> colors(static_cast<std::size_t>(state.range(0)), TColorItem{"#87CEEB", RGB(135, 206, 235)});
+    const std::vector<TColorItem> colors(static_cast<std::size_t>(state.range(0)),
+                                         TColorItem{"#87CEEB", RGB(135, 206, 235)});
     for (auto _ : state) {
         std::string css = WriteCssStylesheet("Sky", colors);
         benchmark::DoNotOptimize(css);

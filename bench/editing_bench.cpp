@@ -40,7 +40,8 @@ struct TApp {
         items.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             // Spread over the whole colour cube, so that equal values are not neighbours.
-            const TColor color = static_cast<TColor>((static_cast<std::uint32_t>(i % distinct) * 2654435761u) & 0xFFFFFF);
+            const TColor color =
+                static_cast<TColor>((static_cast<std::uint32_t>(i % distinct) * 2654435761u) & 0xFFFFFF);
             TColorItem item = Form.MakeNewItem(" ", color);
             item.Selected = selectEveryOther && i % 2 == 0;
             items.push_back(std::move(item));
@@ -55,7 +56,7 @@ void BM_DeleteDuplicates(benchmark::State& state)
     TApp app;
     for (auto _ : state) {
         state.PauseTiming();
-        app.Fill(n, n / 2, false);   // every colour twice: half of the items are duplicates
+        app.Fill(n, n / 2, false);  // every colour twice: half of the items are duplicates
         state.ResumeTiming();
         app.Form.Execute(TCommandId::acEditDeleteDuplicate);
     }

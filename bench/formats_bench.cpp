@@ -57,13 +57,17 @@ const std::string& SwatchFile()
         const std::string p = (std::filesystem::temp_directory_path() / "varnel-formats-bench.aco").string();
         std::string error;
         if (!WriteFileAtomically(p, WriteACO(NamedColors()), error)) std::fprintf(stderr, "%s\n", error.c_str());
-        std::atexit([] { std::filesystem::remove(std::filesystem::temp_directory_path() / "varnel-formats-bench.aco"); });
+        std::atexit(
+            [] { std::filesystem::remove(std::filesystem::temp_directory_path() / "varnel-formats-bench.aco"); });
         return p;
     }();
     return path;
 }
 
-std::int64_t FileSize() { return static_cast<std::int64_t>(std::filesystem::file_size(SwatchFile())); }
+std::int64_t FileSize()
+{
+    return static_cast<std::int64_t>(std::filesystem::file_size(SwatchFile()));
+}
 
 void BM_RawRead(benchmark::State& state)
 {
@@ -112,7 +116,8 @@ void BM_ExportFile(benchmark::State& state)
     const std::string target = (std::filesystem::temp_directory_path() / "varnel-formats-bench-out.aco").string();
     std::string error;
     for (auto _ : state) {
-        const TExportResult result = ExportFile(app.Form, *FindExchangeFormat(target), target, *app.Form.ActivePage(), error);
+        const TExportResult result =
+            ExportFile(app.Form, *FindExchangeFormat(target), target, *app.Form.ActivePage(), error);
         if (result != TExportResult::Written) state.SkipWithError(error.c_str());
     }
     state.SetBytesProcessed(state.iterations() * FileSize());

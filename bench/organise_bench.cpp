@@ -15,7 +15,10 @@ namespace varnel {
 namespace {
 
 // Spread over the whole colour cube, so that neighbours are not alike.
-TColor SpreadColor(int i) { return static_cast<TColor>((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFF); }
+TColor SpreadColor(int i)
+{
+    return static_cast<TColor>((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFF);
+}
 
 struct TApp {
     THeadlessPlatform Platform{THeadlessPlatform::TAnswer::Accept, "/nonexistent"};
@@ -57,16 +60,28 @@ void SortCommand(benchmark::State& state, TCommandId command)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void BM_SortByHue(benchmark::State& state) { SortCommand(state, TCommandId::acEditSortHue); }
+void BM_SortByHue(benchmark::State& state)
+{
+    SortCommand(state, TCommandId::acEditSortHue);
+}
 BENCHMARK(BM_SortByHue)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_SortByName(benchmark::State& state) { SortCommand(state, TCommandId::acEditSortName); }
+void BM_SortByName(benchmark::State& state)
+{
+    SortCommand(state, TCommandId::acEditSortName);
+}
 BENCHMARK(BM_SortByName)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_SortByLuminance(benchmark::State& state) { SortCommand(state, TCommandId::acEditSortLuminance); }
+void BM_SortByLuminance(benchmark::State& state)
+{
+    SortCommand(state, TCommandId::acEditSortLuminance);
+}
 BENCHMARK(BM_SortByLuminance)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_Reverse(benchmark::State& state) { SortCommand(state, TCommandId::acEditSortReverse); }
+void BM_Reverse(benchmark::State& state)
+{
+    SortCommand(state, TCommandId::acEditSortReverse);
+}
 BENCHMARK(BM_Reverse)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // The order alone: the keys and the sort, without moving the items.
@@ -98,13 +113,25 @@ void FilterKeystroke(benchmark::State& state, const char* text)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void BM_FilterName(benchmark::State& state) { FilterKeystroke(state, "colour 1234"); }
+void BM_FilterName(benchmark::State& state)
+{
+    FilterKeystroke(state, "colour 1234");
+}
 BENCHMARK(BM_FilterName)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-void BM_FilterHex(benchmark::State& state) { FilterKeystroke(state, "#3a"); }
+void BM_FilterHex(benchmark::State& state)
+{
+    FilterKeystroke(state, "#3a");
+}
 BENCHMARK(BM_FilterHex)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-void BM_FilterNear(benchmark::State& state) { FilterKeystroke(state, "near #3366cc"); }
+void BM_FilterNear(benchmark::State& state)
+{
+    FilterKeystroke(state, "near #3366cc");
+}
 BENCHMARK(BM_FilterNear)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-void BM_FilterEveryName(benchmark::State& state) { FilterKeystroke(state, "c"); }
+void BM_FilterEveryName(benchmark::State& state)
+{
+    FilterKeystroke(state, "c");
+}
 BENCHMARK(BM_FilterEveryName)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 // Names in another script fold character by character instead of byte by byte.
 void BM_FilterKoreanNames(benchmark::State& state)
@@ -113,7 +140,8 @@ void BM_FilterKoreanNames(benchmark::State& state)
     TApp app;
     std::vector<TColorItem> items;
     items.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) items.push_back(app.Form.MakeNewItem("하늘색 Ärger " + std::to_string(i), SpreadColor(i)));
+    for (int i = 0; i < n; ++i)
+        items.push_back(app.Form.MakeNewItem("하늘색 Ärger " + std::to_string(i), SpreadColor(i)));
     app.Active().AppendMany(std::move(items));
     for (auto _ : state) app.Form.SetFilter("ärger 1234", kDefaultNearDistance);
     state.SetItemsProcessed(state.iterations() * n);

@@ -65,7 +65,8 @@ std::string MakePaletteBytes(int count, int sourceEvery = 0)
     TPaletteDocument doc;
     TPalettePage* page = nullptr;
     for (int i = 0; i < count; ++i) {
-        if (i % kColorsPerPalette == 0) page = &doc.AddPage("Palette " + std::to_string(i / kColorsPerPalette), clWhite);
+        if (i % kColorsPerPalette == 0)
+            page = &doc.AddPage("Palette " + std::to_string(i / kColorsPerPalette), clWhite);
         std::string name;
         if (i % 4 != 0) name = (i % 10 == 1 ? "색상 " : "Colour ") + std::to_string(i);
         TColorSourceRef source;
@@ -86,8 +87,10 @@ const std::filesystem::path& BenchFolder()
         const std::filesystem::path d =
             std::filesystem::temp_directory_path() / ("varnel-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
-        std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                                     ("varnel-bench-" + std::to_string(::getpid()))); });
+        std::atexit([] {
+            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                        ("varnel-bench-" + std::to_string(::getpid())));
+        });
         return d;
     }();
     return dir;
@@ -124,13 +127,19 @@ void LoadPaletteFile(benchmark::State& state, int sourceEvery)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_colour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_LoadPaletteFile(benchmark::State& state) { LoadPaletteFile(state, 0); }
-void BM_LoadPaletteFileWithSources(benchmark::State& state, int sourceEvery) { LoadPaletteFile(state, sourceEvery); }
+void BM_LoadPaletteFile(benchmark::State& state)
+{
+    LoadPaletteFile(state, 0);
+}
+void BM_LoadPaletteFileWithSources(benchmark::State& state, int sourceEvery)
+{
+    LoadPaletteFile(state, sourceEvery);
+}
 
 // A file of `pages` palettes of five colours, each named "Page N" or left unnamed.
 std::string ManyPalettesFile(int pages, bool named)
@@ -185,7 +194,9 @@ std::size_t BareWalk(const std::string& bytes, benchmark::State& state)
         }
     }
     state.PauseTiming();
-    { pugi::xml_document gone = std::move(doc); }  // freeing the tree is not part of it either
+    {
+        pugi::xml_document gone = std::move(doc);
+    }  // freeing the tree is not part of it either
     state.ResumeTiming();
     return touched;
 }
@@ -206,9 +217,9 @@ void BM_BarePugixmlWalk(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_colour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The reader alone, from the file a window at a time, into a sink that only counts: what
@@ -218,7 +229,10 @@ public:
     std::size_t Touched = 0;
     void BeginDocument(int) override {}
     void RootChildProgress(int, int) override {}
-    void BeginPalette(std::optional<std::string_view> name, TColor, int) override { Touched += name ? name->size() : 0; }
+    void BeginPalette(std::optional<std::string_view> name, TColor, int) override
+    {
+        Touched += name ? name->size() : 0;
+    }
     void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
         Touched += name.size() + (color & 1) + (source != nullptr);
@@ -239,13 +253,19 @@ void ReadPaletteXml(benchmark::State& state, int sourceEvery)
         benchmark::DoNotOptimize(sink.Touched);
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_colour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_ReadPaletteXml(benchmark::State& state) { ReadPaletteXml(state, 0); }
-void BM_ReadPaletteXmlWithSources(benchmark::State& state, int sourceEvery) { ReadPaletteXml(state, sourceEvery); }
+void BM_ReadPaletteXml(benchmark::State& state)
+{
+    ReadPaletteXml(state, 0);
+}
+void BM_ReadPaletteXmlWithSources(benchmark::State& state, int sourceEvery)
+{
+    ReadPaletteXml(state, sourceEvery);
+}
 
 void BM_WritePaletteXml(benchmark::State& state)
 {
@@ -257,9 +277,9 @@ void BM_WritePaletteXml(benchmark::State& state)
         benchmark::DoNotOptimize(bytes.data());
     }
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_colour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_SavePaletteFile(benchmark::State& state)
@@ -273,9 +293,9 @@ void BM_SavePaletteFile(benchmark::State& state)
     }
     std::filesystem::remove(target);
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_colour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_LoadPaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -291,10 +311,22 @@ BENCHMARK(BM_BarePugixmlWalk)
     ->UseRealTime();
 BENCHMARK(BM_ReadPaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 // A million colours, a source form on every tenth and on every one.
-BENCHMARK_CAPTURE(BM_LoadPaletteFileWithSources, every_10th, 10)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_LoadPaletteFileWithSources, every_one, 1)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ReadPaletteXmlWithSources, every_10th, 10)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ReadPaletteXmlWithSources, every_one, 1)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadPaletteFileWithSources, every_10th, 10)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadPaletteFileWithSources, every_one, 1)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReadPaletteXmlWithSources, every_10th, 10)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReadPaletteXmlWithSources, every_one, 1)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_WritePaletteXml)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SavePaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -324,11 +356,12 @@ int MeasureMemory(const std::string& path)
             ++colours;
             if (item.Name.capacity() > std::string().capacity()) longNames += item.Name.capacity() + 1;
         }
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("colours: %zu\n", colours);
-    std::printf("document heap after load: %zu bytes, %.1f bytes per colour (%zu of them names beyond the inline buffer)\n",
-                after - before, static_cast<double>(after - before) / static_cast<double>(colours), longNames);
+    std::printf(
+        "document heap after load: %zu bytes, %.1f bytes per colour (%zu of them names beyond the inline buffer)\n",
+        after - before, static_cast<double>(after - before) / static_cast<double>(colours), longNames);
     std::printf("document heap beyond the names: %.1f bytes per colour (sizeof(TColorItem) = %zu)\n",
                 static_cast<double>(after - before - longNames) / static_cast<double>(colours), sizeof(TColorItem));
     std::printf("peak resident size of the process: %ld KiB\n", usage.ru_maxrss);

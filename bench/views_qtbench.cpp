@@ -44,7 +44,9 @@ struct TBigWindow {
         std::vector<TColorItem> items;
         items.reserve(static_cast<std::size_t>(colors));
         for (int i = 0; i < colors; ++i)
-            items.push_back(Window->Form().MakeNewItem("Colour " + std::to_string(i), static_cast<TColor>((static_cast<unsigned>(i) * 2654435761u) & 0xFFFFFFu)));
+            items.push_back(
+                Window->Form().MakeNewItem("Colour " + std::to_string(i),
+                                           static_cast<TColor>((static_cast<unsigned>(i) * 2654435761u) & 0xFFFFFFu)));
         Window->Form().ActivePage()->AppendMany(std::move(items));
         Settle();
     }
@@ -63,7 +65,8 @@ void BM_ShowAppendedPage(benchmark::State& state)
         state.PauseTiming();
         TBigWindow w(0);
         std::vector<TColorItem> items(static_cast<std::size_t>(state.range(0)));
-        for (int i = 0; i < static_cast<int>(items.size()); ++i) items[static_cast<std::size_t>(i)] = w.Window->Form().MakeNewItem("", i);
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            items[static_cast<std::size_t>(i)] = w.Window->Form().MakeNewItem("", i);
         state.ResumeTiming();
         w.Window->Form().ActivePage()->AppendMany(std::move(items));
         w.Settle();
@@ -75,8 +78,8 @@ void BM_SwitchViewStyles(benchmark::State& state)
 {
     TBigWindow w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        for (TCommandId id : {TCommandId::acViewSmallIcon, TCommandId::acViewList, TCommandId::acViewReport,
-                              TCommandId::acViewIcon}) {
+        for (TCommandId id :
+             {TCommandId::acViewSmallIcon, TCommandId::acViewList, TCommandId::acViewReport, TCommandId::acViewIcon}) {
             w.Window->Form().Execute(id);
             w.Settle();
         }
@@ -162,13 +165,25 @@ void FilterShown(benchmark::State& state, const char* text)
     }
     state.counters["shown"] = static_cast<double>(w.Window->Form().Filter().Rows().size());
 }
-void BM_FilterNameShown(benchmark::State& state) { FilterShown(state, "colour 1234"); }
+void BM_FilterNameShown(benchmark::State& state)
+{
+    FilterShown(state, "colour 1234");
+}
 BENCHMARK(BM_FilterNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
-void BM_FilterHexShown(benchmark::State& state) { FilterShown(state, "#3a"); }
+void BM_FilterHexShown(benchmark::State& state)
+{
+    FilterShown(state, "#3a");
+}
 BENCHMARK(BM_FilterHexShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
-void BM_FilterNearShown(benchmark::State& state) { FilterShown(state, "near #3366cc"); }
+void BM_FilterNearShown(benchmark::State& state)
+{
+    FilterShown(state, "near #3366cc");
+}
 BENCHMARK(BM_FilterNearShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
-void BM_FilterEveryNameShown(benchmark::State& state) { FilterShown(state, "c"); }
+void BM_FilterEveryNameShown(benchmark::State& state)
+{
+    FilterShown(state, "c");
+}
 BENCHMARK(BM_FilterEveryNameShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Ctrl+F over a million colours: the field opens and the filter reads every name and colour
 // once, ahead of the first keystroke. Each iteration sees the page anew (a name changed).

@@ -67,10 +67,10 @@ static_assert(kCssColors.size() == 148, "CSS defines 148 colour names");
 
 // Hangul colour words with the CSS value of the colour each names.
 constexpr std::array kHangulColors = std::to_array<TNamed>({
-    {"빨강", 0xFF0000}, {"주황", 0xFFA500}, {"노랑", 0xFFFF00}, {"연두", 0x9ACD32}, {"초록", 0x008000},
-    {"청록", 0x008080}, {"하늘색", 0x87CEEB}, {"파랑", 0x0000FF}, {"남색", 0x000080}, {"보라", 0x800080},
-    {"자주", 0x8B008B}, {"분홍", 0xFFC0CB}, {"갈색", 0xA52A2A}, {"황토색", 0xCD853F}, {"금색", 0xFFD700},
-    {"은색", 0xC0C0C0}, {"회색", 0x808080}, {"검정", 0x000000}, {"하양", 0xFFFFFF}, {"상아색", 0xFFFFF0},
+    {"빨강", 0xFF0000}, {"주황", 0xFFA500},   {"노랑", 0xFFFF00}, {"연두", 0x9ACD32},   {"초록", 0x008000},
+    {"청록", 0x008080}, {"하늘색", 0x87CEEB}, {"파랑", 0x0000FF}, {"남색", 0x000080},   {"보라", 0x800080},
+    {"자주", 0x8B008B}, {"분홍", 0xFFC0CB},   {"갈색", 0xA52A2A}, {"황토색", 0xCD853F}, {"금색", 0xFFD700},
+    {"은색", 0xC0C0C0}, {"회색", 0x808080},   {"검정", 0x000000}, {"하양", 0xFFFFFF},   {"상아색", 0xFFFFF0},
 });
 
 TColorItem Item(std::string name, unsigned rgb)
@@ -106,7 +106,9 @@ std::vector<TColorItem> GrayRamp()
     std::vector<TColorItem> items;
     for (unsigned percent = 0; percent <= 100; percent += 5) {
         const unsigned v = (255 * (100 - percent) + 50) / 100;
-        const std::string name = percent == 0 ? "White" : percent == 100 ? "Black" : "Gray " + std::to_string(percent) + "%";
+        const std::string name = percent == 0     ? "White"
+                                 : percent == 100 ? "Black"
+                                                  : "Gray " + std::to_string(percent) + "%";
         items.push_back(Item(name, v << 16 | v << 8 | v));
     }
     return items;

@@ -6,7 +6,7 @@
 namespace varnel {
 class TMainForm;
 struct TExchangeFormat;
-}
+}  // namespace varnel
 
 namespace varnel::cli {
 

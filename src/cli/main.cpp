@@ -209,7 +209,8 @@ int Info(const std::vector<std::string>& args)
     std::vector<TColor> colors;
     for (std::size_t i = first; i < args.size(); ++i) {
         const auto parsed = ParseColorText(args[i]);
-        if (const auto* e = std::get_if<TColorTextError>(&parsed)) return Fail("'" + args[i] + "'", ColorTextErrorMessage(*e));
+        if (const auto* e = std::get_if<TColorTextError>(&parsed))
+            return Fail("'" + args[i] + "'", ColorTextErrorMessage(*e));
         colors.push_back(std::get<TColor>(parsed));
     }
     std::string out;
@@ -264,7 +265,9 @@ bool ParseSort(const std::vector<std::string>& args, TSortArgs& parsed, std::str
         if (arg == "--by") {
             if (i + 1 >= args.size()) return problem = "--by needs name, hue, lightness, chroma or luminance", false;
             const auto key = SortKeyByName(args[++i]);
-            if (!key) return problem = "unknown sort key '" + args[i] + "' (name, hue, lightness, chroma or luminance)", false;
+            if (!key)
+                return problem = "unknown sort key '" + args[i] + "' (name, hue, lightness, chroma or luminance)",
+                       false;
             parsed.Key = *key;
             keyGiven = true;
         } else if (arg == "--reverse") {

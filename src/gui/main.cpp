@@ -74,8 +74,8 @@ std::optional<varnel::TSchemeChoice> SchemeFromEnvironment()
     if (!value || !*value) return std::nullopt;
     const std::optional<varnel::TSchemeChoice> choice = varnel::SchemeChoiceFromText(value);
     if (!choice)
-        std::fprintf(stderr, "varnel-palette: %s should be light, dark or desktop, not '%s'; ignored\n", kSchemeVariable,
-                     value);
+        std::fprintf(stderr, "varnel-palette: %s should be light, dark or desktop, not '%s'; ignored\n",
+                     kSchemeVariable, value);
     return choice;
 }
 

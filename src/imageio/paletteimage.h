@@ -13,7 +13,7 @@ namespace varnel {
 constexpr qint64 kPaletteImagePixels = 4'000'000;
 
 struct TPaletteImage {
-    QImage Image;  // ARGB32, upright; null when the file could not be read
+    QImage Image;    // ARGB32, upright; null when the file could not be read
     QSize FileSize;  // the picture's own size, upright
     QString Error;   // why it could not be read
 };

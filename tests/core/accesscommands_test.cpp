@@ -15,7 +15,10 @@ namespace {
 
 using test::TAppFixture;
 
-TColor C(std::string_view text) { return std::get<TColor>(ParseColorText(text)); }
+TColor C(std::string_view text)
+{
+    return std::get<TColor>(ParseColorText(text));
+}
 
 class AccessCommandsTest : public TAppFixture {
 protected:
@@ -146,7 +149,7 @@ TEST_F(AccessCommandsTest, PageCheckListsPairsPerDeficiencyAndSelectsOne)
         }
         EXPECT_TRUE(deutan);
         check.SelectRow(deutanRow);
-        check.SelectRow(99);  // no such row: nothing
+        check.SelectRow(99);     // no such row: nothing
         check.SetThreshold(-1);  // below the least: the least
         EXPECT_DOUBLE_EQ(check.Threshold(), TPageCheckLogic::kMinThreshold);
     };

@@ -132,8 +132,8 @@ TEST(AcoColorSpaces, HsvRuleTruncatesEveryDivision)
         TColor Expected;
     };
     const TCase cases[] = {
-        {0, 255, 255, RGB(255, 0, 0)},   {20, 255, 255, RGB(255, 128, 0)}, {160, 255, 255, RGB(0, 0, 255)},
-        {0, 64, 255, RGB(255, 191, 191)}, {240, 255, 255, RGB(255, 0, 0)},  {80, 0, 77, RGB(77, 77, 77)},
+        {0, 255, 255, RGB(255, 0, 0)},     {20, 255, 255, RGB(255, 128, 0)}, {160, 255, 255, RGB(0, 0, 255)},
+        {0, 64, 255, RGB(255, 191, 191)},  {240, 255, 255, RGB(255, 0, 0)},  {80, 0, 77, RGB(77, 77, 77)},
         {100, 200, 100, RGB(22, 100, 61)},  // p = 100 - 78.4, t = 100 - 39.2, both truncated
     };
     for (const TCase& c : cases) {
@@ -191,7 +191,11 @@ TEST(AcoReader, ReadsNamesAsUtf8)
         {"stops at the first zero", {'a', 0, 'b', 0}, 4, "a"},
         {"Hangul", {0xD55C, 0xAE00, 0}, 3, "한글"},
         {"surrogate pair", {0xD83D, 0xDE00, 0}, 3, "\xF0\x9F\x98\x80"},
-        {"lone high surrogate", {'a', 0xD83D, 'b', 0}, 4, "a\xEF\xBF\xBD" "b"},
+        {"lone high surrogate",
+         {'a', 0xD83D, 'b', 0},
+         4,
+         "a\xEF\xBF\xBD"
+         "b"},
         {"lone low surrogate", {0xDE00, 0}, 2, "\xEF\xBF\xBD"},
         {"high surrogate at the end", {'a', 0xD83D}, 2, "a\xEF\xBF\xBD"},
     };
@@ -332,8 +336,8 @@ TEST(AcoWriter, WritesTheDocumentedBytes)
 TEST(AcoWriter, ReadsBackWithTheSameColoursNamesAndOrder)
 {
     const std::vector<TColorItem> items = {
-        {"Orange", RGB(255, 128, 0)}, {" ", RGB(1, 2, 3)}, {"한글 이름", clBlack},
-        {"\xF0\x9F\x91\x81\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x97\xA8\xEF\xB8\x8F", clWhite},
+        {"Orange", RGB(255, 128, 0)}, {" ", RGB(1, 2, 3)},
+        {"한글 이름", clBlack},       {"\xF0\x9F\x91\x81\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x97\xA8\xEF\xB8\x8F", clWhite},
         {"", RGB(0, 0, 255)},
     };
     const std::string bytes = WriteACO(items);
@@ -361,8 +365,13 @@ TEST(AcoWriter, CutsLongCaptionsAndBigPalettesToWhatTheFieldsHold)
     const TCase cases[] = {
         {"longer than the buffer", std::string(kAcoMaxNameUnits + 5, 'A'), std::string(kAcoMaxNameUnits, 'A')},
         {"a pair at the edge", std::string(kAcoMaxNameUnits - 1, 'A') + emoji, std::string(kAcoMaxNameUnits - 1, 'A')},
-        {"a pair that fits", std::string(kAcoMaxNameUnits - 2, 'A') + emoji, std::string(kAcoMaxNameUnits - 2, 'A') + emoji},
-        {"invalid UTF-8", "a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a pair that fits", std::string(kAcoMaxNameUnits - 2, 'A') + emoji,
+         std::string(kAcoMaxNameUnits - 2, 'A') + emoji},
+        {"invalid UTF-8",
+         "a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

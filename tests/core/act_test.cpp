@@ -35,8 +35,8 @@ TEST(ActReader, TakesTheFirst768BytesWhateverTheLength)
         std::size_t Whole;  // entries that come wholly from the file
         bool Short;
     };
-    const TCase cases[] = {{0, 0, true}, {300, 100, true}, {301, 100, true},
-                           {768, 256, false}, {769, 256, false}, {772, 256, false}, {2000, 256, false}};
+    const TCase cases[] = {{0, 0, true},      {300, 100, true},  {301, 100, true},  {768, 256, false},
+                           {769, 256, false}, {772, 256, false}, {2000, 256, false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Size);
         const std::string bytes = Pattern(c.Size);

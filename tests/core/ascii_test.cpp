@@ -36,9 +36,8 @@ TEST(AsciiText, FoldsOnlyTheAsciiLetters)
 TEST(AsciiText, OrdersByTheFoldedNameThenByBytes)
 {
     std::vector<std::string> names = {"beta.aco", "Alpha.aco", "alpha.aco", "Beta.aco", "_x.aco"};
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return LessIgnoringAsciiCase(a, b);
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return LessIgnoringAsciiCase(a, b); });
     // "_" stands between the capitals and the small letters, so folding puts it first.
     const std::vector<std::string> expected = {"_x.aco", "Alpha.aco", "alpha.aco", "Beta.aco", "beta.aco"};
     EXPECT_EQ(names, expected);

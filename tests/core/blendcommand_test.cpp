@@ -13,7 +13,8 @@ class BlendCommand : public TAppFixture {};
 TEST_F(BlendCommand, NeedsExactlyTwoSelectedColours)
 {
     AddColors({clBlack, clWhite, clRed});
-    for (auto [selection, enabled] : {std::pair{std::vector<int>{}, false}, {{0}, false}, {{0, 2}, true}, {{0, 1, 2}, false}}) {
+    for (auto [selection, enabled] :
+         {std::pair{std::vector<int>{}, false}, {{0}, false}, {{0, 2}, true}, {{0, 1, 2}, false}}) {
         Active().ClearSelection();
         for (int i : selection) Active().SetSelected(i, true);
         EXPECT_EQ(Form->IsEnabled(C::acToolBlend), enabled) << selection.size();

@@ -41,18 +41,16 @@ TEST_F(Cli, ListsColoursAndPagesAsTheProgramNamesThem)
     const std::string path = Write("p.xml", kPalettes);
     const TRun colours = RunCli(Dir, {"list", path});
     EXPECT_EQ(colours.Status, 0) << colours.Err;
-    EXPECT_EQ(colours.Out,
-              "0\t0\t87CEEB\t하늘색\n"
-              "0\t1\tFF8000\t#FF8000\n"
-              "2\t0\t000001\tx y\n");
+    EXPECT_EQ(colours.Out, "0\t0\t87CEEB\t하늘색\n"
+                           "0\t1\tFF8000\t#FF8000\n"
+                           "2\t0\t000001\tx y\n");
     EXPECT_EQ(colours.Err, "");
 
     const TRun pages = RunCli(Dir, {"list", "--pages", path});
     EXPECT_EQ(pages.Status, 0) << pages.Err;
-    EXPECT_EQ(pages.Out,
-              "0\tFFEEDD\t2\t팔레트 1\n"
-              "1\t000000\t0\tPalette\n"
-              "2\t123456\t1\tA & B\n");
+    EXPECT_EQ(pages.Out, "0\tFFEEDD\t2\t팔레트 1\n"
+                         "1\t000000\t0\tPalette\n"
+                         "2\t123456\t1\tA & B\n");
 }
 
 TEST_F(Cli, ListsColoursThroughACopyTemplate)
@@ -60,10 +58,9 @@ TEST_F(Cli, ListsColoursThroughACopyTemplate)
     const std::string path = Write("p.xml", kPalettes);
     const TRun run = RunCli(Dir, {"list", "--template", "{name}: rgb({r} {g} {b})", path});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out,
-              "하늘색: rgb(135 206 235)\n"
-              "#FF8000: rgb(255 128 0)\n"
-              "x y: rgb(0 0 1)\n");
+    EXPECT_EQ(run.Out, "하늘색: rgb(135 206 235)\n"
+                       "#FF8000: rgb(255 128 0)\n"
+                       "x y: rgb(0 0 1)\n");
 
     const TRun bad = RunCli(Dir, {"list", "--template", "rgb({r} {q} {b})", path});
     EXPECT_EQ(bad.Status, 2);
@@ -123,8 +120,8 @@ TEST_F(Cli, InfoShowsAColourInEverySpaceWithItsNearestName)
         ASSERT_EQ(got.size(), k.Want.size()) << k.Key << " in " << json.Out;
         for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], k.Want[i], k.Tolerance) << k.Key << i;
     }
-    for (const char* part : {"{\"hex\":\"#FF0000\",", "\"name\":\"red\"", "\"name_hex\":\"#FF0000\"",
-                             "\"name_distance\":0}\n"})
+    for (const char* part :
+         {"{\"hex\":\"#FF0000\",", "\"name\":\"red\"", "\"name_hex\":\"#FF0000\"", "\"name_distance\":0}\n"})
         EXPECT_NE(json.Out.find(part), std::string::npos) << part << " in " << json.Out;
 }
 
@@ -142,18 +139,17 @@ TEST_F(Cli, ConvertWritesTheProgramsLayout)
     const std::string out = Dir.File("OUT.XML");  // formats are chosen ignoring case
     const TRun run = RunCli(Dir, {"convert", in, out});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(ReadFileBytes(out),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<Palette_Data>\r\n"
-              "  <Palete Name=\"팔레트 1\" Color=\"FFEEDD\">\r\n"
-              "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
-              "    <Color Name=\"#FF8000\" Color=\"FF8000\"/>\r\n"
-              "  </Palete>\r\n"
-              "  <Palete Name=\"Palette\" Color=\"000000\"/>\r\n"
-              "  <Palete Name=\"A &amp; B\" Color=\"123456\">\r\n"
-              "    <Color Name=\"x&#9;y\" Color=\"000001\"/>\r\n"
-              "  </Palete>\r\n"
-              "</Palette_Data>\r\n");
+    EXPECT_EQ(ReadFileBytes(out), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                  "<Palette_Data>\r\n"
+                                  "  <Palete Name=\"팔레트 1\" Color=\"FFEEDD\">\r\n"
+                                  "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
+                                  "    <Color Name=\"#FF8000\" Color=\"FF8000\"/>\r\n"
+                                  "  </Palete>\r\n"
+                                  "  <Palete Name=\"Palette\" Color=\"000000\"/>\r\n"
+                                  "  <Palete Name=\"A &amp; B\" Color=\"123456\">\r\n"
+                                  "    <Color Name=\"x&#9;y\" Color=\"000001\"/>\r\n"
+                                  "  </Palete>\r\n"
+                                  "</Palette_Data>\r\n");
 }
 
 TEST_F(Cli, BadInputIsNamedAndNothingIsWritten)
@@ -204,7 +200,8 @@ TEST_F(Cli, DamagedAndEmptySwatchFilesExitWithOneAndWriteNothing)
     };
     const TCase cases[] = {
         {"noise.aco", noise, "The file is damaged: only the 99 color(s) before the damage were read."},
-        {"short.act", std::string(300, '\x20'), "The file is damaged: only the 100 color(s) before the damage were read."},
+        {"short.act", std::string(300, '\x20'),
+         "The file is damaged: only the 100 color(s) before the damage were read."},
         {"cut.ase", ase.substr(0, ase.size() - 6 - 3),  // inside "b", before the group end
          "The file is damaged: only the 1 color(s) before the damage were read."},
         {"empty.aco", "", "The file is empty: it holds no colors."},
@@ -238,7 +235,8 @@ TEST_F(Cli, NamesTheFileOnceAndNeverPrintsControlCharacters)
 
     // Escape sequences in names (ESC, the C1 introducer U+009B, DEL, a byte that is not
     // UTF-8) reach the terminal as visible text.
-    const std::string hostile = "a\x1b]0;owned\x07\xC2\x9B" "31m\x7F\xFF\tb";
+    const std::string hostile = "a\x1b]0;owned\x07\xC2\x9B"
+                                "31m\x7F\xFF\tb";
     const std::string shown = "a\\x1b]0;owned\\x07\\u009b31m\\x7f\\xff\\tb";
     TRun run = RunCli(Dir, {"list", Dir.File(hostile + ".aco")});
     EXPECT_EQ(run.Status, 1);
@@ -259,10 +257,9 @@ TEST_F(Cli, NamesTheFileOnceAndNeverPrintsControlCharacters)
 
 TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)
 {
-    const std::string one =
-        "<Palette_Data><Palete Name=\"Warm &lt;1&gt;\" Color=\"FFFFFF\">"
-        "<Color Name=\"Orange\" Color=\"FF8000\"/><Color Name=\"한글\" Color=\"0000FF\"/>"
-        "</Palete></Palette_Data>";
+    const std::string one = "<Palette_Data><Palete Name=\"Warm &lt;1&gt;\" Color=\"FFFFFF\">"
+                            "<Color Name=\"Orange\" Color=\"FF8000\"/><Color Name=\"한글\" Color=\"0000FF\"/>"
+                            "</Palete></Palette_Data>";
     const std::string in = Write("one.xml", one);
     for (const char* ext : {"aco", "act", "html"}) {
         SCOPED_TRACE(ext);
@@ -302,9 +299,9 @@ TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
     run = RunCli(Dir, {"list", "--pages", Dir.File("all.ase")});
     EXPECT_EQ(run.Out, "0\tFFFFFF\t2\t팔레트 1\n1\tFFFFFF\t0\tPalette\n2\tFFFFFF\t1\tA & B\n");
 
-    const std::string one = Write("one.xml",
-                                  "<Palette_Data><Palete Name=\"Sky\" Color=\"FFFFFF\"><Color Name=\"Sky Blue\" "
-                                  "Color=\"87CEEB\"/><Color Color=\"000080\"/></Palete></Palette_Data>");
+    const std::string one =
+        Write("one.xml", "<Palette_Data><Palete Name=\"Sky\" Color=\"FFFFFF\"><Color Name=\"Sky Blue\" "
+                         "Color=\"87CEEB\"/><Color Color=\"000080\"/></Palete></Palette_Data>");
     run = RunCli(Dir, {"convert", one, Dir.File("sky.GPL")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(ReadFileBytes(Dir.File("sky.GPL")),
@@ -313,7 +310,8 @@ TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
     EXPECT_EQ(run.Out, "0\t0\t87CEEB\tSky Blue\n0\t1\t000080\t#000080\n");
     run = RunCli(Dir, {"convert", one, Dir.File("sky.css")});
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(ReadFileBytes(Dir.File("sky.css")), "/* Sky */\n:root {\n  --sky-blue: #87CEEB;\n  --000080: #000080;\n}\n");
+    EXPECT_EQ(ReadFileBytes(Dir.File("sky.css")),
+              "/* Sky */\n:root {\n  --sky-blue: #87CEEB;\n  --000080: #000080;\n}\n");
 
     // A file that is not a GIMP palette is named, and nothing is written.
     const std::string bad = Write("bad.gpl", "JASC-PAL\n0100\n");
@@ -374,8 +372,7 @@ TEST_F(Cli, ExtractWritesThePicturesColoursByShare)
         {{"--method", "median-cut"},
          "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n0\t2\t20B2AA\t#20B2AA\n0\t3\tFFFFFF\t#FFFFFF\n"},
         {{"-n", "2", "--method", "frequent"}, "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n"},
-        {{"--ignore-white", "-n", "64"},
-         "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n0\t2\t20B2AA\t#20B2AA\n"},
+        {{"--ignore-white", "-n", "64"}, "0\t0\t336699\t#336699\n0\t1\tFFCC00\t#FFCC00\n0\t2\t20B2AA\t#20B2AA\n"},
     };
     for (const TCase& c : cases) {
         std::vector<std::string> args = {"extract"};
@@ -423,15 +420,15 @@ TEST_F(Cli, ExtractNamesAPictureItCannotUse)
 
 TEST_F(Cli, SortSortsEachPaletteAndWritesAnyFormat)
 {
-    const std::string in = Write("in.xml",
-                                 "<Palette_Data>"
-                                 "<Palete Name=\"one\" Color=\"FFFFFF\">"
-                                 "<Color Name=\"Gray 10%\" Color=\"1A1A1A\"/><Color Name=\"red\" Color=\"FF0000\"/>"
-                                 "<Color Name=\"gray 5%\" Color=\"0D0D0D\"/><Color Name=\"blue\" Color=\"0000FF\"/>"
-                                 "</Palete>"
-                                 "<Palete Name=\"two\" Color=\"FFFFFF\">"
-                                 "<Color Name=\"b\" Color=\"00FF00\"/><Color Name=\"a\" Color=\"000000\"/>"
-                                 "</Palete></Palette_Data>");
+    const std::string in =
+        Write("in.xml", "<Palette_Data>"
+                        "<Palete Name=\"one\" Color=\"FFFFFF\">"
+                        "<Color Name=\"Gray 10%\" Color=\"1A1A1A\"/><Color Name=\"red\" Color=\"FF0000\"/>"
+                        "<Color Name=\"gray 5%\" Color=\"0D0D0D\"/><Color Name=\"blue\" Color=\"0000FF\"/>"
+                        "</Palete>"
+                        "<Palete Name=\"two\" Color=\"FFFFFF\">"
+                        "<Color Name=\"b\" Color=\"00FF00\"/><Color Name=\"a\" Color=\"000000\"/>"
+                        "</Palete></Palette_Data>");
     struct TCase {
         std::vector<std::string> Options;
         std::string Listing;

@@ -26,8 +26,8 @@ constexpr TClustererCase kClusterers[] = {
 // group must come back as one cluster at its weighted mean.
 std::vector<TWeightedLab> FiveGroups()
 {
-    const TLabPoint centres[] = {{0.2f, 0.1f, -0.1f}, {0.5f, -0.15f, 0.1f}, {0.8f, 0.0f, 0.0f},
-                                 {0.6f, 0.2f, 0.15f}, {0.35f, -0.05f, -0.2f}};
+    const TLabPoint centres[] = {
+        {0.2f, 0.1f, -0.1f}, {0.5f, -0.15f, 0.1f}, {0.8f, 0.0f, 0.0f}, {0.6f, 0.2f, 0.15f}, {0.35f, -0.05f, -0.2f}};
     std::vector<TWeightedLab> points;
     for (int g = 0; g < 5; ++g)
         for (int i = 0; i < 7; ++i) {
@@ -37,7 +37,10 @@ std::vector<TWeightedLab> FiveGroups()
     return points;
 }
 
-bool Near(const TLabPoint& x, const TLabPoint& y) { return std::sqrt(DeltaEOKSquared(x, y)) < 1e-4f; }
+bool Near(const TLabPoint& x, const TLabPoint& y)
+{
+    return std::sqrt(DeltaEOKSquared(x, y)) < 1e-4f;
+}
 
 TEST(Clustering, FindsWellSeparatedGroupsAtTheirMeans)
 {
@@ -65,8 +68,7 @@ TEST(Clustering, GivesNoMoreClustersThanDistinctColours)
         SCOPED_TRACE(method.Name);
         const TClustering result = method.Run(points, 8, {});
         ASSERT_EQ(result.Clusters.size(), 2u);
-        for (const TCluster& c : result.Clusters)
-            EXPECT_DOUBLE_EQ(c.Weight, 5.0);
+        for (const TCluster& c : result.Clusters) EXPECT_DOUBLE_EQ(c.Weight, 5.0);
     }
 }
 

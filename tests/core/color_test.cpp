@@ -15,10 +15,8 @@ struct TFormCase {
 TEST(ColorForms, ThreeColumnFormsPutRedFirst)
 {
     const TFormCase cases[] = {
-        {RGB(255, 0, 0), "#FF0000", "FF0000", "255,0,0"},
-        {RGB(86, 52, 18), "#563412", "563412", "86,52,18"},
-        {clBlack, "#000000", "000000", "0,0,0"},
-        {clWhite, "#FFFFFF", "FFFFFF", "255,255,255"},
+        {RGB(255, 0, 0), "#FF0000", "FF0000", "255,0,0"}, {RGB(86, 52, 18), "#563412", "563412", "86,52,18"},
+        {clBlack, "#000000", "000000", "0,0,0"},          {clWhite, "#FFFFFF", "FFFFFF", "255,255,255"},
         {RGB(0, 0, 10), "#00000A", "00000A", "0,0,10"},
     };
     for (const TFormCase& c : cases) {
@@ -67,12 +65,12 @@ TEST(ColorForms, ReadsHexadecimalText)
     const TCase cases[] = {
         {"ff8000", RGB(255, 128, 0)},
         {"FF8000", RGB(255, 128, 0)},
-        {"1FF8000", RGB(255, 128, 0)},   // digits beyond the sixth do not reach the colour
+        {"1FF8000", RGB(255, 128, 0)},  // digits beyond the sixth do not reach the colour
         {"FFFFFFFF", clWhite},
         {"F", RGB(0, 0, 15)},
         {"", std::nullopt},
         {"12 34", std::nullopt},
-        {"123456789", std::nullopt},     // nine digits overflow the integer
+        {"123456789", std::nullopt},  // nine digits overflow the integer
         {"-1", std::nullopt},
         {"$FF", std::nullopt},
         {"0x12", std::nullopt},
@@ -98,10 +96,7 @@ TEST(ColorForms, AccessibleNameSaysTheNameAndTheValue)
         const char* Name;
         const char* Spoken;
     } cases[] = {
-        {"Tomato", "Tomato, #FF6347"},
-        {"  Tomato red ", "Tomato red, #FF6347"},
-        {"", "#FF6347"},
-        {" \t", "#FF6347"},
+        {"Tomato", "Tomato, #FF6347"},   {"  Tomato red ", "Tomato red, #FF6347"}, {"", "#FF6347"}, {" \t", "#FF6347"},
         {"#FF6347", "#FF6347"},  // named by its value: said once
         {"#ff6347", "#ff6347, #FF6347"},
     };

@@ -45,11 +45,11 @@ const TRuleCase kRuleCases[] = {
     {"ÄRGER", {1}},
     {"груша", {2}},
     {"파랑", {4}},
-    {"#12a", {2, 3}},     // by the hex form; #12AB34 is also its name
+    {"#12a", {2, 3}},  // by the hex form; #12AB34 is also its name
     {"12A", {2, 3}},
     {"12ab34", {3}},
     {"#123", {1}},
-    {"#1234567", {}},     // seven digits are no hex prefix, and no name holds them
+    {"#1234567", {}},  // seven digits are no hex prefix, and no name holds them
     {"12g", {}},
     {"red", {6, 7}},
     {"near #ff0000", {7, 6}},  // nearest first
@@ -57,7 +57,7 @@ const TRuleCase kRuleCases[] = {
     {"near rgb(255 0 0)", {7, 6, 5}, 0.3},
     {"near red", {7, 6, 5}, 0.3},
     {"near red", {7, 6}, 0.25},
-    {"near miss", {8}},        // not a colour: searched as a name
+    {"near miss", {8}},  // not a colour: searched as a name
     {"near", {8}},
     {"nearred", {}},
 };
@@ -80,7 +80,8 @@ TEST(ColorFilter, IndexFindsTheNamesOfDenseAndSparseHits)
     // Thousands of names, so that a hit's name is looked for far from the last one and right
     // beside it; some names hold the text twice, and the last name holds it at its end.
     std::vector<TColorItem> items;
-    for (int i = 0; i < 3000; ++i) items.push_back({"Colour " + std::to_string(i) + (i % 7 == 0 ? " 11" : ""), RGB(i, 0, 0)});
+    for (int i = 0; i < 3000; ++i)
+        items.push_back({"Colour " + std::to_string(i) + (i % 7 == 0 ? " 11" : ""), RGB(i, 0, 0)});
     TFilterIndex index;
     index.Prepare(items, 1, 0, true, false);
     for (const char* text : {"c", "colour", "1", "11", "2999", "0 1", "77", "9 11", "zz"}) {

@@ -63,10 +63,8 @@ TEST(Harmonies, TurnTheHueAtTheSameLightnessAndChroma)
         std::vector<double> Turns;
     };
     const TCase cases[] = {
-        {THarmony::Complementary, {0, 180}},
-        {THarmony::Analogous, {-30, 0, 30}},
-        {THarmony::Triadic, {0, 120, 240}},
-        {THarmony::SplitComplementary, {0, 150, 210}},
+        {THarmony::Complementary, {0, 180}},     {THarmony::Analogous, {-30, 0, 30}},
+        {THarmony::Triadic, {0, 120, 240}},      {THarmony::SplitComplementary, {0, 150, 210}},
         {THarmony::Tetradic, {0, 90, 180, 270}},
     };
     for (TColor color : {RGB(0x66, 0x99, 0xCC), RGB(0xB0, 0x70, 0x60), clBlue}) {

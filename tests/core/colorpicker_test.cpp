@@ -80,10 +80,14 @@ TEST(HsvColor, KnownValues)
         THsv Hsv;
     };
     const TCase cases[] = {
-        {RGB(255, 0, 0), {0, 255, 255}},   {RGB(0, 255, 0), {80, 255, 255}},
-        {RGB(0, 0, 255), {160, 255, 255}}, {RGB(255, 255, 0), {40, 255, 255}},
-        {RGB(0, 255, 255), {120, 255, 255}}, {RGB(255, 0, 255), {200, 255, 255}},
-        {clBlack, {0, 0, 0}},              {clWhite, {0, 0, 255}},
+        {RGB(255, 0, 0), {0, 255, 255}},
+        {RGB(0, 255, 0), {80, 255, 255}},
+        {RGB(0, 0, 255), {160, 255, 255}},
+        {RGB(255, 255, 0), {40, 255, 255}},
+        {RGB(0, 255, 255), {120, 255, 255}},
+        {RGB(255, 0, 255), {200, 255, 255}},
+        {clBlack, {0, 0, 0}},
+        {clWhite, {0, 0, 255}},
         {RGB(128, 128, 128), {0, 0, 128}},
         {RGB(255, 0, 1), {0, 255, 255}},  // just short of the full circle rounds to 0, not 240
         {RGB(200, 100, 0), {20, 255, 200}},
@@ -113,10 +117,14 @@ TEST(HsvColor, RoundTripStaysWithinTheFieldResolution)
         ASSERT_LT(hsv.Hue, kHueSteps);
         const TColor back = HsvToColor(hsv);
         const int error = ChannelError(c, back);
-        if (error > worst) { worst = error; worstColor = c; }
+        if (error > worst) {
+            worst = error;
+            worstColor = c;
+        }
         // The largest channel is the value itself.
         ASSERT_EQ(std::max({GetRValue(back), GetGValue(back), GetBValue(back)}),
-                  std::max({GetRValue(c), GetGValue(c), GetBValue(c)})) << Rgb(c);
+                  std::max({GetRValue(c), GetGValue(c), GetBValue(c)}))
+            << Rgb(c);
         // A colour that came out of the field goes back to the same field value, so loading
         // the preview again leaves everything as it is.
         ASSERT_EQ(HsvToColor(ColorToHsv(back)), back) << Rgb(c);
@@ -279,12 +287,9 @@ TEST_F(ColorPickerTest, HexBoxTakesAnyColourText)
         const char* Boxes;
     };
     const TCase cases[] = {
-        {"#F80", "255,136,0"},
-        {"rgb(10 20 30)", "10,20,30"},
-        {" 1, 2, 3 ", "1,2,3"},
-        {"hsl(120 100% 25%)", "0,128,0"},
-        {"RebeccaPurple", "102,51,153"},
-        {"oklch(0.5 0.2 0)", "180,6,95"},
+        {"#F80", "255,136,0"},           {"rgb(10 20 30)", "10,20,30"},
+        {" 1, 2, 3 ", "1,2,3"},          {"hsl(120 100% 25%)", "0,128,0"},
+        {"RebeccaPurple", "102,51,153"}, {"oklch(0.5 0.2 0)", "180,6,95"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -68,9 +68,14 @@ TEST(ColorScheme, DarkPaletteIsDarkAndItsTextReads)
     auto all = [&](TPaletteRole r) { return *roles[0][int(r)]; };
     using enum TPaletteRole;
     EXPECT_TRUE(IsDarkPalette(all(Window), all(WindowText)));
-    const TPaletteRole pairs[][2] = {{WindowText, Window}, {Text, Base},       {Text, AlternateBase},
-                                     {ButtonText, Button}, {ToolTipText, ToolTipBase},
-                                     {HighlightedText, Highlight}, {Link, Base}, {LinkVisited, Base}};
+    const TPaletteRole pairs[][2] = {{WindowText, Window},
+                                     {Text, Base},
+                                     {Text, AlternateBase},
+                                     {ButtonText, Button},
+                                     {ToolTipText, ToolTipBase},
+                                     {HighlightedText, Highlight},
+                                     {Link, Base},
+                                     {LinkVisited, Base}};
     for (const auto& p : pairs)
         EXPECT_GE(WcagContrastRatio(all(p[0]), all(p[1])), kLegibleTextRatio)
             << "role " << int(p[0]) << " on role " << int(p[1]);
@@ -82,7 +87,7 @@ TEST(ColorScheme, DarkPaletteIsDarkAndItsTextReads)
 
 TEST(ColorScheme, LightAndDarkPalettesAreTold)
 {
-    EXPECT_FALSE(IsDarkPalette(RGB(239, 239, 239), clBlack));  // Fusion's light window
+    EXPECT_FALSE(IsDarkPalette(RGB(239, 239, 239), clBlack));         // Fusion's light window
     EXPECT_TRUE(IsDarkPalette(RGB(49, 54, 59), RGB(252, 252, 252)));  // Breeze Dark
 }
 
@@ -95,14 +100,14 @@ struct TTextCase {
 TEST(Legibility, TextColourOnABackground)
 {
     const TTextCase cases[] = {
-        {clBlack, clWhite, clBlack},                         // the light look as it was
-        {RGB(118, 118, 118), clWhite, RGB(118, 118, 118)},   // #767676: 4.54, passes
-        {RGB(119, 119, 119), clWhite, clBlack},              // #777777: 4.48, fails
+        {clBlack, clWhite, clBlack},                                // the light look as it was
+        {RGB(118, 118, 118), clWhite, RGB(118, 118, 118)},          // #767676: 4.54, passes
+        {RGB(119, 119, 119), clWhite, clBlack},                     // #777777: 4.48, fails
         {RGB(230, 230, 230), RGB(30, 30, 32), RGB(230, 230, 230)},  // dark theme text on its base
-        {RGB(230, 230, 230), clWhite, clBlack},              // a white page in the dark theme
-        {clBlack, RGB(20, 20, 60), clWhite},                 // a dark page in the light theme
-        {clBlack, RGB(0, 0, 255), clWhite},                  // blue: white 8.59, black 2.44
-        {clWhite, RGB(255, 255, 0), clBlack},                // yellow: black 19.56
+        {RGB(230, 230, 230), clWhite, clBlack},                     // a white page in the dark theme
+        {clBlack, RGB(20, 20, 60), clWhite},                        // a dark page in the light theme
+        {clBlack, RGB(0, 0, 255), clWhite},                         // blue: white 8.59, black 2.44
+        {clWhite, RGB(255, 255, 0), clBlack},                       // yellow: black 19.56
     };
     for (const TTextCase& c : cases) {
         const TColor drawn = LegibleTextColor(c.Preferred, c.Background);
@@ -147,8 +152,8 @@ TEST(Legibility, SwatchFrames)
         {"black frame, light page", RGB(200, 40, 40), clBlack, clWhite, clBlack},
         {"no frame stays none", RGB(30, 30, 30), clNoFrame, darkPage, clNoFrame},
         {"black frame round a dark swatch on a dark page", RGB(40, 40, 40), clBlack, darkPage, clWhite},
-        {"black frame round a light swatch on a dark page: the swatch shows", RGB(240, 240, 240), clBlack,
-         darkPage, clBlack},
+        {"black frame round a light swatch on a dark page: the swatch shows", RGB(240, 240, 240), clBlack, darkPage,
+         clBlack},
         {"inverted frame of a dark swatch shows on a dark page", RGB(20, 20, 20), RGB(235, 235, 235), darkPage,
          RGB(235, 235, 235)},
         {"white frame round a white swatch on a white page", clWhite, clWhite, clWhite, clBlack},

@@ -80,7 +80,9 @@ TEST(ColorSourceRef, CopiesShareTheFormAndTheLastOneFreesIt)
     EXPECT_EQ(ColorSourcePoolStats().Live, before);
     // A freed slot is used again rather than a new one made.
     const std::size_t slots = ColorSourcePoolStats().Slots;
-    { TColorSourceRef again(Source(TColorModel::RGB, {0, 0, 0})); }
+    {
+        TColorSourceRef again(Source(TColorModel::RGB, {0, 0, 0}));
+    }
     EXPECT_EQ(ColorSourcePoolStats().Slots, slots);
 }
 
@@ -107,20 +109,56 @@ TEST_F(ColorSourceEdits, EditsThatKeepTheColourKeepItsFormAndRecolouringDropsIt)
         bool Kept;
     };
     const TCase cases[] = {
-        {"rename", [&](TPalettePage& p) -> const TColorItem& { Form->ListViewEdited(p, 0, "Ink"); return p.Item(0); }, true},
-        {"copy and paste", [&](TPalettePage& p) -> const TColorItem& {
-             Form->acEditCopyExecute(); Form->acEditPasteExecute(); return p.Item(p.Count() - 1); }, true},
-        {"cut and paste elsewhere", [&](TPalettePage&) -> const TColorItem& {
-             Form->acEditCutExecute(); Form->acPaletteAddExecute(); Form->acEditPasteExecute(); return Active().Item(0); }, true},
-        {"drag to another tab", [&](TPalettePage&) -> const TColorItem& {
-             Form->acPaletteAddExecute(); Form->PageControl1Change(Form->Document().PageCount() - 2);
-             Form->PageControl1DragDrop(Form->Document().PageCount() - 1); return Active().Item(0); }, true},
-        {"delete and undo", [&](TPalettePage& p) -> const TColorItem& {
-             Form->acEditDeleteExecute(); Form->acEditUndoExecute(); return p.Item(0); }, true},
-        {"recolour", [&](TPalettePage& p) -> const TColorItem& {
-             Platform.ColorAnswers.push_back(RGB(1, 2, 3)); Form->ListViewDblClick(); return p.Item(0); }, false},
-        {"web colours", [&](TPalettePage& p) -> const TColorItem& {
-             Platform.BoxAnswers.push_back(TMsgResult::Yes); Form->acToolWebColorExecute(); return p.Item(0); }, false},
+        {"rename",
+         [&](TPalettePage& p) -> const TColorItem& {
+             Form->ListViewEdited(p, 0, "Ink");
+             return p.Item(0);
+         },
+         true},
+        {"copy and paste",
+         [&](TPalettePage& p) -> const TColorItem& {
+             Form->acEditCopyExecute();
+             Form->acEditPasteExecute();
+             return p.Item(p.Count() - 1);
+         },
+         true},
+        {"cut and paste elsewhere",
+         [&](TPalettePage&) -> const TColorItem& {
+             Form->acEditCutExecute();
+             Form->acPaletteAddExecute();
+             Form->acEditPasteExecute();
+             return Active().Item(0);
+         },
+         true},
+        {"drag to another tab",
+         [&](TPalettePage&) -> const TColorItem& {
+             Form->acPaletteAddExecute();
+             Form->PageControl1Change(Form->Document().PageCount() - 2);
+             Form->PageControl1DragDrop(Form->Document().PageCount() - 1);
+             return Active().Item(0);
+         },
+         true},
+        {"delete and undo",
+         [&](TPalettePage& p) -> const TColorItem& {
+             Form->acEditDeleteExecute();
+             Form->acEditUndoExecute();
+             return p.Item(0);
+         },
+         true},
+        {"recolour",
+         [&](TPalettePage& p) -> const TColorItem& {
+             Platform.ColorAnswers.push_back(RGB(1, 2, 3));
+             Form->ListViewDblClick();
+             return p.Item(0);
+         },
+         false},
+        {"web colours",
+         [&](TPalettePage& p) -> const TColorItem& {
+             Platform.BoxAnswers.push_back(TMsgResult::Yes);
+             Form->acToolWebColorExecute();
+             return p.Item(0);
+         },
+         false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Edit);

@@ -33,14 +33,38 @@ void ExpectColorNearPercent(TColor c, const TTriple& percent, const std::string&
     ExpectNear({GetRValue(c) / 2.55, GetGValue(c) / 2.55, GetBValue(c) / 2.55}, percent, tolerance, what);
 }
 
-TTriple T(const TColorXyz& v) { return {v.X, v.Y, v.Z}; }
-TTriple T(const TColorLab& v) { return {v.L, v.A, v.B}; }
-TTriple T(const TColorLch& v) { return {v.L, v.C, v.H}; }
-TTriple T(const TColorOklab& v) { return {v.L, v.A, v.B}; }
-TTriple T(const TColorOklch& v) { return {v.L, v.C, v.H}; }
-TTriple T(const TColorHsl& v) { return {v.H, v.S, v.L}; }
-TTriple T(const TColorHsv& v) { return {v.H, v.S, v.V}; }
-TTriple T(const TColorHwb& v) { return {v.H, v.W, v.B}; }
+TTriple T(const TColorXyz& v)
+{
+    return {v.X, v.Y, v.Z};
+}
+TTriple T(const TColorLab& v)
+{
+    return {v.L, v.A, v.B};
+}
+TTriple T(const TColorLch& v)
+{
+    return {v.L, v.C, v.H};
+}
+TTriple T(const TColorOklab& v)
+{
+    return {v.L, v.A, v.B};
+}
+TTriple T(const TColorOklch& v)
+{
+    return {v.L, v.C, v.H};
+}
+TTriple T(const TColorHsl& v)
+{
+    return {v.H, v.S, v.L};
+}
+TTriple T(const TColorHsv& v)
+{
+    return {v.H, v.S, v.V};
+}
+TTriple T(const TColorHwb& v)
+{
+    return {v.H, v.W, v.B};
+}
 
 TEST(ColorSpaces, ForwardConversionsMatchPublishedValues)
 {

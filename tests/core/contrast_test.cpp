@@ -15,7 +15,10 @@
 namespace varnel {
 namespace {
 
-TColor C(std::string_view text) { return std::get<TColor>(ParseColorText(text)); }
+TColor C(std::string_view text)
+{
+    return std::get<TColor>(ParseColorText(text));
+}
 
 struct TRatioCase {
     const char* Foreground;
@@ -161,8 +164,8 @@ TEST(ContrastTable, GridIsSymmetricAndExportsEscape)
                                               TColorItem{"@SUM(A1)", C("#222")}, TColorItem{"\t=1", C("#333")},
                                               TColorItem{"\r=1", C("#444")}};
     const std::string guarded = WriteContrastTableCsv(formulas);
-    for (const char* cell : {"\"'+1 #000000\"", "\"'-1 #111111\"", "\"'@SUM(A1) #222222\"", "\"'\t=1 #333333\"",
-                             "\"'\r=1 #444444\""})
+    for (const char* cell :
+         {"\"'+1 #000000\"", "\"'-1 #111111\"", "\"'@SUM(A1) #222222\"", "\"'\t=1 #333333\"", "\"'\r=1 #444444\""})
         EXPECT_NE(guarded.find(cell), std::string::npos) << cell << " in " << guarded;
     const std::string html = WriteContrastTableHtml("Page <1>", items);
     EXPECT_EQ(html.find("<b>"), std::string::npos);

@@ -16,7 +16,10 @@ namespace {
 
 using test::TAppFixture;
 
-TColor C(std::string_view text) { return std::get<TColor>(ParseColorText(text)); }
+TColor C(std::string_view text)
+{
+    return std::get<TColor>(ParseColorText(text));
+}
 
 class TPanelRecorder : public TContrastPanelView {
 public:
@@ -176,7 +179,7 @@ TEST_F(DropperContrastTest, ItsKeysSetTheTextAndTheBackgroundAndKeepItOpen)
     dropper.FormKeyDown(TDropperKey::Foreground);
     EXPECT_EQ(Logic().Color(TContrastSlot::Foreground), C("#123456"));
     EXPECT_EQ(DropperView.Closes, 0);
-    EXPECT_EQ(Active().Count(), 0);  // nothing was added to the palette
+    EXPECT_EQ(Active().Count(), 0);   // nothing was added to the palette
     EXPECT_GE(Access.PanelShown, 1);  // the panel shows where the colours went
 }
 

@@ -19,7 +19,8 @@ protected:
     std::size_t IndexOf(const std::string& caption)
     {
         const auto choices = Form->CopyAsChoices();
-        const auto it = std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return c.Caption == caption; });
+        const auto it =
+            std::find_if(choices.begin(), choices.end(), [&](const auto& c) { return c.Caption == caption; });
         EXPECT_NE(it, choices.end()) << caption;
         return static_cast<std::size_t>(it - choices.begin());
     }

@@ -19,7 +19,7 @@ const std::filesystem::path kCorpus = std::filesystem::path(VARNEL_TEST_DATA) / 
 
 struct TListing {
     std::vector<std::vector<std::string>> Rows;  // index, space, w, x, y, z[, name]
-    int HeaderCount = -1;                         // of the section the rows come from
+    int HeaderCount = -1;                        // of the section the rows come from
 };
 
 std::string Unescape(const std::string& field)
@@ -54,7 +54,10 @@ TListing ReadListing(const std::filesystem::path& tsv)
             if (at != std::string::npos) {
                 const int count = std::stoi(line.substr(at + 13));
                 if (line.rfind("# v1", 0) == 0) v1Count = count;
-                if (line.rfind("# v2", 0) == 0) { version2 = true; listing.HeaderCount = count; }
+                if (line.rfind("# v2", 0) == 0) {
+                    version2 = true;
+                    listing.HeaderCount = count;
+                }
             }
             continue;
         }
@@ -86,11 +89,31 @@ TColor ReferenceHsv(double hueTurns, double s, double v)
     const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     double r = v, g = t, b = p;
     switch (i) {
-    case 1: r = q; g = v; b = p; break;
-    case 2: r = p; g = v; b = t; break;
-    case 3: r = p; g = q; b = v; break;
-    case 4: r = t; g = p; b = v; break;
-    case 5: r = v; g = p; b = q; break;
+    case 1:
+        r = q;
+        g = v;
+        b = p;
+        break;
+    case 2:
+        r = p;
+        g = v;
+        b = t;
+        break;
+    case 3:
+        r = p;
+        g = q;
+        b = v;
+        break;
+    case 4:
+        r = t;
+        g = p;
+        b = v;
+        break;
+    case 5:
+        r = v;
+        g = p;
+        b = q;
+        break;
     default: break;
     }
     const auto byte = [](double x) { return static_cast<int>(std::lround(x * 255)); };
@@ -160,8 +183,8 @@ TEST(Corpus, InkAndLabSwatchesGiveTheirColours)
     };
     // Named after the colours they print.
     const TAcoReadResult cmyk = read("kdybicz-cmyk.aco");
-    const TColor inks[] = {RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0),
-                           RGB(0, 255, 255), RGB(0, 0, 255), RGB(255, 0, 255)};
+    const TColor inks[] = {RGB(255, 0, 0),   RGB(255, 255, 0), RGB(0, 255, 0),
+                           RGB(0, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 255)};
     ASSERT_EQ(cmyk.Colors.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(cmyk.Colors[i].Color, inks[i]) << cmyk.Colors[i].Name;
 

@@ -22,7 +22,11 @@ public:
     int Closes = 0;
 
     TPoint CursorPos() override { return Cursor; }
-    void SetCursorPos(TPoint p) override { Cursor = p; Warps.push_back(p); }
+    void SetCursorPos(TPoint p) override
+    {
+        Cursor = p;
+        Warps.push_back(p);
+    }
     void MoveWindow(TPoint topLeft) override { Moves.push_back(topLeft); }
     void ViewChanged() override { ++Redraws; }
     void CloseWindow() override { ++Closes; }
@@ -69,10 +73,21 @@ TEST(DropperZoom, SourceSquarePerStoredZoomSize)
         int Option, Zoom, Half;
     };
     const TCase cases[] = {
-        {0, 1, 60}, {1, 2, 30}, {2, 3, 20}, {3, 4, 15}, {4, 5, 12},
-        {5, 6, 10}, {6, 7, 8},  {7, 8, 7},  {8, 9, 6},  {9, 10, 6},
+        {0, 1, 60},
+        {1, 2, 30},
+        {2, 3, 20},
+        {3, 4, 15},
+        {4, 5, 12},
+        {5, 6, 10},
+        {6, 7, 8},
+        {7, 8, 7},
+        {8, 9, 6},
+        {9, 10, 6},
         // Hand-edited settings: never a zero or negative zoom.
-        {-1, 1, 60}, {-50, 1, 60}, {10, 10, 6}, {1000, 10, 6},
+        {-1, 1, 60},
+        {-50, 1, 60},
+        {10, 10, 6},
+        {1000, 10, 6},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE("OptionZoomSize " + std::to_string(c.Option));
@@ -109,8 +124,8 @@ TEST_F(DropperTest, BeyondTheSnapshotTheViewIsNeutral)
     const TScreenImage screen = NumberedScreen(100, 80);
     Open(screen, 2);
     PointAt({3, 79});
-    EXPECT_EQ(ViewAt(*Logic, 0, 0), kDropperOutsideColor);        // left of x = 0
-    EXPECT_EQ(ViewAt(*Logic, 119, 119), kDropperOutsideColor);    // below the last row
+    EXPECT_EQ(ViewAt(*Logic, 0, 0), kDropperOutsideColor);      // left of x = 0
+    EXPECT_EQ(ViewAt(*Logic, 119, 119), kDropperOutsideColor);  // below the last row
     EXPECT_EQ(ViewAt(*Logic, 60, 60), screen.Pixel(3, 79));
     EXPECT_EQ(ViewAt(*Logic, 119, 0), screen.Pixel(3 + 29, 79 - 30));
 }
@@ -118,7 +133,7 @@ TEST_F(DropperTest, BeyondTheSnapshotTheViewIsNeutral)
 TEST_F(DropperTest, NothingIsDrawnWhileThePointerRests)
 {
     Open(NumberedScreen(200, 200), 2);
-    ASSERT_EQ(DropperView.Moves.size(), 1u);  // placed at the pointer when activated
+    ASSERT_EQ(DropperView.Moves.size(), 1u);            // placed at the pointer when activated
     EXPECT_EQ(DropperView.Moves[0], (TPoint{16, 16}));  // in the corner: beside it
 
     // The last position starts at (0, 0): a pointer resting there draws nothing.
@@ -147,8 +162,7 @@ TEST_F(DropperTest, DeviceRatioMapsLogicalPointerToSnapshotPixels)
         TPoint Logical, Pixel;
     };
     const TCase cases[] = {
-        {{1030, 40}, {60, 40}},
-        {{1099, 69}, {198, 98}},
+        {{1030, 40}, {60, 40}},    {{1099, 69}, {198, 98}},
         {{1100, 70}, {199, 99}},  // one past the last logical pixel: clamped
         {{990, 10}, {0, 0}},      // left of and above the screen
         {{5000, 5000}, {199, 99}},
@@ -172,8 +186,8 @@ TEST_F(DropperTest, ArrowsWarpSpaceAddsOtherKeysClose)
         int Closes;
     };
     const TCase cases[] = {
-        {"left", TDropperKey::Left, {88, 150}, 0, 0},  {"right", TDropperKey::Right, {112, 150}, 0, 0},
-        {"up", TDropperKey::Up, {100, 138}, 0, 0},     {"down", TDropperKey::Down, {100, 162}, 0, 0},
+        {"left", TDropperKey::Left, {88, 150}, 0, 0},    {"right", TDropperKey::Right, {112, 150}, 0, 0},
+        {"up", TDropperKey::Up, {100, 138}, 0, 0},       {"down", TDropperKey::Down, {100, 162}, 0, 0},
         {"space", TDropperKey::Space, {100, 150}, 1, 0}, {"other", TDropperKey::Other, {100, 150}, 0, 1},
     };
     for (const TCase& c : cases) {
@@ -222,8 +236,8 @@ TEST_F(DropperTest, ShiftArrowStepsOnePixelOfTheSnapshotAtAnyRatio)
         TPoint Step;
     };
     const TCase cases[] = {
-        {"right", 1, TDropperKey::Right, {1, 0}}, {"left", 1, TDropperKey::Left, {-1, 0}},
-        {"up", 1, TDropperKey::Up, {0, -1}},      {"down", 1, TDropperKey::Down, {0, 1}},
+        {"right", 1, TDropperKey::Right, {1, 0}},    {"left", 1, TDropperKey::Left, {-1, 0}},
+        {"up", 1, TDropperKey::Up, {0, -1}},         {"down", 1, TDropperKey::Down, {0, 1}},
         {"right x2", 2, TDropperKey::Right, {1, 0}}, {"left x2", 2, TDropperKey::Left, {-1, 0}},
         {"up x2", 2, TDropperKey::Up, {0, -1}},      {"down x2", 2, TDropperKey::Down, {0, 1}},
     };
@@ -243,7 +257,8 @@ TEST_F(DropperTest, ShiftArrowStepsOnePixelOfTheSnapshotAtAnyRatio)
             EXPECT_EQ(Logic->HotSpot(), pixel);
             EXPECT_EQ(Logic->CurrentColor(), screen.Pixel(pixel.X, pixel.Y));
             EXPECT_EQ(ViewAt(*Logic, 60, 60), screen.Pixel(pixel.X, pixel.Y));
-            EXPECT_EQ(Logic->SnapshotPoint(DropperView.Cursor), (TPoint{pixel.X / c.Ratio * c.Ratio, pixel.Y / c.Ratio * c.Ratio}));
+            EXPECT_EQ(Logic->SnapshotPoint(DropperView.Cursor),
+                      (TPoint{pixel.X / c.Ratio * c.Ratio, pixel.Y / c.Ratio * c.Ratio}));
             Logic->Timer1Timer();  // the poll sees the pointer where the step left it: no change
             EXPECT_EQ(Logic->HotSpot(), pixel);
         }
@@ -311,14 +326,10 @@ TEST_F(DropperTest, WheelAndPlusMinusChangeTheZoomLive)
         int Zoom;
     };
     const TStep steps[] = {
-        {"wheel away", TDropperKey::Other, 120, 3},
-        {"half a notch", TDropperKey::Other, 60, 3},
-        {"the other half", TDropperKey::Other, 60, 4},
-        {"plus", TDropperKey::ZoomIn, 0, 5},
-        {"minus", TDropperKey::ZoomOut, 0, 4},
-        {"three notches back", TDropperKey::Other, -360, 1},
-        {"below x1", TDropperKey::ZoomOut, 0, 1},
-        {"to the top", TDropperKey::Other, 120 * 20, 10},
+        {"wheel away", TDropperKey::Other, 120, 3},    {"half a notch", TDropperKey::Other, 60, 3},
+        {"the other half", TDropperKey::Other, 60, 4}, {"plus", TDropperKey::ZoomIn, 0, 5},
+        {"minus", TDropperKey::ZoomOut, 0, 4},         {"three notches back", TDropperKey::Other, -360, 1},
+        {"below x1", TDropperKey::ZoomOut, 0, 1},      {"to the top", TDropperKey::Other, 120 * 20, 10},
         {"above x10", TDropperKey::ZoomIn, 0, 10},
     };
     int expectedRedraws = redraws;
@@ -410,9 +421,8 @@ public:
     int RunDropper(int zoomFactor) override
     {
         TRecordingView::RunDropper(zoomFactor);
-        Log.push_back("dropper x" + std::to_string(zoomFactor) + " after " +
-                      std::to_string(Platform->ProcessCalls) + " process, sleeps " +
-                      std::to_string(Platform->Sleeps.size() == 1 ? Platform->Sleeps[0] : -1));
+        Log.push_back("dropper x" + std::to_string(zoomFactor) + " after " + std::to_string(Platform->ProcessCalls) +
+                      " process, sleeps " + std::to_string(Platform->Sleeps.size() == 1 ? Platform->Sleeps[0] : -1));
         return zoomFactor;
     }
     void FocusActiveList() override
@@ -469,10 +479,20 @@ TEST(DropperCommand, QuickPickAsksTheDesktopWhereItOffersAPicker)
     const TCase cases[] = {
         {"chosen and offered", true, true, RGB(12, 34, 56), 1, {"focus"}, 1},
         {"chosen, the user cancels", true, true, std::nullopt, 1, {"focus"}, 0},
-        {"chosen, not offered: the lens", true, false, RGB(12, 34, 56), 0,
-         {"dropper x2 after 0 process, sleeps -1", "focus"}, 0},
-        {"offered, not chosen: the lens", false, true, RGB(12, 34, 56), 0,
-         {"dropper x2 after 0 process, sleeps -1", "focus"}, 0},
+        {"chosen, not offered: the lens",
+         true,
+         false,
+         RGB(12, 34, 56),
+         0,
+         {"dropper x2 after 0 process, sleeps -1", "focus"},
+         0},
+        {"offered, not chosen: the lens",
+         false,
+         true,
+         RGB(12, 34, 56),
+         0,
+         {"dropper x2 after 0 process, sleeps -1", "focus"},
+         0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

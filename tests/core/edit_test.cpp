@@ -29,10 +29,10 @@ TEST_F(CopyCutPaste, PasteTable)
     struct TCase {
         const char* Name;
         C Command;
-        bool IntoOwn;          // paste into A itself instead of B
+        bool IntoOwn;  // paste into A itself instead of B
         const char* NamesA;
         const char* NamesB;
-        bool PasteAfter;       // paste still enabled afterwards
+        bool PasteAfter;  // paste still enabled afterwards
     };
     const TCase cases[] = {
         {"copy to B", C::acEditCopy, false, "abcdef", "xybde", true},
@@ -112,8 +112,8 @@ TEST_F(CopyCutPaste, PasteReadsTheSourceAtPasteTime)
 {
     TwoPalettes();
     Form->Execute(C::acEditCopy);
-    Form->SetItemColor(*FA, 1, RGB(1, 2, 3));   // recolouring renames by the default naming
-    Form->ListViewEdited(*FA, 3, "");            // an empty name pastes as an empty name
+    Form->SetItemColor(*FA, 1, RGB(1, 2, 3));  // recolouring renames by the default naming
+    Form->ListViewEdited(*FA, 3, "");          // an empty name pastes as an empty name
     Activate(*FB);
     Form->Execute(C::acEditPaste);
     ASSERT_EQ(FB->Count(), 5);
@@ -127,23 +127,32 @@ TEST_F(CopyCutPaste, RecordGoesStaleWhenItsSourceLosesItems)
 {
     struct TCase {
         const char* Name;
-        std::function<void()> Edit;   // runs on A, which is active
+        std::function<void()> Edit;  // runs on A, which is active
         bool PasteAfter;
     };
     const TCase cases[] = {
         {"append", [this] { Form->AddColorItem("z", clWhite, false); }, true},
         {"recolour", [this] { Form->SetItemColor(*FA, 0, clWhite); }, true},
-        {"delete and undo in the other page", [this] {
+        {"delete and undo in the other page",
+         [this] {
              Activate(*FB);
              Select({0});
              Form->Execute(C::acEditDelete);
              Form->Execute(C::acEditUndo);
-         }, true},
-        {"delete", [this] { Select({0}); Form->Execute(C::acEditDelete); }, false},
-        {"delete duplicates", [this] {
+         },
+         true},
+        {"delete",
+         [this] {
+             Select({0});
+             Form->Execute(C::acEditDelete);
+         },
+         false},
+        {"delete duplicates",
+         [this] {
              Form->AddColorItem("dup", LetterColor('a'), false);
              Form->Execute(C::acEditDeleteDuplicate);
-         }, false},
+         },
+         false},
     };
     for (const TCase& c : cases) {
         for (const C record : {C::acEditCopy, C::acEditCut}) {
@@ -158,7 +167,7 @@ TEST_F(CopyCutPaste, RecordGoesStaleWhenItsSourceLosesItems)
             EXPECT_EQ(CutMarks(*FA), (dimmed ? std::vector<int>{1, 3, 4} : std::vector<int>{}));
             const std::string expected = c.PasteAfter ? Names(*FB) + "bde" : Names(*FB);
             Activate(*FB);
-            Form->acEditPasteExecute();   // run directly, past the enable rule
+            Form->acEditPasteExecute();  // run directly, past the enable rule
             EXPECT_EQ(Names(*FB), expected);
         }
     }
@@ -168,7 +177,7 @@ TEST_F(CopyCutPaste, DragMovesOntoAnotherTab)
 {
     TwoPalettes();
     Select({0, 2});
-    Form->Execute(C::acEditCopy);   // lost when the drag cuts
+    Form->Execute(C::acEditCopy);  // lost when the drag cuts
     Form->PageControl1DragDrop(Form->Document().IndexOf(FB->Id()));
     EXPECT_EQ(Form->ActivePage(), FB);
     EXPECT_EQ(Names(*FA), "bdef");

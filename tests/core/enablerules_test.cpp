@@ -18,34 +18,47 @@ TEST_F(EnableRules, EditCommandsFollowTheActiveList)
         // cut, copy, delete, delete duplicates, select all, undo, paste, web colour
         std::array<bool, 8> Enabled;
     };
-    const C commands[] = {C::acEditCut, C::acEditCopy, C::acEditDelete, C::acEditDeleteDuplicate,
-                          C::acEditSelectAll, C::acEditUndo, C::acEditPaste, C::acToolWebColor};
+    const C commands[] = {C::acEditCut,       C::acEditCopy, C::acEditDelete, C::acEditDeleteDuplicate,
+                          C::acEditSelectAll, C::acEditUndo, C::acEditPaste,  C::acToolWebColor};
     const TCase cases[] = {
         {"empty palette", [] {}, {false, false, false, false, false, false, false, true}},
-        {"one colour, none selected", [this] { AddLetters("a"); },
+        {"one colour, none selected",
+         [this] { AddLetters("a"); },
          {false, false, false, false, true, true, false, true}},
-        {"one colour selected", [this] { AddLetters("a"); Select({0}); },
+        {"one colour selected",
+         [this] {
+             AddLetters("a");
+             Select({0});
+         },
          {true, true, true, false, true, true, false, true}},
-        {"two colours, none selected", [this] { AddLetters("ab"); },
+        {"two colours, none selected",
+         [this] { AddLetters("ab"); },
          {false, false, false, true, true, true, false, true}},
-        {"after a deletion", [this] {
+        {"after a deletion",
+         [this] {
              AddLetters("ab");
              Select({0});
              Form->Execute(C::acEditDelete);
-         }, {false, false, false, false, true, true, false, true}},
-        {"after a copy", [this] {
+         },
+         {false, false, false, false, true, true, false, true}},
+        {"after a copy",
+         [this] {
              AddLetters("ab");
              Select({0});
              Form->Execute(C::acEditCopy);
              Active().ClearSelection();
-         }, {false, false, false, true, true, true, true, true}},
-        {"after a cut, on another page", [this] {
+         },
+         {false, false, false, true, true, true, true, true}},
+        {"after a cut, on another page",
+         [this] {
              AddLetters("ab");
              Select({1});
              Form->Execute(C::acEditCut);
              Form->acPaletteAddExecute();
-         }, {false, false, false, false, false, true, true, true}},
-        {"no page at all", [this] {
+         },
+         {false, false, false, false, false, true, true, true}},
+        {"no page at all",
+         [this] {
              AddLetters("ab");
              Select({0});
              Form->Execute(C::acEditCopy);
@@ -53,7 +66,8 @@ TEST_F(EnableRules, EditCommandsFollowTheActiveList)
              Form->History()->Forget(Active().Id());
              Form->Document().RemovePage(0);
              Form->History()->Clear();
-         }, {false, false, false, false, false, false, false, true}},
+         },
+         {false, false, false, false, false, false, false, true}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -99,7 +113,10 @@ TViewStyle CheckedStyle(TMainForm& form)
     int checked = 0;
     TViewStyle style = TViewStyle::Icon;
     for (const auto& [id, s] : group)
-        if (form.IsChecked(id)) { ++checked; style = s; }
+        if (form.IsChecked(id)) {
+            ++checked;
+            style = s;
+        }
     EXPECT_EQ(checked, 1) << "exactly one view style is checked";
     return style;
 }
@@ -120,7 +137,7 @@ TEST_F(EnableRules, ViewCheckFollowsTheActivePage)
     TPalettePage& first = Active();
     EXPECT_TRUE(Form->Execute(C::acViewReport));
     TPalettePage& second = AddPage("");
-    EXPECT_EQ(second.ViewStyle(), TViewStyle::Icon);   // every page starts in large icons
+    EXPECT_EQ(second.ViewStyle(), TViewStyle::Icon);  // every page starts in large icons
     EXPECT_EQ(CheckedStyle(*Form), TViewStyle::Icon);
     Activate(first);
     EXPECT_EQ(CheckedStyle(*Form), TViewStyle::Report);

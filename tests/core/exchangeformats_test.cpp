@@ -68,8 +68,7 @@ TEST_F(ExchangeFormatRoundTrip, EveryFormatReadsBackWhatItWrites)
         const TPaletteDocument& document = Form->Document();
         const TPalettePage& warm = document.Page(document.PageCount() - 1);
         ASSERT_GE(warm.Count(), static_cast<int>(colors.size()));  // a colour table pads to 256
-        for (std::size_t i = 0; i < colors.size(); ++i)
-            EXPECT_EQ(warm.Item(static_cast<int>(i)).Color, colors[i]) << i;
+        for (std::size_t i = 0; i < colors.size(); ++i) EXPECT_EQ(warm.Item(static_cast<int>(i)).Color, colors[i]) << i;
         const bool everyPage = format.Holds == TFormatHolds::EveryPalette;
         EXPECT_EQ(document.PageCount(), everyPage ? 2 : 1);
         if (everyPage) {

@@ -17,18 +17,17 @@ namespace {
 constexpr const char* kFilter = "Varnel Palette XML File (.xml)|*.xml";
 
 // Three palettes: two colours, none, one unnamed colour.
-const std::string kThreePalettes =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<Palette_Data>\r\n"
-    "  <Palete Name=\"Warm\" Color=\"FFEEDD\">\r\n"
-    "    <Color Name=\"Red\" Color=\"FF0000\"/>\r\n"
-    "    <Color Name=\"Orange\" Color=\"ff8000\"/>\r\n"
-    "  </Palete>\r\n"
-    "  <Palete Name=\"Empty\" Color=\"000000\"/>\r\n"
-    "  <Palete Name=\"Cold\" Color=\"FFFFFF\">\r\n"
-    "    <Color Color=\"0000FF\"/>\r\n"
-    "  </Palete>\r\n"
-    "</Palette_Data>\r\n";
+const std::string kThreePalettes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                   "<Palette_Data>\r\n"
+                                   "  <Palete Name=\"Warm\" Color=\"FFEEDD\">\r\n"
+                                   "    <Color Name=\"Red\" Color=\"FF0000\"/>\r\n"
+                                   "    <Color Name=\"Orange\" Color=\"ff8000\"/>\r\n"
+                                   "  </Palete>\r\n"
+                                   "  <Palete Name=\"Empty\" Color=\"000000\"/>\r\n"
+                                   "  <Palete Name=\"Cold\" Color=\"FFFFFF\">\r\n"
+                                   "    <Color Color=\"0000FF\"/>\r\n"
+                                   "  </Palete>\r\n"
+                                   "</Palette_Data>\r\n";
 
 class FileCommands : public TAppFixture {
 protected:
@@ -96,7 +95,8 @@ TEST_F(FileCommands, OpenReadsEveryPaletteAndBindsTheFile)
     EXPECT_FALSE(View.ProgressVisible);
     EXPECT_EQ(View.PageProgress, (std::vector<std::string>{"1/3 팔레트", "2/3 팔레트", "3/3 팔레트"}));
     EXPECT_EQ(View.PageBars, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
-    EXPECT_EQ(View.ColorProgress, (std::vector<std::string>{"0/2 색상", "2/2 색상", "0/0 색상", "0/1 색상", "1/1 색상"}));
+    EXPECT_EQ(View.ColorProgress,
+              (std::vector<std::string>{"0/2 색상", "2/2 색상", "0/0 색상", "0/1 색상", "1/1 색상"}));
     EXPECT_EQ(View.ColorBars, (std::vector<std::string>{"0/2", "2/2", "0/0", "0/1", "1/1"}));
 }
 
@@ -184,15 +184,14 @@ TEST_F(FileCommands, SaveAsThenSaveThenReadBack)
     EXPECT_FALSE(Form->IsEnabled(TCommandId::acFileSave));
     EXPECT_EQ(Form->Settings().LastFile, path);
     EXPECT_EQ(View.Caption, "Varnel Palette [" + path + "]");
-    EXPECT_EQ(ReadFileBytes(path),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<Palette_Data>\r\n"
-              "  <Palete Name=\"팔레트 1\" Color=\"F0F0F0\">\r\n"
-              "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
-              "    <Color Name=\"A &amp; B &lt;&quot;x&quot;&gt;\" Color=\"000000\"/>\r\n"
-              "  </Palete>\r\n"
-              "  <Palete Name=\"팔레트 2\" Color=\"F0F0F0\"/>\r\n"
-              "</Palette_Data>\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                   "<Palette_Data>\r\n"
+                                   "  <Palete Name=\"팔레트 1\" Color=\"F0F0F0\">\r\n"
+                                   "    <Color Name=\"하늘색\" Color=\"87CEEB\"/>\r\n"
+                                   "    <Color Name=\"A &amp; B &lt;&quot;x&quot;&gt;\" Color=\"000000\"/>\r\n"
+                                   "  </Palete>\r\n"
+                                   "  <Palete Name=\"팔레트 2\" Color=\"F0F0F0\"/>\r\n"
+                                   "</Palette_Data>\r\n");
 
     // Save As starts with the name it held last; plain Save goes to the bound file.
     Platform.SaveAnswers.push_back(std::nullopt);
@@ -225,7 +224,7 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheState)
 
     // A file size limit makes the write itself fail, as a full disk would; it binds root too.
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old {};
+    rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
     small.rlim_cur = kThreePalettes.size() + 16;
@@ -282,13 +281,13 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
 
     // A bad colour: the conversion error; what was read before it stays, but a save must
     // not put that part over the file.
-    const std::string bad = Write("bad.xml",
-                                  "<Palette_Data>\r\n"
-                                  "  <Palete Name=\"one\"><Color Name=\"a\" Color=\"000001\"/></Palete>\r\n"
-                                  "  <Palete Name=\"two\"><Color Name=\"b\" Color=\"000002\"/><Color Color=\"xyz\"/>"
-                                  "<Color Name=\"c\"/></Palete>\r\n"
-                                  "  <Palete Name=\"three\"/>\r\n"
-                                  "</Palette_Data>\r\n");
+    const std::string bad =
+        Write("bad.xml", "<Palette_Data>\r\n"
+                         "  <Palete Name=\"one\"><Color Name=\"a\" Color=\"000001\"/></Palete>\r\n"
+                         "  <Palete Name=\"two\"><Color Name=\"b\" Color=\"000002\"/><Color Color=\"xyz\"/>"
+                         "<Color Name=\"c\"/></Palete>\r\n"
+                         "  <Palete Name=\"three\"/>\r\n"
+                         "</Palette_Data>\r\n");
     Open(good);
     Open(bad);
     ASSERT_EQ(Platform.Errors.size(), 2u);
@@ -456,12 +455,13 @@ TEST_F(FileCommands, NamesFromTheFileFollowTheProgramsRules)
 {
     Form->Settings().OptionDefaultCaption = 2;
     Form->Settings().OptionBorderColor = -2;
-    Open(Write("names.xml",
-               "<Palette_Data>"
-               "<Palete Name=\"\xFF\"><Color Name=\"\xFF\" Color=\"FF8000\"/><Color Name=\" \" Color=\"000000\"/></Palete>"
-               "<Palete/>"
-               "<Palete Name=\"\"/>"
-               "</Palette_Data>"));
+    Open(Write(
+        "names.xml",
+        "<Palette_Data>"
+        "<Palete Name=\"\xFF\"><Color Name=\"\xFF\" Color=\"FF8000\"/><Color Name=\" \" Color=\"000000\"/></Palete>"
+        "<Palete/>"
+        "<Palete Name=\"\"/>"
+        "</Palette_Data>"));
     // Undecodable and empty page names get automatic names; a missing one is the bare word.
     EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1", "팔레트", "팔레트 2"}));
     EXPECT_EQ(Form->Document().Page(1).Background(), clWhite);

@@ -79,7 +79,7 @@ TEST_F(FileIo, SavingThroughALinkWritesTheFileItNames)
     struct TCase {
         const char* Name;
         std::vector<std::pair<std::string, std::string>> Links;  // link -> what it holds
-        std::string Target;  // the file that must receive the bytes
+        std::string Target;                                      // the file that must receive the bytes
         bool TargetExists;
     };
     const TCase cases[] = {
@@ -103,8 +103,8 @@ TEST_F(FileIo, SavingThroughALinkWritesTheFileItNames)
         }
     }
     // Nothing was left beside the links or beside the files.
-    EXPECT_EQ(Names(Dir.Path()), (std::set<std::string>{"real", "rel.xml", "abs.xml", "chain1.xml", "chain2.xml",
-                                                         "dangling.xml"}));
+    EXPECT_EQ(Names(Dir.Path()),
+              (std::set<std::string>{"real", "rel.xml", "abs.xml", "chain1.xml", "chain2.xml", "dangling.xml"}));
     EXPECT_EQ(Names(Dir.File("real")), (std::set<std::string>{"a.xml", "b.xml", "c.xml", "new.xml"}));
 
     // A loop of links names no file.
@@ -294,7 +294,7 @@ std::vector<std::pair<std::string, std::string>> MakeSpecialFiles(const TTempDir
     fs::create_directory(dir.File("folder.xml"));
     made.emplace_back(dir.File("folder.xml"), "a folder");
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string socketPath = dir.File("socket.xml");
     if (socketPath.size() < sizeof address.sun_path) {
@@ -451,7 +451,8 @@ TEST_F(FileIo, TemporaryFilesOfBothKinds)
         fileio::TTempFile::TKind Kind;
         bool NamedAtOnce;
     };
-    for (const TCase& c : {TCase{fileio::TTempFile::TKind::Unnamed, false}, TCase{fileio::TTempFile::TKind::Named, true}}) {
+    for (const TCase& c :
+         {TCase{fileio::TTempFile::TKind::Unnamed, false}, TCase{fileio::TTempFile::TKind::Named, true}}) {
         SCOPED_TRACE(c.NamedAtOnce);
         std::string path;
         {

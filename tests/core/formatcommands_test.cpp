@@ -116,8 +116,8 @@ TEST_F(FormatCommands, ImportOfADamagedFileKeepsWhatWasReadAndSaysHowMuch)
     };
     const TCase cases[] = {
         {TCommandId::acImportACO, "noise.aco", noise, 99, damaged.c_str()},
-        {TCommandId::acImportACO, "cut.aco", WriteACO(std::vector<TColorItem>{{"a", clRed}, {"b", clBlue}}).substr(0, 60), 1,
-         damaged.c_str()},
+        {TCommandId::acImportACO, "cut.aco",
+         WriteACO(std::vector<TColorItem>{{"a", clRed}, {"b", clBlue}}).substr(0, 60), 1, damaged.c_str()},
         {TCommandId::acImportACT, "short.act", std::string("\x10\x20\x30\x40\x50\x60\x70", 7), 2, damaged.c_str()},
         {TCommandId::acImportACO, "empty.aco", "", 0, ": The file is empty: it holds no colors."},
         {TCommandId::acImportACT, "empty.act", "", 0, ": The file is empty: it holds no colors."},
@@ -210,7 +210,7 @@ TEST_F(FormatCommands, EmptyPaletteIsNotExportedAndAnOldFileStays)
         WriteFileBytes(path, "old");
         Platform.SaveAnswers.push_back(path);
         Form->Execute(command);
-        ASSERT_EQ(Platform.Boxes.size(), 1u);  // and no HTML question after it
+        ASSERT_EQ(Platform.Boxes.size(), 1u);               // and no HTML question after it
         EXPECT_EQ(Platform.Boxes[0].Text, kNothingToSave);  // the built-in text, as the language files give it
         EXPECT_EQ(Platform.Boxes[0].Icon, TMsgIcon::Information);
         EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::OK);
@@ -222,10 +222,9 @@ TEST_F(FormatCommands, EmptyPaletteIsNotExportedAndAnOldFileStays)
 
 TEST_F(FormatCommands, ColourTableAsksBeforeLeavingColoursOut)
 {
-    const char* question =
-        "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
-        "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
-        "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
+    const char* question = "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
+                           "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
+                           "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
     FillActive(256);
     const std::string path = Dir.File("t.act");
     Platform.SaveAnswers.push_back(path);

@@ -60,7 +60,8 @@ TEST(FuzzCorpus, SwatchInputsReadBackThroughTheWriter)
             ASSERT_EQ(second.Colors[i].Color, first.Colors[i].Color) << i;
             ASSERT_EQ(second.Colors[i].Name, first.Colors[i].Name) << i;
         }
-        const std::string page = WriteHTMLTable(input.substr(0, 256), clWhite, std::span(items).first(std::min<std::size_t>(items.size(), 32)));
+        const std::string page = WriteHTMLTable(input.substr(0, 256), clWhite,
+                                                std::span(items).first(std::min<std::size_t>(items.size(), 32)));
         for (char ch : page) ASSERT_LT(static_cast<unsigned char>(ch), 0x80);
     }
 }

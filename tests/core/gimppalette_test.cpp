@@ -10,16 +10,15 @@ TEST(GimpPalette, ReadsWhatRealWritersPutThere)
 {
     // A byte-order mark, CRLF line ends, tabs and blanks between the numbers, comments,
     // an entry without a name and a name with inner blanks.
-    const std::string text =
-        "\xEF\xBB\xBFGIMP Palette\r\n"
-        "Name: Sky & Sea\r\n"
-        "Columns: 4\r\n"
-        "# comment line\r\n"
-        "\r\n"
-        "135 206 235\tsky blue\r\n"
-        "  0\t0\t128 Navy Blue  \r\n"
-        "255 255 255\r\n"
-        "12 34 56 하늘색\r\n";
+    const std::string text = "\xEF\xBB\xBFGIMP Palette\r\n"
+                             "Name: Sky & Sea\r\n"
+                             "Columns: 4\r\n"
+                             "# comment line\r\n"
+                             "\r\n"
+                             "135 206 235\tsky blue\r\n"
+                             "  0\t0\t128 Navy Blue  \r\n"
+                             "255 255 255\r\n"
+                             "12 34 56 하늘색\r\n";
     const TGimpReadResult r = ReadGimpPalette(text);
     ASSERT_EQ(r.Status, TGimpReadResult::TStatus::Ok);
     EXPECT_EQ(r.Palette.Name, "Sky & Sea");
@@ -38,7 +37,7 @@ TEST(GimpPalette, ReadsDecimalValuesWithEveryLineEnd)
 {
     // GIMP takes both: values with a fraction (rounded here to the nearest whole channel
     // value) and files with the old Mac line end, a lone CR.
-    const char* lines[] = {"GIMP Palette", "Name: Old Mac", "255.0 128.0 0.0 Orange", "127.5 0.4 254.6 Rounded",
+    const char* lines[] = {"GIMP Palette",   "Name: Old Mac",     "255.0 128.0 0.0 Orange", "127.5 0.4 254.6 Rounded",
                            "12 34 56 Whole", "1.5e2 0 0 exponent"};
     for (const char* eol : {"\n", "\r\n", "\r"}) {
         std::string text;
@@ -69,8 +68,8 @@ TEST(GimpPalette, RefusesAFileWithoutItsHeader)
 
 TEST(GimpPalette, SkipsUnreadableLinesAndClampsValues)
 {
-    const TGimpReadResult r = ReadGimpPalette(
-        "GIMP Palette\n10 20\nabc def ghi\n300 -5 99999999999999999999 Loud\n1 2 3x\n4 5 6 ok\n");
+    const TGimpReadResult r =
+        ReadGimpPalette("GIMP Palette\n10 20\nabc def ghi\n300 -5 99999999999999999999 Loud\n1 2 3x\n4 5 6 ok\n");
     ASSERT_EQ(r.Status, TGimpReadResult::TStatus::Ok);
     ASSERT_EQ(r.Palette.Colors.size(), 2u);
     EXPECT_EQ(r.Palette.Colors[0].Color, RGB(255, 0, 255));
@@ -85,11 +84,10 @@ TEST(GimpPalette, WritesAsGimpDoesAndReadsBack)
     p.Name = "Web";
     p.Colors = {{"Red", RGB(255, 0, 0)}, {"two\nlines", RGB(1, 22, 133)}, {"", RGB(0, 0, 0)}};
     const std::string text = WriteGimpPalette(p);
-    EXPECT_EQ(text,
-              "GIMP Palette\nName: Web\nColumns: 0\n#\n"
-              "255   0   0\tRed\n"
-              "  1  22 133\ttwo lines\n"
-              "  0   0   0\t\n");
+    EXPECT_EQ(text, "GIMP Palette\nName: Web\nColumns: 0\n#\n"
+                    "255   0   0\tRed\n"
+                    "  1  22 133\ttwo lines\n"
+                    "  0   0   0\t\n");
     const TGimpReadResult back = ReadGimpPalette(text);
     ASSERT_EQ(back.Palette.Colors.size(), 3u);
     EXPECT_EQ(back.Palette.Colors[1].Color, RGB(1, 22, 133));
@@ -99,9 +97,11 @@ TEST(GimpPalette, WritesAsGimpDoesAndReadsBack)
 
 TEST(GimpPalette, InvalidUtf8InNamesIsReplaced)
 {
-    const TGimpReadResult r = ReadGimpPalette("GIMP Palette\n1 2 3 a\xFF" "b\n");
+    const TGimpReadResult r = ReadGimpPalette("GIMP Palette\n1 2 3 a\xFF"
+                                              "b\n");
     ASSERT_EQ(r.Palette.Colors.size(), 1u);
-    EXPECT_EQ(r.Palette.Colors[0].Name, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(r.Palette.Colors[0].Name, "a\xEF\xBF\xBD"
+                                        "b");
 }
 
 TEST(CssExport, PropertyNamesAreSafeAndUnique)
@@ -111,8 +111,10 @@ TEST(CssExport, PropertyNamesAreSafeAndUnique)
         const char* Expected;
     };
     const TCase cases[] = {
-        {"Sky Blue", "sky-blue"}, {"  --Deep__Red!! ", "deep__red"}, {"#FF0000", "ff0000"},
-        {"(255,0,0)", "255-0-0"}, {"하늘 색", "하늘-색"}, {"", "color"}, {"***", "color"},
+        {"Sky Blue", "sky-blue"}, {"  --Deep__Red!! ", "deep__red"},
+        {"#FF0000", "ff0000"},    {"(255,0,0)", "255-0-0"},
+        {"하늘 색", "하늘-색"},   {"", "color"},
+        {"***", "color"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -121,26 +123,24 @@ TEST(CssExport, PropertyNamesAreSafeAndUnique)
 
     const std::string css = WriteCssStylesheet(
         "Mine */ x", {{"Sky Blue", RGB(135, 206, 235)}, {"sky-blue", RGB(0, 0, 0)}, {"Sky Blue", RGB(1, 1, 1)}});
-    EXPECT_EQ(css,
-              "/* Mine * / x */\n:root {\n"
-              "  --sky-blue: #87CEEB;\n"
-              "  --sky-blue-2: #000000;\n"
-              "  --sky-blue-3: #010101;\n"
-              "}\n");
+    EXPECT_EQ(css, "/* Mine * / x */\n:root {\n"
+                   "  --sky-blue: #87CEEB;\n"
+                   "  --sky-blue-2: #000000;\n"
+                   "  --sky-blue-3: #010101;\n"
+                   "}\n");
 
     // Suffixes never meet a name that is in the palette already, wherever it stands.
-    const std::string taken = WriteCssStylesheet(
-        "x", {{"a-3", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}});
-    EXPECT_EQ(taken,
-              "/* x */\n:root {\n"
-              "  --a-3: #000000;\n"
-              "  --a: #000000;\n"
-              "  --a-2: #000000;\n"
-              "  --a-2-2: #000000;\n"
-              "  --a-4: #000000;\n"
-              "  --a-5: #000000;\n"
-              "  --a-2-3: #000000;\n"
-              "}\n");
+    const std::string taken =
+        WriteCssStylesheet("x", {{"a-3", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}});
+    EXPECT_EQ(taken, "/* x */\n:root {\n"
+                     "  --a-3: #000000;\n"
+                     "  --a: #000000;\n"
+                     "  --a-2: #000000;\n"
+                     "  --a-2-2: #000000;\n"
+                     "  --a-4: #000000;\n"
+                     "  --a-5: #000000;\n"
+                     "  --a-2-3: #000000;\n"
+                     "}\n");
 }
 
 }  // namespace

@@ -32,15 +32,21 @@ TEST(GuideFile, IsFoundBesideTheProgramThenInTheInstalledLayoutThenInTheOtherLan
         const char* Name;
         std::vector<const char*> Files;  // under the tree's root; the program is in bin/
         const char* Language;
-        const char* Expected;            // under the root; empty: none
+        const char* Expected;  // under the root; empty: none
     };
     const TCase cases[] = {
         {"build tree", {"bin/doc/guide.en.html", "bin/doc/guide.ko.html"}, "ko", "bin/doc/guide.ko.html"},
-        {"installed", {"share/doc/varnel-palette/guide.en.html", "share/doc/varnel-palette/guide.ko.html"}, "en",
+        {"installed",
+         {"share/doc/varnel-palette/guide.en.html", "share/doc/varnel-palette/guide.ko.html"},
+         "en",
          "share/doc/varnel-palette/guide.en.html"},
-        {"beside wins", {"bin/doc/guide.en.html", "share/doc/varnel-palette/guide.en.html"}, "en",
+        {"beside wins",
+         {"bin/doc/guide.en.html", "share/doc/varnel-palette/guide.en.html"},
+         "en",
          "bin/doc/guide.en.html"},
-        {"language first", {"bin/doc/guide.en.html", "share/doc/varnel-palette/guide.ko.html"}, "ko",
+        {"language first",
+         {"bin/doc/guide.en.html", "share/doc/varnel-palette/guide.ko.html"},
+         "ko",
          "share/doc/varnel-palette/guide.ko.html"},
         {"other language", {"share/doc/varnel-palette/guide.en.html"}, "ko", "share/doc/varnel-palette/guide.en.html"},
         {"a folder is no page", {"bin/doc/guide.ko.html/x"}, "ko", ""},
@@ -170,7 +176,10 @@ struct TGuide {
 };
 constexpr TGuide kGuides[] = {{"guide.en.html", "English.dat"}, {"guide.ko.html", nullptr}};
 
-std::string ReadGuide(const TGuide& guide) { return ReadFileBytes((kBuiltGuide / guide.Page).string()); }
+std::string ReadGuide(const TGuide& guide)
+{
+    return ReadFileBytes((kBuiltGuide / guide.Page).string());
+}
 
 // A menu caption as a person reads it: no access-key marks, no trailing dots.
 std::string PlainCaption(std::string caption)
@@ -230,12 +239,12 @@ TEST(BuiltGuide, EveryShortcutOfTheCommandTableIsListedWithItsCommand)
             for (const int shortCut : {info.Shortcut, AlternateShortcut(info.Id)}) {
                 if (shortCut == 0) continue;
                 std::string caption(info.Caption);
-                if (language)
-                    caption = language->ReadValue("MainForm", info.Name).value_or(caption);
+                if (language) caption = language->ReadValue("MainForm", info.Name).value_or(caption);
                 const std::string key = "<kbd>" + ShortCutToText(shortCut) + "</kbd>";
                 const std::string name = HtmlText(PlainCaption(caption));
                 bool found = false;
-                for (const std::string& r : rows) found = found || (r.find(key) != std::string::npos && r.find(name) != std::string::npos);
+                for (const std::string& r : rows)
+                    found = found || (r.find(key) != std::string::npos && r.find(name) != std::string::npos);
                 EXPECT_TRUE(found) << guide.Page << ": no table row with " << key << " and \"" << name << "\"";
                 ++listed;
             }

@@ -74,9 +74,9 @@ TEST_F(DeleteUndo, UndoPutsTheColoursBackWhereTheyWere)
 TEST_F(DeleteUndo, TwoDeletionsComeBackOneAfterTheOther)
 {
     TPalettePage& page = TenWithThreeSelected();
-    Form->Execute(C::acEditDelete);   // abdegij
+    Form->Execute(C::acEditDelete);  // abdegij
     Select({0, 1});
-    Form->Execute(C::acEditDelete);   // degij
+    Form->Execute(C::acEditDelete);  // degij
     Form->Execute(C::acEditUndo);
     EXPECT_EQ(Names(page), "abdegij");
     Form->Execute(C::acEditUndo);

@@ -12,7 +12,10 @@
 namespace varnel {
 namespace {
 
-constexpr std::uint32_t Opaque(std::uint32_t rgb) { return 0xFF000000u | rgb; }
+constexpr std::uint32_t Opaque(std::uint32_t rgb)
+{
+    return 0xFF000000u | rgb;
+}
 
 struct TTestImage {
     int Width = 0, Height = 0;
@@ -49,7 +52,10 @@ TTestImage Stripes(int height, const std::vector<TStripe>& stripes)
 
 constexpr TPaletteMethod kAllMethods[] = {TPaletteMethod::KMeans, TPaletteMethod::MedianCut, TPaletteMethod::Frequent};
 
-std::string Name(TPaletteMethod m) { return std::string(PaletteMethodName(m)); }
+std::string Name(TPaletteMethod m)
+{
+    return std::string(PaletteMethodName(m));
+}
 
 // 100 columns: 40, 25, 15, 12 and 8 of five colours, so the shares are known exactly.
 TTestImage FiveFlatColours()
@@ -147,7 +153,8 @@ TEST(ImagePalette, IgnoresNearWhiteNearBlackAndTransparentPixels)
                                          {14, 0x4000C000}});  // alpha 64
 
     const std::vector<TFilterCase> cases = {
-        {"nothing ignored", {false, false, false},
+        {"nothing ignored",
+         {false, false, false},
          {0xFFFFFF, 0xCC2020, 0x00C000, 0x000000, 0xF4F4F4, 0xFFF8C0, 0x000040, 0x141414}},
         {"transparent", {false, false, true}, {0xFFFFFF, 0xCC2020, 0x000000, 0xF4F4F4, 0xFFF8C0, 0x000040, 0x141414}},
         {"near white", {true, false, true}, {0xCC2020, 0x000000, 0xFFF8C0, 0x000040, 0x141414}},
@@ -233,8 +240,9 @@ TEST(ImagePalette, GridStaysWithinTheSampleForAnyShape)
 // at none.
 TEST(ImagePalette, MapsEveryPixelToItsNearestColour)
 {
-    const TTestImage image = Stripes(2, {{2, Opaque(0x1060C0)}, {1, Opaque(0x1868B8)}, {1, Opaque(0xE02010)},
-                                         {1, 0x10FFFFFF}, {1, Opaque(0xFFFFFF)}});
+    const TTestImage image = Stripes(
+        2,
+        {{2, Opaque(0x1060C0)}, {1, Opaque(0x1868B8)}, {1, Opaque(0xE02010)}, {1, 0x10FFFFFF}, {1, Opaque(0xFFFFFF)}});
     const std::vector<TPaletteShare> palette = {{RGB(0xE0, 0x20, 0x10), 0.5}, {RGB(0x10, 0x60, 0xC0), 0.5}};
     const std::vector<std::uint8_t> expected = {1, 1, 1, 0, kNoPaletteColor, kNoPaletteColor};
     const std::vector<std::uint8_t> indexes = NearestPaletteIndexes(image.View(), palette, {true, false, true});

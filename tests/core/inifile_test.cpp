@@ -65,34 +65,32 @@ TEST(IniFileTest, ListsKeysAndSectionsInFileOrderOnce)
 
 TEST(IniFileTest, WritingKeepsEverythingElse)
 {
-    const std::string original =
-        "; settings\r\n"
-        "[First]\r\n"
-        "Keep = as is \r\n"
-        "Change=old\r\n"
-        "; trailing comment of First\r\n"
-        "\r\n"
-        "[Second]\r\n"
-        "x=1\r\n";
+    const std::string original = "; settings\r\n"
+                                 "[First]\r\n"
+                                 "Keep = as is \r\n"
+                                 "Change=old\r\n"
+                                 "; trailing comment of First\r\n"
+                                 "\r\n"
+                                 "[Second]\r\n"
+                                 "x=1\r\n";
     TIniFile ini(original);
     EXPECT_EQ(ini.Text(), original);
 
     ASSERT_TRUE(ini.WriteValue("first", "CHANGE", "new"));
     ASSERT_TRUE(ini.WriteValue("First", "Added", "a"));
     ASSERT_TRUE(ini.WriteValue("Third", "k", "v"));
-    EXPECT_EQ(ini.Text(),
-              "; settings\r\n"
-              "[First]\r\n"
-              "Keep = as is \r\n"
-              "Change=new\r\n"
-              "Added=a\r\n"
-              "; trailing comment of First\r\n"
-              "\r\n"
-              "[Second]\r\n"
-              "x=1\r\n"
-              "\r\n"
-              "[Third]\r\n"
-              "k=v\r\n");
+    EXPECT_EQ(ini.Text(), "; settings\r\n"
+                          "[First]\r\n"
+                          "Keep = as is \r\n"
+                          "Change=new\r\n"
+                          "Added=a\r\n"
+                          "; trailing comment of First\r\n"
+                          "\r\n"
+                          "[Second]\r\n"
+                          "x=1\r\n"
+                          "\r\n"
+                          "[Third]\r\n"
+                          "k=v\r\n");
     const TIniFile again(ini.Text());
     EXPECT_EQ(again.ReadValue("First", "Change"), "new");
     EXPECT_EQ(again.ReadValue("First", "Keep"), "as is");
@@ -117,7 +115,8 @@ TEST(IniFileTest, WritingIntoEmptyOrUnterminatedText)
 
 TEST(IniFileTest, ValuesReadBackExactlyAsWritten)
 {
-    const std::string values[] = {"", " lead", "trail ", "\"quoted\"", "'single'", "a;b", "=", "[x]", "\"", "경로/팔레트.xml"};
+    const std::string values[] = {"",    " lead", "trail ", "\"quoted\"", "'single'",
+                                  "a;b", "=",     "[x]",    "\"",         "경로/팔레트.xml"};
     for (const std::string& value : values) {
         TIniFile ini;
         ASSERT_TRUE(ini.WriteValue("S", "k", value)) << value;

@@ -27,11 +27,7 @@ TEST_F(ItemsTest, UnnamedColoursGetTheDefaultName)
         int Option;
         std::string Expected;
     } cases[] = {
-        {0, "#FF0000"},
-        {1, "FF0000"},
-        {2, "(255,0,0)"},
-        {7, " "},
-        {-1, " "},
+        {0, "#FF0000"}, {1, "FF0000"}, {2, "(255,0,0)"}, {7, " "}, {-1, " "},
     };
     for (const auto& c : cases) {
         Form->Settings().OptionDefaultCaption = c.Option;
@@ -58,12 +54,8 @@ TEST_F(ItemsTest, SwatchFrameIsChosenWhenTheSwatchIsDrawn)
         TColor Color;
         TColor Frame;
     } cases[] = {
-        {-1, clWhite, clBlack},
-        {-1, clBlack, clWhite},
-        {-1, RGB(0x12, 0x34, 0x56), RGB(0xED, 0xCB, 0xA9)},
-        {-2, clWhite, clNoFrame},
-        {-3, clWhite, clNoFrame},
-        {0x00FF00, clWhite, 0x00FF00},
+        {-1, clWhite, clBlack},   {-1, clBlack, clWhite},   {-1, RGB(0x12, 0x34, 0x56), RGB(0xED, 0xCB, 0xA9)},
+        {-2, clWhite, clNoFrame}, {-3, clWhite, clNoFrame}, {0x00FF00, clWhite, 0x00FF00},
         {0, clWhite, clBlack},
     };
     for (const auto& c : cases) {

@@ -13,10 +13,9 @@ namespace {
 
 using K = TComponentKind;
 
-constexpr const char* kKoreaFile =
-    "[MainForm]\r\nacFileNew=새로 만들기|새 팔레트\r\n"
-    "[ColorPickerForm]\r\nbtnAdd=추가\r\n"
-    "[Message]\r\nmsgPalette=팔레트K\r\n";
+constexpr const char* kKoreaFile = "[MainForm]\r\nacFileNew=새로 만들기|새 팔레트\r\n"
+                                   "[ColorPickerForm]\r\nbtnAdd=추가\r\n"
+                                   "[Message]\r\nmsgPalette=팔레트K\r\n";
 constexpr const char* kEnglishFile =
     "[MainForm]\r\nacFileNew=&New|New palette\r\n"
     "[ColorPickerForm]\r\nbtnAdd=Add\r\n"
@@ -73,7 +72,7 @@ TEST_F(MainFormLanguageTest, FirstStartSettlesTheLanguage)
     const std::vector<TCase> cases = {
         {"", 1042, "Korea", "새로 만들기", "추가", "팔레트K"},
         {"", 1033, "English", "&New", "Add", "Palette"},
-        {"", std::nullopt, "English", "&New", "Add", "Palette"},   // the locale can't be told
+        {"", std::nullopt, "English", "&New", "Add", "Palette"},     // the locale can't be told
         {"korea", 1042, "Korea", "새로 만들기", "추가", "팔레트K"},  // case matters
         {"Deutsch", 1042, "Korea", "새로 만들기", "추가", "팔레트K"},
         {"Korea", 1033, "Korea", std::nullopt, "추가", "팔레트K"},
@@ -86,7 +85,8 @@ TEST_F(MainFormLanguageTest, FirstStartSettlesTheLanguage)
         Platform.LocaleId = c.Locale;
         StartWith(c.Stored);
         EXPECT_EQ(Form->Settings().Language, c.Language);
-        EXPECT_EQ(Form->VLanguage().FileName(), (Dir.Path() / "Language" / (std::string(c.Language) + ".dat")).string());
+        EXPECT_EQ(Form->VLanguage().FileName(),
+                  (Dir.Path() / "Language" / (std::string(c.Language) + ".dat")).string());
         EXPECT_EQ(Main["acFileNew"].Text, c.MainText);
         EXPECT_EQ(Picker["btnAdd"].Text, c.PickerText);
         EXPECT_EQ(Form->Messages().msgPalette, c.Palette);
@@ -188,14 +188,22 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
         const TMessages english = EnglishMessages();
         using TField = std::string TMessages::*;
         const std::vector<std::pair<const char*, TField>> fields = {
-            {"msgPalette", &TMessages::msgPalette},           {"msgColor", &TMessages::msgColor},
-            {"msgReadSample", &TMessages::msgReadSample},     {"msgPaletteMax", &TMessages::msgPaletteMax},
-            {"msgDontDelete", &TMessages::msgDontDelete},     {"msgDeletePalete", &TMessages::msgDeletePalete},
-            {"msgRenameTitle", &TMessages::msgRenameTitle},   {"msgNewName", &TMessages::msgNewName},
-            {"msgDeleteColors", &TMessages::msgDeleteColors}, {"msgSaveSure", &TMessages::msgSaveSure},
-            {"msgSaveAndView", &TMessages::msgSaveAndView},   {"msgWebColor", &TMessages::msgWebColor},
-            {"msgReadOnly", &TMessages::msgReadOnly},         {"msgFileChanged", &TMessages::msgFileChanged},
-            {"msgDamagedFile", &TMessages::msgDamagedFile},   {"msgEmptyFile", &TMessages::msgEmptyFile},
+            {"msgPalette", &TMessages::msgPalette},
+            {"msgColor", &TMessages::msgColor},
+            {"msgReadSample", &TMessages::msgReadSample},
+            {"msgPaletteMax", &TMessages::msgPaletteMax},
+            {"msgDontDelete", &TMessages::msgDontDelete},
+            {"msgDeletePalete", &TMessages::msgDeletePalete},
+            {"msgRenameTitle", &TMessages::msgRenameTitle},
+            {"msgNewName", &TMessages::msgNewName},
+            {"msgDeleteColors", &TMessages::msgDeleteColors},
+            {"msgSaveSure", &TMessages::msgSaveSure},
+            {"msgSaveAndView", &TMessages::msgSaveAndView},
+            {"msgWebColor", &TMessages::msgWebColor},
+            {"msgReadOnly", &TMessages::msgReadOnly},
+            {"msgFileChanged", &TMessages::msgFileChanged},
+            {"msgDamagedFile", &TMessages::msgDamagedFile},
+            {"msgEmptyFile", &TMessages::msgEmptyFile},
             {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
             {"msgNotSwatchExchange", &TMessages::msgNotSwatchExchange},
             {"msgSwatchExchangeVersion", &TMessages::msgSwatchExchangeVersion},

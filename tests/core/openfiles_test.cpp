@@ -40,11 +40,15 @@ std::string PaletteXml(std::initializer_list<const char*> pages)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n";
     for (const char* page : pages)
-        xml += std::string("  <Palete Name=\"") + page + "\" Color=\"FFFFFF\">\r\n    <Color Name=\"Red\" Color=\"FF0000\"/>\r\n  </Palete>\r\n";
+        xml += std::string("  <Palete Name=\"") + page +
+               "\" Color=\"FFFFFF\">\r\n    <Color Name=\"Red\" Color=\"FF0000\"/>\r\n  </Palete>\r\n";
     return xml + "</Palette_Data>\r\n";
 }
 
-std::string Gpl(const char* name) { return WriteGimpPalette({name, 0, {{"Sky", RGB(18, 164, 231)}}}); }
+std::string Gpl(const char* name)
+{
+    return WriteGimpPalette({name, 0, {{"Sky", RGB(18, 164, 231)}}});
+}
 
 std::vector<std::string> Captions(TPaletteDocument& document)
 {
@@ -53,7 +57,10 @@ std::vector<std::string> Captions(TPaletteDocument& document)
     return captions;
 }
 
-std::string_view NameOf(const TExchangeFormat* format) { return format ? format->Name : "none"; }
+std::string_view NameOf(const TExchangeFormat* format)
+{
+    return format ? format->Name : "none";
+}
 
 // The first bytes of pictures as their formats define them.
 const std::string kPng("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
@@ -68,9 +75,9 @@ TEST(FileOpeningPlan, TheFirstPaletteFileLeadsAndEveryOtherFileKeepsItsPlace)
     WriteFileBytes(dir.File("exported"), PaletteXml({"P"}));
     WriteFileBytes(dir.File("nameless"), Gpl("G"));
     const std::vector<std::string> paths = {
-        dir.File("a.gpl"), dir.File("doc.xml"), dir.File("b.ACO"), dir.File("pic.png"),
-        dir.File("second.xml"), dir.File("notes.txt"), dir.File("nameless"), dir.File("exported"),
-        dir.File("page.html"),
+        dir.File("a.gpl"),    dir.File("doc.xml"),    dir.File("b.ACO"),
+        dir.File("pic.png"),  dir.File("second.xml"), dir.File("notes.txt"),
+        dir.File("nameless"), dir.File("exported"),   dir.File("page.html"),
     };
     WriteFileBytes(dir.File("pic.png"), kPng);
 
@@ -83,15 +90,12 @@ TEST(FileOpeningPlan, TheFirstPaletteFileLeadsAndEveryOtherFileKeepsItsPlace)
         std::string_view Format;
     };
     const std::vector<TExpected> expected = {
-        {dir.File("doc.xml"), R::Document, "xml"},
-        {dir.File("a.gpl"), R::Import, "GPL"},
-        {dir.File("b.ACO"), R::Import, "ACO"},
-        {dir.File("pic.png"), R::Picture, "none"},
-        {dir.File("second.xml"), R::Import, "xml"},
-        {dir.File("notes.txt"), R::Unknown, "none"},
+        {dir.File("doc.xml"), R::Document, "xml"},   {dir.File("a.gpl"), R::Import, "GPL"},
+        {dir.File("b.ACO"), R::Import, "ACO"},       {dir.File("pic.png"), R::Picture, "none"},
+        {dir.File("second.xml"), R::Import, "xml"},  {dir.File("notes.txt"), R::Unknown, "none"},
         {dir.File("nameless"), R::Import, "GPL"},     // told by its first line
-        {dir.File("exported"), R::Import, "xml"},  // by its root element
-        {dir.File("page.html"), R::Unknown, "none"},         // written, never read
+        {dir.File("exported"), R::Import, "xml"},     // by its root element
+        {dir.File("page.html"), R::Unknown, "none"},  // written, never read
     };
     ASSERT_EQ(plan.size(), expected.size());
     for (std::size_t i = 0; i < plan.size(); ++i) {

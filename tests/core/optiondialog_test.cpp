@@ -122,34 +122,51 @@ TEST(OptionDialogWrite, WhatTheUserChangedIsStored)
     };
     const TCase cases[] = {
         {"checked hot key with an empty field stores 0",
-         [](TOptionDialogState& s) { s.HotKeyChecked = true; s.HotKey = 0; },
+         [](TOptionDialogState& s) {
+             s.HotKeyChecked = true;
+             s.HotKey = 0;
+         },
          [](const TSettingsValues& v) { EXPECT_EQ(v.OptionHotkey, 0); }},
         {"unchecked hot key stores 0 whatever the field shows",
-         [](TOptionDialogState& s) { s.HotKeyChecked = false; s.HotKey = 0x4000 | 'D'; },
+         [](TOptionDialogState& s) {
+             s.HotKeyChecked = false;
+             s.HotKey = 0x4000 | 'D';
+         },
          [](const TSettingsValues& v) { EXPECT_EQ(v.OptionHotkey, 0); }},
         {"checked hot key stores the field",
-         [](TOptionDialogState& s) { s.HotKeyChecked = true; s.HotKey = 0x4000 | 'D'; },
+         [](TOptionDialogState& s) {
+             s.HotKeyChecked = true;
+             s.HotKey = 0x4000 | 'D';
+         },
          [](const TSettingsValues& v) { EXPECT_EQ(v.OptionHotkey, 0x4000 | 'D'); }},
-        {"custom border untouched stores Black",
-         [](TOptionDialogState& s) { s.Border = TBorderChoice::Custom; },
+        {"custom border untouched stores Black", [](TOptionDialogState& s) { s.Border = TBorderChoice::Custom; },
          [](const TSettingsValues& v) { EXPECT_EQ(v.OptionBorderColor, 0); }},
         {"custom background untouched stores White",
          [](TOptionDialogState& s) { s.Background = TBackgroundChoice::Custom; },
          [](const TSettingsValues& v) { EXPECT_EQ(v.OptionPaletteColor, 0xFFFFFF); }},
         {"no frame stores -2",
-         [](TOptionDialogState& s) { s.Border = TBorderChoice::None; s.BorderColor.SelectIndex(9); },
+         [](TOptionDialogState& s) {
+             s.Border = TBorderChoice::None;
+             s.BorderColor.SelectIndex(9);
+         },
          [](const TSettingsValues& v) { EXPECT_EQ(v.OptionBorderColor, -2); }},
         {"chosen entries store their colours",
          [](TOptionDialogState& s) {
-             s.Border = TBorderChoice::Custom; s.BorderColor.SelectIndex(9);
-             s.Background = TBackgroundChoice::Custom; s.BackgroundColor.SelectIndex(6);
+             s.Border = TBorderChoice::Custom;
+             s.BorderColor.SelectIndex(9);
+             s.Background = TBackgroundChoice::Custom;
+             s.BackgroundColor.SelectIndex(6);
          },
          [](const TSettingsValues& v) {
-             EXPECT_EQ(v.OptionBorderColor, 0x0000FF);     // Red as 0x00BBGGRR
-             EXPECT_EQ(v.OptionPaletteColor, 0x808000);    // Teal
+             EXPECT_EQ(v.OptionBorderColor, 0x0000FF);   // Red as 0x00BBGGRR
+             EXPECT_EQ(v.OptionPaletteColor, 0x808000);  // Teal
          }},
         {"radio groups store their index",
-         [](TOptionDialogState& s) { s.DefaultNaming = 2; s.ClipboardCopy = 3; s.HideWindow = true; },
+         [](TOptionDialogState& s) {
+             s.DefaultNaming = 2;
+             s.ClipboardCopy = 3;
+             s.HideWindow = true;
+         },
          [](const TSettingsValues& v) {
              EXPECT_EQ(v.OptionDefaultCaption, 2);
              EXPECT_EQ(v.OptionClipboard, 3);
@@ -173,8 +190,8 @@ TEST(OptionDialogWrite, WhatTheUserChangedIsStored)
 TEST(OptionDialogZoom, OnlyTheTenEntriesAreRecognised)
 {
     const std::pair<const char*, int> cases[] = {
-        {"x1", 0}, {"x2", 1}, {"X7", 6}, {"10", 9}, {" x5", 4},
-        {"x0", -1}, {"x11", -1}, {"", -1}, {"x", -1}, {"x-1", -1}, {"2x", -1}, {"x 3", -1}, {"x003", -1},
+        {"x1", 0}, {"x2", 1}, {"X7", 6},   {"10", 9},  {" x5", 4},  {"x0", -1},   {"x11", -1},
+        {"", -1},  {"x", -1}, {"x-1", -1}, {"2x", -1}, {"x 3", -1}, {"x003", -1},
     };
     for (const auto& [text, index] : cases) {
         SCOPED_TRACE(text);
@@ -199,11 +216,11 @@ TEST(ColorCombo, HoldsAColourOutsideTheListWithNoEntry)
 
 TEST(ColorCombo, StandardColoursInTheirListOrder)
 {
-    const char* const names[] = {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray",
-                                 "Silver", "Red", "Lime", "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
-    const int rgb[][3] = {{0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0}, {0, 0, 128}, {128, 0, 128},
-                          {0, 128, 128}, {128, 128, 128}, {192, 192, 192}, {255, 0, 0}, {0, 255, 0},
-                          {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    const char* const names[] = {"Black",  "Maroon", "Green", "Olive",  "Navy", "Purple",  "Teal", "Gray",
+                                 "Silver", "Red",    "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+    const int rgb[][3] = {{0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+                          {0, 128, 128}, {128, 128, 128}, {192, 192, 192}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+                          {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     ASSERT_EQ(kStandardColors.size(), 16u);
     for (std::size_t i = 0; i < kStandardColors.size(); ++i) {
         SCOPED_TRACE(names[i]);
@@ -223,8 +240,8 @@ TEST_F(OptionCommand, OkWritesAndSavesAtOnceAndTheOptionsTakeEffect)
 {
     View.OptionAnswer = true;
     View.OptionEdit = [](TOptionDialogState& s) {
-        s.DefaultNaming = 1;   // Photoshop RGB
-        s.ClipboardCopy = 1;   // HTML RGB
+        s.DefaultNaming = 1;  // Photoshop RGB
+        s.ClipboardCopy = 1;  // HTML RGB
         s.HotKeyChecked = true;
         s.HotKey = 0x4000 | 0x2000 | 'P';
         s.HideWindow = true;

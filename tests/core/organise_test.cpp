@@ -167,7 +167,8 @@ TEST(PageOrder, ALargePageMovesEveryItemWithItsSelectionAndFocus)
     page.SetSelected(kCount - 1, true);
     page.SetFocusedIndex(kCount - 1);
     TItemOrder order(kCount);
-    for (int i = 0; i < kCount; ++i) order[static_cast<std::size_t>(i)] = static_cast<int>((static_cast<std::int64_t>(i) * 7919) % kCount);
+    for (int i = 0; i < kCount; ++i)
+        order[static_cast<std::size_t>(i)] = static_cast<int>((static_cast<std::int64_t>(i) * 7919) % kCount);
     ASSERT_TRUE(page.ApplyOrder(order));
     for (int i = 0; i < kCount; ++i) {
         const int from = order[static_cast<std::size_t>(i)];

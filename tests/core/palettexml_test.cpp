@@ -75,7 +75,10 @@ std::string Wrap(const std::string& colors)
            colors + "\r\n  </Palete>\r\n</Palette_Data>\r\n";
 }
 
-TColor Identity(TColor c) { return c; }
+TColor Identity(TColor c)
+{
+    return c;
+}
 
 TEST(PaletteXmlWriter, WritesTheExactLayout)
 {
@@ -83,23 +86,22 @@ TEST(PaletteXmlWriter, WritesTheExactLayout)
     doc.AddPage("팔레트 1", clWindow).Append({"#FF0000", RGB(255, 0, 0), RGB(0, 255, 255)});
     doc.AddPage("A&B <\"x\">", RGB(0x12, 0x34, 0x56));
     // The system colour is written as what it stands for now.
-    const std::string bytes = WritePaletteXml(doc, [](TColor c) { return IsSystemColor(c) ? RGB(0xF0, 0xF1, 0xF2) : c; });
-    const std::string expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-        "<Palette_Data>\r\n"
-        "  <Palete Name=\"팔레트 1\" Color=\"F0F1F2\">\r\n"
-        "    <Color Name=\"#FF0000\" Color=\"FF0000\"/>\r\n"
-        "  </Palete>\r\n"
-        "  <Palete Name=\"A&amp;B &lt;&quot;x&quot;&gt;\" Color=\"123456\"/>\r\n"
-        "</Palette_Data>\r\n";
+    const std::string bytes =
+        WritePaletteXml(doc, [](TColor c) { return IsSystemColor(c) ? RGB(0xF0, 0xF1, 0xF2) : c; });
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                 "<Palette_Data>\r\n"
+                                 "  <Palete Name=\"팔레트 1\" Color=\"F0F1F2\">\r\n"
+                                 "    <Color Name=\"#FF0000\" Color=\"FF0000\"/>\r\n"
+                                 "  </Palete>\r\n"
+                                 "  <Palete Name=\"A&amp;B &lt;&quot;x&quot;&gt;\" Color=\"123456\"/>\r\n"
+                                 "</Palette_Data>\r\n";
     EXPECT_EQ(bytes, expected);
 }
 
 TEST(PaletteXmlWriter, DocumentWithoutPagesIsOneEmptyRoot)
 {
     TPaletteDocument doc;
-    EXPECT_EQ(WritePaletteXml(doc, Identity),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data/>\r\n");
+    EXPECT_EQ(WritePaletteXml(doc, Identity), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data/>\r\n");
 }
 
 // A large document is handed out in pieces of bounded size that join to the exact layout,
@@ -183,11 +185,11 @@ std::optional<std::string> CommandOutput(const std::string& command)
 // reads it; one line of UTF-8 in hexadecimal each.
 std::optional<std::vector<std::string>> StrictlyReadNames(const std::string& path)
 {
-    const std::optional<std::string> out = CommandOutput(
-        "python3 -c 'import sys, xml.etree.ElementTree as E\n"
-        "for e in E.parse(sys.argv[1]).iter():\n"
-        "    n = e.get(\"Name\")\n"
-        "    if n is not None: print(n.encode().hex())' " + path + " 2>&1");
+    const std::optional<std::string> out = CommandOutput("python3 -c 'import sys, xml.etree.ElementTree as E\n"
+                                                         "for e in E.parse(sys.argv[1]).iter():\n"
+                                                         "    n = e.get(\"Name\")\n"
+                                                         "    if n is not None: print(n.encode().hex())' " +
+                                                         path + " 2>&1");
     if (!out) return std::nullopt;
     std::vector<std::string> names;
     for (std::size_t start = 0, end; (end = out->find('\n', start)) != std::string::npos; start = end + 1)
@@ -218,7 +220,7 @@ TEST(PaletteXmlWriter, WritesWellFormedXmlThatStrictParsersReadBackWithTheSameNa
         {"line\nfeed", "line\nfeed"},
         {"carriage\rreturn\r\n", "carriage\rreturn\r\n"},
         {"raw \xFF\xFE bytes", "raw " + fffd + fffd + " bytes"},
-        {"cut \xED\x95", "cut " + fffd + fffd},         // a sequence cut short
+        {"cut \xED\x95", "cut " + fffd + fffd},     // a sequence cut short
         {"\xEF\xBF\xBE\xEF\xBF\xBF", fffd + fffd},  // U+FFFE and U+FFFF
         {"& < > \" ' \x7F 하늘색", "& < > \" ' \x7F 하늘색"},
     };
@@ -251,7 +253,7 @@ TEST(PaletteXmlWriter, WritesWellFormedXmlThatStrictParsersReadBackWithTheSameNa
 
 struct TLenientCase {
     std::string_view Element;  // one child of a Palete
-    const char* Name;     // the name read
+    const char* Name;          // the name read
     TColor Color;
 };
 
@@ -263,14 +265,17 @@ TEST(PaletteXmlReader, ReadsLenientlyAndDecodesReferences)
         {R"(<Color Name="&amp;&lt;&gt;&quot;&apos;" Color="1FF8000"/>)", "&<>\"'", RGB(255, 128, 0)},
         {R"(<Color Name="&#54620;&#xAE00;" Color="aBcDeF"/>)", "한글", RGB(0xAB, 0xCD, 0xEF)},
         {R"(<Color Name="&unknown; &" Color="1"/>)", "&unknown; &", RGB(0, 0, 1)},
-        {"<Color Name=\"\xFF\xFE\" Color=\"000000\"/>", "", clBlack},            // not UTF-8
-        {"<Color Name=\"\xC0\xAF\" Color=\"000000\"/>", "", clBlack},            // overlong '/'
-        {"<Color Name=\"\xED\xA0\x80\" Color=\"000000\"/>", "", clBlack},        // a surrogate
-        {R"(<Color Color="000000"/>)", "", clBlack},                            // no name
+        {"<Color Name=\"\xFF\xFE\" Color=\"000000\"/>", "", clBlack},      // not UTF-8
+        {"<Color Name=\"\xC0\xAF\" Color=\"000000\"/>", "", clBlack},      // overlong '/'
+        {"<Color Name=\"\xED\xA0\x80\" Color=\"000000\"/>", "", clBlack},  // a surrogate
+        {R"(<Color Color="000000"/>)", "", clBlack},                       // no name
         {R"(<Color Name="&#65;&#x42;&#x;&#;&#X43;&#12" Color="&#x46;FFFFF"/>)", "AB&#x;&#;&#X43;&#12", clWhite},
         // Characters XML cannot hold never reach the document, nor cut a name short.
         {R"(<Color Name="a&#0;b&#x1;&#xD800;&#x110000;&#99999999999;c" Color="0"/>)",
-         "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "c", clBlack},
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+         "c",
+         clBlack},
         {"<Color Name=\"raw\x01\x1F\" Color=\"0\"/>", "raw\xEF\xBF\xBD\xEF\xBF\xBD", clBlack},
         {R"(<Color Name="&#9;&#10;&#13;" Color="0"/>)", "\t\n\r", clBlack},
         // What the program once wrote for a name holding a zero byte reads back.
@@ -312,17 +317,18 @@ TEST(PaletteXmlWriter, WritesSourceFormsAsAttributesOfTheirColoursOnly)
                  TColorSourceRef(Source(TColorModel::Lab, {0.734f, -1.7f, 0.4f}, TSwatchKind::Global))});
     page.Append({"gray", RGB(0xCC, 0xCC, 0xCC), clNoFrame, TColorSourceRef(Source(TColorModel::Gray, {0.8f}))});
     page.Append({"hsb", RGB(0x80, 0, 0), clNoFrame, TColorSourceRef(Source(TColorModel::HSB, {359.99f, 1.0f, 0.5f}))});
-    EXPECT_EQ(WritePaletteXml(doc, Identity),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<Palette_Data>\r\n"
-              "  <Palete Name=\"P\" Color=\"FFFFFF\">\r\n"
-              "    <Color Name=\"spot\" Color=\"C4082F\" Model=\"CMYK\" Values=\"0.05 0.96 0.8 0.22\" Type=\"spot\"/>\r\n"
-              "    <Color Name=\"plain\" Color=\"010203\"/>\r\n"
-              "    <Color Name=\"lab\" Color=\"B5B7B5\" Model=\"Lab\" Values=\"0.734 -1.7 0.4\" Type=\"global\"/>\r\n"
-              "    <Color Name=\"gray\" Color=\"CCCCCC\" Model=\"Gray\" Values=\"0.8\"/>\r\n"
-              "    <Color Name=\"hsb\" Color=\"800000\" Model=\"HSB\" Values=\"359.99 1 0.5\"/>\r\n"
-              "  </Palete>\r\n"
-              "</Palette_Data>\r\n");
+    EXPECT_EQ(
+        WritePaletteXml(doc, Identity),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<Palette_Data>\r\n"
+        "  <Palete Name=\"P\" Color=\"FFFFFF\">\r\n"
+        "    <Color Name=\"spot\" Color=\"C4082F\" Model=\"CMYK\" Values=\"0.05 0.96 0.8 0.22\" Type=\"spot\"/>\r\n"
+        "    <Color Name=\"plain\" Color=\"010203\"/>\r\n"
+        "    <Color Name=\"lab\" Color=\"B5B7B5\" Model=\"Lab\" Values=\"0.734 -1.7 0.4\" Type=\"global\"/>\r\n"
+        "    <Color Name=\"gray\" Color=\"CCCCCC\" Model=\"Gray\" Values=\"0.8\"/>\r\n"
+        "    <Color Name=\"hsb\" Color=\"800000\" Model=\"HSB\" Values=\"359.99 1 0.5\"/>\r\n"
+        "  </Palete>\r\n"
+        "</Palette_Data>\r\n");
 }
 
 // Floats of every size, ends of the ranges and the odd forms the swatch readers give (16-bit
@@ -381,7 +387,7 @@ TEST(PaletteXmlReader, ReadsSourceFormsLenientlyAndDropsWhatItCannotTake)
         {R"(Type="global" Values="0.05 0.96 0.8 0.22" Model="CMYK")", kind(cmyk, TSwatchKind::Global)},  // any order
         {"Model=\"cmyk\" Values=\"  0.05\t0.96 0.8\n0.22 \" Type=\"SPOT\"", kind(cmyk, TSwatchKind::Spot)},
         {R"(Model="CMYK" Values="5e-2 0.96 0.8 0.22" Type="normal")", cmyk},
-        {R"(Model="&#67;MYK" Values="0.05&#32;0.96 0.8 0.22")", cmyk},                 // references decoded
+        {R"(Model="&#67;MYK" Values="0.05&#32;0.96 0.8 0.22")", cmyk},  // references decoded
         {R"(Model='Gray' Values='0')", Source(TColorModel::Gray, {0})},
         {R"(Model="Lab" Values="0 -128 128")", Source(TColorModel::Lab, {0, -128, 128})},
         {R"(Model="HSB" Values="360 0 1")", Source(TColorModel::HSB, {360, 0, 1})},
@@ -411,7 +417,7 @@ TEST(PaletteXmlReader, ReadsSourceFormsLenientlyAndDropsWhatItCannotTake)
         {R"(Values="0.05 0.96 0.8 0.22" Type="spot")", std::nullopt},
         {R"(Type="spot")", std::nullopt},
         {"Model=\"\xC3\" Values=\"0.5\"", std::nullopt},  // not UTF-8
-        {R"(model="Gray" values="0.5")", std::nullopt},      // attribute names are case-sensitive
+        {R"(model="Gray" values="0.5")", std::nullopt},   // attribute names are case-sensitive
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Attributes);
@@ -427,7 +433,8 @@ TEST(PaletteXmlReader, ReadsSourceFormsLenientlyAndDropsWhatItCannotTake)
         EXPECT_EQ(sink.Pages[0].Sources[1], Source(TColorModel::Gray, {1}));
     }
     // A page's own colour takes no source form.
-    const TRecordingSink page = Read("<R><Palete Name=\"p\" Color=\"0\" Model=\"Gray\" Values=\"1\"><Color Color=\"1\"/></Palete></R>");
+    const TRecordingSink page =
+        Read("<R><Palete Name=\"p\" Color=\"0\" Model=\"Gray\" Values=\"1\"><Color Color=\"1\"/></Palete></R>");
     ASSERT_EQ(page.Pages.size(), 1u);
     EXPECT_EQ(page.Pages[0].Sources, std::vector<std::optional<TColorSource>>{std::nullopt});
 }
@@ -469,8 +476,7 @@ TEST(PaletteXmlReader, ColourProgressIsThrottledButEndsAtTheLastColour)
     const std::string max = std::to_string(count);
     EXPECT_EQ(sink.ColorProgressSeen,
               (std::vector<std::string>{std::to_string(kPaletteColorProgressStep) + "/" + max,
-                                        std::to_string(2 * kPaletteColorProgressStep) + "/" + max,
-                                        max + "/" + max}));
+                                        std::to_string(2 * kPaletteColorProgressStep) + "/" + max, max + "/" + max}));
 }
 
 TEST(PaletteXmlReader, NotWellFormedReadsNothingAndSaysWhere)
@@ -483,7 +489,8 @@ TEST(PaletteXmlReader, NotWellFormedReadsNothingAndSaysWhere)
         {"<Palette_Data>\r\n  <Palete Name=\"a\" Color=\"FFFFFF\">\r\n  </Palet>\r\n</Palette_Data>\r\n", 3},
         {"<Palette_Data>\n  <Palete Name=\"a\n", 2},
         {"", 1},
-        {"<?xml version=\"1.0\"?>\r\n<Palette_Data>\r\n  <Palete Name=\"a\" Color=\"FFFFFF\"/>\r\n  <Palete Name=\"b\"", 4},
+        {"<?xml version=\"1.0\"?>\r\n<Palette_Data>\r\n  <Palete Name=\"a\" Color=\"FFFFFF\"/>\r\n  <Palete Name=\"b\"",
+         4},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Xml);
@@ -501,16 +508,15 @@ TEST(PaletteXmlReader, NotWellFormedReadsNothingAndSaysWhere)
 
 TEST(PaletteXmlReader, BadColourStopsAndKeepsWhatCameBefore)
 {
-    const std::string xml =
-        "<Palette_Data>\n"
-        "  <Palete Name=\"one\" Color=\"FFFFFF\"><Color Name=\"a\" Color=\"000001\"/></Palete>\n"
-        "  <Palete Name=\"two\" Color=\"FFFFFF\">\n"
-        "    <Color Name=\"b\" Color=\"000002\"/>\n"
-        "    <Color Name=\"c\" Color=\"12 34\"/>\n"
-        "    <Color Name=\"d\" Color=\"000004\"/>\n"
-        "  </Palete>\n"
-        "  <Palete Name=\"three\"/>\n"
-        "</Palette_Data>\n";
+    const std::string xml = "<Palette_Data>\n"
+                            "  <Palete Name=\"one\" Color=\"FFFFFF\"><Color Name=\"a\" Color=\"000001\"/></Palete>\n"
+                            "  <Palete Name=\"two\" Color=\"FFFFFF\">\n"
+                            "    <Color Name=\"b\" Color=\"000002\"/>\n"
+                            "    <Color Name=\"c\" Color=\"12 34\"/>\n"
+                            "    <Color Name=\"d\" Color=\"000004\"/>\n"
+                            "  </Palete>\n"
+                            "  <Palete Name=\"three\"/>\n"
+                            "</Palette_Data>\n";
     TPaletteReadResult result;
     const TRecordingSink sink = Read(xml, &result);
     EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
@@ -525,8 +531,7 @@ TEST(PaletteXmlReader, BadColourStopsAndKeepsWhatCameBefore)
     EXPECT_TRUE(sink.Pages[1].Ended);  // the half-read palette is handed over too
 
     // A bad page colour stops before that page is made.
-    const TRecordingSink second =
-        Read("<R><Palete Name=\"ok\"/><Palete Name=\"bad\" Color=\"\"/></R>", &result);
+    const TRecordingSink second = Read("<R><Palete Name=\"ok\"/><Palete Name=\"bad\" Color=\"\"/></R>", &result);
     EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
     EXPECT_EQ(result.Message, "'$' is not a valid integer value");
     EXPECT_EQ(second.Pages.size(), 1u);
@@ -538,7 +543,8 @@ TEST(PaletteXmlReader, ColourWithoutAColorValueStopsLikeABadValue)
         SCOPED_TRACE(element);
         TPaletteReadResult result;
         const TRecordingSink sink =
-            Read(std::string("<R>\n<Palete><Color Color=\"1\"/>\n  ") + element + "<Color Color=\"2\"/></Palete></R>", &result);
+            Read(std::string("<R>\n<Palete><Color Color=\"1\"/>\n  ") + element + "<Color Color=\"2\"/></Palete></R>",
+                 &result);
         EXPECT_EQ(result.Status, TPaletteReadStatus::BadColor);
         EXPECT_EQ(result.Message, kPaletteMissingColorMessage);
         EXPECT_EQ(result.Line, 3);

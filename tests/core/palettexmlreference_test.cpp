@@ -167,9 +167,10 @@ TEST(PaletteXmlReference, EveryByteAnywhereInALongRunReadsAsTheTreeReader)
             const std::string longName(20, 'n');
             const std::string blanks(20, ' ');
             const std::string value(20, 'v');
-            ExpectSameRead("<R><Palete Name=\"p\"><Color " + with(longName, at, byte) + "=\"x\" Color=\"1\"/></Palete></R>",
+            ExpectSameRead(
+                "<R><Palete Name=\"p\"><Color " + with(longName, at, byte) + "=\"x\" Color=\"1\"/></Palete></R>", true);
+            ExpectSameRead("<R><Palete Name=\"p\"><Col" + with(longName, at, byte) + " Color=\"1\"/></Palete></R>",
                            true);
-            ExpectSameRead("<R><Palete Name=\"p\"><Col" + with(longName, at, byte) + " Color=\"1\"/></Palete></R>", true);
             ExpectSameRead("<R><Palete Name=\"" + with(value, at, byte) + "\" Color=\"FF\"/></R>", true);
             ExpectSameRead("<R>\r\n" + with(blanks, at, byte) + "<Palete/>" + with(blanks, at, byte) + "</R>", true);
         }
@@ -179,7 +180,8 @@ TEST(PaletteXmlReference, EveryByteAnywhereInALongRunReadsAsTheTreeReader)
 std::vector<std::pair<std::string, std::string>> KeptFuzzInputs()
 {
     std::vector<std::pair<std::string, std::string>> inputs;
-    const std::filesystem::path folder = std::filesystem::path(VARNEL_SOURCE_DIR) / "fuzz" / "corpus" / "palettexml_fuzz";
+    const std::filesystem::path folder =
+        std::filesystem::path(VARNEL_SOURCE_DIR) / "fuzz" / "corpus" / "palettexml_fuzz";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);

@@ -14,7 +14,8 @@ namespace {
 
 TEST(ParallelFor, VisitsEveryIndexOnce)
 {
-    for (std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{999}, std::size_t{1000}, std::size_t{12345}}) {
+    for (std::size_t count :
+         {std::size_t{0}, std::size_t{1}, std::size_t{999}, std::size_t{1000}, std::size_t{12345}}) {
         std::vector<std::atomic<int>> visits(count);
         ParallelFor(count, 100, [&](std::size_t first, std::size_t last) {
             for (std::size_t i = first; i < last; ++i) ++visits[i];

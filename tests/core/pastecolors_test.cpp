@@ -119,7 +119,7 @@ TEST_F(PasteColors, APictureWithoutColoursOpensThePictureDialogOnIt)
             EXPECT_EQ(View.ImageDialogShown[0].PictureName, "클립보드 이미지");
             EXPECT_TRUE(View.ImageDialogShown[0].FileName.empty());
         }
-        EXPECT_TRUE(Platform.Boxes.empty());  // never "no colours found"
+        EXPECT_TRUE(Platform.Boxes.empty());             // never "no colours found"
         EXPECT_EQ(Form->Document().PageCount(), pages);  // the dialog was cancelled
         EXPECT_EQ(Active().Count(), before + c.Added);
     }

@@ -9,16 +9,15 @@ namespace {
 
 using test::TTempDir;
 
-const char kTwoPages[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<Palette_Data>\r\n"
-    "  <Palete Name=\"Warm\" Color=\"FFFFFF\">\r\n"
-    "    <Color Name=\"Red\" Color=\"ff0000\"/>\r\n"
-    "  </Palete>\r\n"
-    "  <Palete Name=\"Cold\" Color=\"FFFFFF\">\r\n"
-    "    <Color Name=\"Blue\" Color=\"0000ff\"/>\r\n"
-    "  </Palete>\r\n"
-    "</Palette_Data>\r\n";
+const char kTwoPages[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                         "<Palette_Data>\r\n"
+                         "  <Palete Name=\"Warm\" Color=\"FFFFFF\">\r\n"
+                         "    <Color Name=\"Red\" Color=\"ff0000\"/>\r\n"
+                         "  </Palete>\r\n"
+                         "  <Palete Name=\"Cold\" Color=\"FFFFFF\">\r\n"
+                         "    <Color Name=\"Blue\" Color=\"0000ff\"/>\r\n"
+                         "  </Palete>\r\n"
+                         "</Palette_Data>\r\n";
 
 TEST(PickArguments, OnlyTheDocumentedFormsAreTaken)
 {
@@ -32,9 +31,9 @@ TEST(PickArguments, OnlyTheDocumentedFormsAreTaken)
         {{"--pick", "--append", "a.xml"}, true, "a.xml", ""},
         {{"--pick", "--append", "a.xml", "--page", "Web"}, true, "a.xml", "Web"},
         {{"--pick", "--page", "Web", "--append", "a.xml"}, true, "a.xml", "Web"},
-        {{"--append", "a.xml"}, false, "", ""},                  // no pick
-        {{"--pick", "--page", "Web"}, false, "", ""},            // a page of no file
-        {{"--pick", "--append"}, false, "", ""},                 // no file name
+        {{"--append", "a.xml"}, false, "", ""},        // no pick
+        {{"--pick", "--page", "Web"}, false, "", ""},  // a page of no file
+        {{"--pick", "--append"}, false, "", ""},       // no file name
         {{"--pick", "--append", ""}, false, "", ""},
         {{"--pick", "--pick"}, false, "", ""},
         {{"--pick", "--append", "a", "--append", "b"}, false, "", ""},

@@ -8,7 +8,10 @@ namespace {
 
 using C = TCommandId;
 
-const TReportColumn& Column(C command) { return *ReportColumnOfCommand(command); }
+const TReportColumn& Column(C command)
+{
+    return *ReportColumnOfCommand(command);
+}
 
 class ReportColumnsTest : public TAppFixture {};
 
@@ -53,7 +56,8 @@ TEST(ReportColumnSetting, ReadsLooselyAndKeepsWordsOfLaterVersions)
         {"oklch,future", C::acViewColumnOklch, false, "future"},
         {"lab,lab", C::acViewColumnLab, true, "lab"},
     };
-    for (const TCase& c : cases) EXPECT_EQ(WithReportColumn(c.Setting, Column(c.Toggled), c.Shown), c.Want) << c.Setting;
+    for (const TCase& c : cases)
+        EXPECT_EQ(WithReportColumn(c.Setting, Column(c.Toggled), c.Shown), c.Want) << c.Setting;
     EXPECT_TRUE(ReportColumnShown(" OKLCH ,x", Column(C::acViewColumnOklch)));
     EXPECT_FALSE(ReportColumnShown("oklchx,hsl", Column(C::acViewColumnOklch)));
 }

@@ -25,13 +25,17 @@ public:
     TEnvOverride(const char* name, const char* value) : FName(name)
     {
         if (const char* old = std::getenv(name)) FOld = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~TEnvOverride()
     {
-        if (FOld) ::setenv(FName, FOld->c_str(), 1);
-        else ::unsetenv(FName);
+        if (FOld)
+            ::setenv(FName, FOld->c_str(), 1);
+        else
+            ::unsetenv(FName);
     }
     TEnvOverride(const TEnvOverride&) = delete;
     TEnvOverride& operator=(const TEnvOverride&) = delete;
@@ -111,19 +115,18 @@ TEST(SettingsValuesTest, StoredTextsReadAsTheirKind)
 
 TEST(SettingsValuesTest, UnreadableValuesKeepTheirDefaults)
 {
-    const TIniFile ini(
-        "[varnelpalette]\n"
-        "LastFile= /home/u/palette.xml \n"
-        "LastPage=two\n"
-        "OptionDefaultCaption=2\n"
-        "OptionClipboard=\n"
-        "OptionHideMainform=maybe\n"
-        "OptionZoomSize=4.0\n"
-        "OptionBorderColor=-2\n"
-        "OptionPaletteColor=99999999999\n"
-        "Language=English\n"
-        "[Other]\n"
-        "OptionHotkey=5\n");
+    const TIniFile ini("[varnelpalette]\n"
+                       "LastFile= /home/u/palette.xml \n"
+                       "LastPage=two\n"
+                       "OptionDefaultCaption=2\n"
+                       "OptionClipboard=\n"
+                       "OptionHideMainform=maybe\n"
+                       "OptionZoomSize=4.0\n"
+                       "OptionBorderColor=-2\n"
+                       "OptionPaletteColor=99999999999\n"
+                       "Language=English\n"
+                       "[Other]\n"
+                       "OptionHotkey=5\n");
     TSettingsValues values;
     RestoreSettings(ini, values);
     const TSettingsValues defaults;
@@ -169,13 +172,12 @@ TEST(SettingsValuesTest, CopyTemplatesSurviveTheFileWithEveryCharacterALineCanHo
 
 TEST(SettingsValuesTest, DamagedCopyTemplateEntriesAreLeftOut)
 {
-    const TIniFile ini(
-        "[CopyTemplates]\n"
-        "Count=4\n"
-        "Name1=One\nText1={r}\n"
-        "Text2=no name\n"
-        "Name3=\nText3=empty name\n"
-        "Name4=Four\nText4=\n");
+    const TIniFile ini("[CopyTemplates]\n"
+                       "Count=4\n"
+                       "Name1=One\nText1={r}\n"
+                       "Text2=no name\n"
+                       "Name3=\nText3=empty name\n"
+                       "Name4=Four\nText4=\n");
     TSettingsValues values;
     RestoreSettings(ini, values);
     EXPECT_EQ(values.CopyTemplates, (std::vector<TNamedTemplate>{{"One", "{r}"}, {"Four", ""}}));
@@ -189,7 +191,8 @@ TEST(SettingsValuesTest, DamagedCopyTemplateEntriesAreLeftOut)
 
 TEST(SettingsValuesTest, PlacementIsTakenWholeOrNotAtAll)
 {
-    const std::string complete = "ShowCmd=3\nFlags=2\nPixelsPerInch=120\nMinMaxPos=-1,-1,-8,-8\nNormPos=10,20,610,520\n";
+    const std::string complete =
+        "ShowCmd=3\nFlags=2\nPixelsPerInch=120\nMinMaxPos=-1,-1,-8,-8\nNormPos=10,20,610,520\n";
     {
         TSettingsValues values;
         RestoreSettings(TIniFile("[VarnelPalette]\nFormVersion=7\n" + complete), values);
@@ -206,12 +209,9 @@ TEST(SettingsValuesTest, PlacementIsTakenWholeOrNotAtAll)
         const char* Key;
         const char* Replacement;  // null: the key is left out
     } broken[] = {
-        {"no NormPos", "NormPos", nullptr},
-        {"no ShowCmd", "ShowCmd", nullptr},
-        {"three numbers", "NormPos", "1,2,3"},
-        {"five numbers", "MinMaxPos", "1,2,3,4,5"},
-        {"empty number", "NormPos", "1,,3,4"},
-        {"letters", "PixelsPerInch", "high"},
+        {"no NormPos", "NormPos", nullptr},    {"no ShowCmd", "ShowCmd", nullptr},
+        {"three numbers", "NormPos", "1,2,3"}, {"five numbers", "MinMaxPos", "1,2,3,4,5"},
+        {"empty number", "NormPos", "1,,3,4"}, {"letters", "PixelsPerInch", "high"},
     };
     for (const auto& b : broken) {
         TIniFile ini("[VarnelPalette]\n" + complete);
@@ -334,8 +334,9 @@ TEST_F(SettingsStoreTest, EmptyPortableFileTakesEverythingAndThePerUserFileStays
 
 TEST_F(SettingsStoreTest, PortableFileKeepsWhatElseItHolds)
 {
-    WriteFileBytes(PortablePath,
-                   "; my portable setup\r\n[VarnelPalette]\r\nOptionZoomSize=4\r\nMine=kept\r\n\r\n[Elsewhere]\r\nx=1\r\n");
+    WriteFileBytes(
+        PortablePath,
+        "; my portable setup\r\n[VarnelPalette]\r\nOptionZoomSize=4\r\nMine=kept\r\n\r\n[Elsewhere]\r\nx=1\r\n");
     StartProgram();
     EXPECT_EQ(Form->Settings().OptionZoomSize, 4);
     CloseProgram();

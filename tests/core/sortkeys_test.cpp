@@ -46,9 +46,8 @@ TEST(SortKeys, ColourKeysAreOklchAndWcagLuminance)
 TEST(SortKeys, HuePutsGreysFirstByLightnessThenHues)
 {
     // Ascending hue values: the greys (lightness order), then the hues in degrees.
-    const TColor order[] = {RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 255), RGB(255, 0, 0),
-                            RGB(255, 255, 0), RGB(0, 255, 0), RGB(0, 255, 255), RGB(0, 0, 255),
-                            RGB(255, 0, 255)};
+    const TColor order[] = {RGB(0, 0, 0),   RGB(128, 128, 128), RGB(255, 255, 255), RGB(255, 0, 0),  RGB(255, 255, 0),
+                            RGB(0, 255, 0), RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(255, 0, 255)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         EXPECT_LT(ColorSortValue(order[i - 1], TSortKey::Hue), ColorSortValue(order[i], TSortKey::Hue)) << i;
     // A faint tint (OKLCH chroma 0.0024) is a grey; a stronger one (0.0196) has a hue.
@@ -70,11 +69,11 @@ TEST(CaseFold, FoldsEveryScriptOneForOne)
     EXPECT_EQ(Folded("ÄÖÜ ÀÉ"), "äöü àé");
     EXPECT_EQ(Folded("ΣΟΦΊΑ ς"), "σοφία σ");  // final sigma folds with sigma
     EXPECT_EQ(Folded("ГРУША Ёж"), "груша ёж");
-    EXPECT_EQ(Folded("ＡＢＣ"), "ａｂｃ");     // full-width Latin
-    EXPECT_EQ(Folded("Straße"), "straße");    // ß has no one-character folding
-    EXPECT_EQ(Folded("파랑 青"), "파랑 青");   // scripts without case stay
+    EXPECT_EQ(Folded("ＡＢＣ"), "ａｂｃ");        // full-width Latin
+    EXPECT_EQ(Folded("Straße"), "straße");        // ß has no one-character folding
+    EXPECT_EQ(Folded("파랑 青"), "파랑 青");      // scripts without case stay
     EXPECT_EQ(Folded("\xC3x"), "\xEF\xBF\xBDx");  // a broken sequence becomes U+FFFD
-    EXPECT_EQ(FoldCase(0x212A), U'k');         // KELVIN SIGN
+    EXPECT_EQ(FoldCase(0x212A), U'k');            // KELVIN SIGN
 }
 
 struct TNaturalCase {
@@ -89,13 +88,13 @@ constexpr TNaturalCase kNaturalCases[] = {
     {"gray 5%", "GRAY 5%", 0},
     {"a2", "a10", -1},
     {"a10", "b1", -1},
-    {"x01", "x1", 0},        // the same number
-    {"x007y", "x7z", -1},    // ... and what follows decides
+    {"x01", "x1", 0},      // the same number
+    {"x007y", "x7z", -1},  // ... and what follows decides
     {"Color", "Color 2", -1},
     {"", "a", -1},
-    {"9", "a", -1},          // digits before letters, as in code point order
+    {"9", "a", -1},  // digits before letters, as in code point order
     {"Ωmega", "ωMEGA", 0},
-    {"apple", "Äpfel", -1},  // code point order after folding
+    {"apple", "Äpfel", -1},                                // code point order after folding
     {"18446744073709551616", "18446744073709551617", -1},  // longer than any integer type
     {"가나다", "가나라", -1},
 };
@@ -129,10 +128,8 @@ TEST(SortOrder, EachKeyOrdersAndTiesKeepTheirOrder)
         TSortKey Key;
         std::vector<int> Order;
     } cases[] = {
-        {TSortKey::Name, {1, 3, 2, 0, 4}},
-        {TSortKey::Hue, {0, 2, 4, 1, 3}},
-        {TSortKey::Lightness, {0, 1, 3, 2, 4}},
-        {TSortKey::Chroma, {0, 4, 2, 1, 3}},
+        {TSortKey::Name, {1, 3, 2, 0, 4}},      {TSortKey::Hue, {0, 2, 4, 1, 3}},
+        {TSortKey::Lightness, {0, 1, 3, 2, 4}}, {TSortKey::Chroma, {0, 4, 2, 1, 3}},
         {TSortKey::Luminance, {1, 3, 0, 2, 4}},
     };
     for (const TCase& c : cases) EXPECT_EQ(SortOrder(items, c.Key), c.Order) << SortKeyName(c.Key);
@@ -167,11 +164,8 @@ TEST(ItemOrders, MoveSelectedToADropPlace)
         int Drop;
         std::vector<int> Order;
     } cases[] = {
-        {0, {1, 4, 0, 2, 3, 5}},
-        {1, {0, 1, 4, 2, 3, 5}},  // onto a selected item: before it
-        {3, {0, 2, 1, 4, 3, 5}},
-        {5, {0, 2, 3, 1, 4, 5}},
-        {6, {0, 2, 3, 5, 1, 4}},  // past the end
+        {0, {1, 4, 0, 2, 3, 5}},  {1, {0, 1, 4, 2, 3, 5}},                           // onto a selected item: before it
+        {3, {0, 2, 1, 4, 3, 5}},  {5, {0, 2, 3, 1, 4, 5}}, {6, {0, 2, 3, 5, 1, 4}},  // past the end
         {99, {0, 2, 3, 5, 1, 4}},
     };
     for (const TCase& c : cases) EXPECT_EQ(MoveSelectedOrder(items, c.Drop), c.Order) << c.Drop;

@@ -25,7 +25,8 @@ public:
     bool Has(std::size_t n) const { return FPos + n <= FBytes.size(); }
     std::uint16_t U16()
     {
-        const auto hi = static_cast<unsigned char>(FBytes.at(FPos)), lo = static_cast<unsigned char>(FBytes.at(FPos + 1));
+        const auto hi = static_cast<unsigned char>(FBytes.at(FPos)),
+                   lo = static_cast<unsigned char>(FBytes.at(FPos + 1));
         FPos += 2;
         return static_cast<std::uint16_t>(hi << 8 | lo);
     }
@@ -58,7 +59,10 @@ struct TAcoRecord {
 };
 
 // The components a space uses: the others carry nothing.
-int UsedComponents(std::uint16_t space) { return space == 2 ? 4 : space == 8 ? 1 : 3; }
+int UsedComponents(std::uint16_t space)
+{
+    return space == 2 ? 4 : space == 8 ? 1 : 3;
+}
 
 // The version-2 records when the file has that section, else the version-1 records.
 std::vector<TAcoRecord> DecodeAco(const std::string& bytes)
@@ -120,7 +124,13 @@ std::vector<TAseEntry> DecodeAse(const std::string& bytes)
 class TAseBuilder {
 public:
     std::string Bytes;
-    explicit TAseBuilder(std::uint32_t blocks) { Bytes = "ASEF"; U16(1); U16(0); U32(blocks); }
+    explicit TAseBuilder(std::uint32_t blocks)
+    {
+        Bytes = "ASEF";
+        U16(1);
+        U16(0);
+        U32(blocks);
+    }
     TAseBuilder& Group(const std::u16string& name)
     {
         U16(0xC001);
@@ -133,7 +143,8 @@ public:
         U32(0);
         return *this;
     }
-    TAseBuilder& Color(const std::u16string& name, const char* model, std::initializer_list<float> v, std::uint16_t type)
+    TAseBuilder& Color(const std::u16string& name, const char* model, std::initializer_list<float> v,
+                       std::uint16_t type)
     {
         U16(0x0001);
         U32(static_cast<std::uint32_t>(2 + 2 * (name.size() + 1) + 4 + 4 * v.size() + 2));
@@ -145,8 +156,16 @@ public:
     }
 
 private:
-    void U16(std::uint16_t v) { Bytes += static_cast<char>(v >> 8); Bytes += static_cast<char>(v & 0xFF); }
-    void U32(std::uint32_t v) { U16(static_cast<std::uint16_t>(v >> 16)); U16(static_cast<std::uint16_t>(v)); }
+    void U16(std::uint16_t v)
+    {
+        Bytes += static_cast<char>(v >> 8);
+        Bytes += static_cast<char>(v & 0xFF);
+    }
+    void U32(std::uint32_t v)
+    {
+        U16(static_cast<std::uint16_t>(v >> 16));
+        U16(static_cast<std::uint16_t>(v));
+    }
     TAseBuilder& Name(const std::u16string& s)
     {
         U16(static_cast<std::uint16_t>(s.size() + 1));
@@ -211,24 +230,24 @@ TEST_F(SourceFormRoundTrip, PhotoshopSwatchFilesKeepEverySpaceAndComponent)
     for (const auto& entry : std::filesystem::directory_iterator(kAcoCorpus))
         if (entry.path().extension() == ".aco") corpus.push_back(entry.path());
     for (const std::filesystem::path& file : corpus)
-    for (const std::vector<std::string>& way : WaysBack("back.aco")) {
-        SCOPED_TRACE(file.filename().string() + " through " + way.front());
-        ++files;
-        const std::string original = ReadFileBytes(file.string());
-        const std::vector<TAcoRecord> want = DecodeAco(original);
-        const std::vector<TAcoRecord> got = DecodeAco(ConvertThrough(file.string(), way));
-        ASSERT_EQ(got.size(), want.size());
-        for (std::size_t i = 0; i < want.size(); ++i) {
-            SCOPED_TRACE("record " + std::to_string(i));
-            EXPECT_EQ(got[i].Space, want[i].Space);
-            for (int c = 0; c < UsedComponents(want[i].Space); ++c) EXPECT_EQ(got[i].C[c], want[i].C[c]);
-            // A colour without a name (every one of a version-1 file) gets the default name.
-            if (!want[i].Name.empty()) {
-                EXPECT_TRUE(got[i].Name == want[i].Name);
+        for (const std::vector<std::string>& way : WaysBack("back.aco")) {
+            SCOPED_TRACE(file.filename().string() + " through " + way.front());
+            ++files;
+            const std::string original = ReadFileBytes(file.string());
+            const std::vector<TAcoRecord> want = DecodeAco(original);
+            const std::vector<TAcoRecord> got = DecodeAco(ConvertThrough(file.string(), way));
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                SCOPED_TRACE("record " + std::to_string(i));
+                EXPECT_EQ(got[i].Space, want[i].Space);
+                for (int c = 0; c < UsedComponents(want[i].Space); ++c) EXPECT_EQ(got[i].C[c], want[i].C[c]);
+                // A colour without a name (every one of a version-1 file) gets the default name.
+                if (!want[i].Name.empty()) {
+                    EXPECT_TRUE(got[i].Name == want[i].Name);
+                }
+                nonRgb += want[i].Space != 0;
             }
-            nonRgb += want[i].Space != 0;
         }
-    }
     EXPECT_GE(files, 2 * 17);
     EXPECT_GE(nonRgb, 2 * 30);  // the CMYK, Gray, Lab and HSB files are there
 }
@@ -277,7 +296,7 @@ TEST_F(SourceFormRoundTrip, ColoursCrossBetweenTheFormatsInTheirModels)
         {2, {65535, 5898, 15728, 65535}},  // 65535 - round(0.91 x 65535) = 5898
         {2, {26214, 39321, 39321, 0}},
         {7, {5429, 8081, static_cast<std::uint16_t>(-6989), 0}},
-        {8, {6300, 0, 0, 0}},              // 37 % white is 63 % black
+        {8, {6300, 0, 0, 0}},  // 37 % white is 63 % black
         {0, {19661, 36044, 58981, 0}},
         {0, {65535, 0, 0, 0}},
         {0, {65535, 0, 13107, 0}},
@@ -299,7 +318,8 @@ TEST_F(SourceFormRoundTrip, ColoursCrossBetweenTheFormatsInTheirModels)
         EXPECT_EQ(std::bit_cast<float>(cmyk[0].Bits[static_cast<std::size_t>(c)]),
                   static_cast<float>((65535 - cmykSource[0].C[c]) / 65535.0));
 
-    const std::vector<TAseEntry> lab = DecodeAse(ConvertThrough((kAcoCorpus / "czebe-swatch-lab.aco").string(), {"lab.ase"}));
+    const std::vector<TAseEntry> lab =
+        DecodeAse(ConvertThrough((kAcoCorpus / "czebe-swatch-lab.aco").string(), {"lab.ase"}));
     ASSERT_EQ(lab.size(), 1u);
     EXPECT_EQ(lab[0].Model, "LAB ");
     EXPECT_EQ(std::bit_cast<float>(lab[0].Bits[0]), 0.7f);    // L 7000
@@ -314,7 +334,8 @@ TEST_F(SourceFormRoundTrip, ColoursCrossBetweenTheFormatsInTheirModels)
     EXPECT_EQ(std::bit_cast<float>(gray[1].Bits[0]), 0.9f);  // "10% Gray", stored as 1000
 
     // HSB has no swatch-exchange model: those colours go as RGB.
-    const std::vector<TAseEntry> hsb = DecodeAse(ConvertThrough((kAcoCorpus / "kdybicz-utf.aco").string(), {"hsb.ase"}));
+    const std::vector<TAseEntry> hsb =
+        DecodeAse(ConvertThrough((kAcoCorpus / "kdybicz-utf.aco").string(), {"hsb.ase"}));
     ASSERT_FALSE(hsb.empty());
     EXPECT_EQ(hsb[0].Model, "RGB ");
 }
@@ -324,7 +345,10 @@ std::string AcoFile(const std::vector<std::pair<std::uint16_t, std::array<std::u
                     const std::u16string& name)
 {
     std::string b;
-    const auto u16 = [&b](std::uint16_t v) { b += static_cast<char>(v >> 8); b += static_cast<char>(v & 0xFF); };
+    const auto u16 = [&b](std::uint16_t v) {
+        b += static_cast<char>(v >> 8);
+        b += static_cast<char>(v & 0xFF);
+    };
     for (const std::uint16_t version : {1, 2}) {
         u16(version);
         u16(static_cast<std::uint16_t>(records.size()));

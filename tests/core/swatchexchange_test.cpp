@@ -17,13 +17,42 @@ namespace {
 class TAseBuilder {
 public:
     std::string Bytes;
-    TAseBuilder& U16(std::uint16_t v) { Bytes += char(v >> 8); Bytes += char(v & 0xFF); return *this; }
-    TAseBuilder& U32(std::uint32_t v) { U16(std::uint16_t(v >> 16)); return U16(std::uint16_t(v)); }
+    TAseBuilder& U16(std::uint16_t v)
+    {
+        Bytes += char(v >> 8);
+        Bytes += char(v & 0xFF);
+        return *this;
+    }
+    TAseBuilder& U32(std::uint32_t v)
+    {
+        U16(std::uint16_t(v >> 16));
+        return U16(std::uint16_t(v));
+    }
     TAseBuilder& F32(float v) { return U32(std::bit_cast<std::uint32_t>(v)); }
-    TAseBuilder& Name(std::u16string s) { U16(std::uint16_t(s.size() + 1)); for (char16_t c : s) U16(c); return U16(0); }
-    TAseBuilder& Header(std::uint32_t blocks) { Bytes += "ASEF"; U16(1); U16(0); return U32(blocks); }
-    TAseBuilder& Group(std::u16string name) { U16(0xC001); U32(std::uint32_t(2 + 2 * (name.size() + 1))); return Name(name); }
-    TAseBuilder& End() { U16(0xC002); return U32(0); }
+    TAseBuilder& Name(std::u16string s)
+    {
+        U16(std::uint16_t(s.size() + 1));
+        for (char16_t c : s) U16(c);
+        return U16(0);
+    }
+    TAseBuilder& Header(std::uint32_t blocks)
+    {
+        Bytes += "ASEF";
+        U16(1);
+        U16(0);
+        return U32(blocks);
+    }
+    TAseBuilder& Group(std::u16string name)
+    {
+        U16(0xC001);
+        U32(std::uint32_t(2 + 2 * (name.size() + 1)));
+        return Name(name);
+    }
+    TAseBuilder& End()
+    {
+        U16(0xC002);
+        return U32(0);
+    }
     TAseBuilder& Color(std::u16string name, const char* model, std::initializer_list<float> v)
     {
         U16(0x0001);
@@ -185,8 +214,11 @@ TEST(SwatchExchange, LabConversionHitsKnownColours)
         TColor Expected;
     };
     const TCase cases[] = {
-        {100, 0, 0, clWhite}, {0, 0, 0, clBlack}, {53.585, 0, 0, RGB(128, 128, 128)},
-        {54.29, 80.81, 69.89, RGB(255, 0, 0)}, {29.57, 68.30, -112.03, RGB(0, 0, 255)},
+        {100, 0, 0, clWhite},
+        {0, 0, 0, clBlack},
+        {53.585, 0, 0, RGB(128, 128, 128)},
+        {54.29, 80.81, 69.89, RGB(255, 0, 0)},
+        {29.57, 68.30, -112.03, RGB(0, 0, 255)},
         // Far outside the gamut: each channel clamps instead of wrapping around.
         {60, 250, -250, RGB(255, 0, 255)},
     };

@@ -66,16 +66,16 @@ TEST_F(UndoRedo, EveryEditIsAStepThatUndoAndRedoRepeatExactly)
         const char* Name;
         std::function<void()> Prepare;  // not an edit: runs before the "before" picture
         std::function<void()> Edit;
-        const char* Undo;                        // the caption of Undo after the edit
+        const char* Undo;  // the caption of Undo after the edit
     };
     const auto run = [this](C id) { return [this, id] { ASSERT_TRUE(Form->Execute(id)); }; };
     const auto nothing = [] {};
     const TCase cases[] = {
         {"add colour", nothing, [this] { Form->AddColorItem("n", RGB(9, 9, 9), true); }, "&Undo Add 1 color"},
-        {"add colour by dialog", [this] { Platform.ColorAnswers = {RGB(1, 2, 3)}; },
-         run(C::acToolAddColor), "&Undo Add 1 color"},
-        {"delete in the middle", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; },
-         run(C::acEditDelete), "&Undo Delete 2 colors"},
+        {"add colour by dialog", [this] { Platform.ColorAnswers = {RGB(1, 2, 3)}; }, run(C::acToolAddColor),
+         "&Undo Add 1 color"},
+        {"delete in the middle", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; }, run(C::acEditDelete),
+         "&Undo Delete 2 colors"},
         {"delete duplicates",
          [this] {
              Form->AddColorItem("b2", LetterColor('b'), false);
@@ -86,8 +86,8 @@ TEST_F(UndoRedo, EveryEditIsAStepThatUndoAndRedoRepeatExactly)
         {"web colours", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; }, run(C::acToolWebColor),
          "&Undo Convert to Web Colors"},
         {"rename", nothing, [this] { Form->ListViewEdited(*FA, 2, "renamed"); }, "&Undo Rename"},
-        {"recolour", [this] { Platform.ColorAnswers = {RGB(200, 100, 50)}; },
-         [this] { Form->ListViewDblClick(); }, "&Undo Change Color"},
+        {"recolour", [this] { Platform.ColorAnswers = {RGB(200, 100, 50)}; }, [this] { Form->ListViewDblClick(); },
+         "&Undo Change Color"},
         {"paste a copy",
          [this] {
              Form->Execute(C::acEditCopy);
@@ -102,21 +102,20 @@ TEST_F(UndoRedo, EveryEditIsAStepThatUndoAndRedoRepeatExactly)
          run(C::acEditPaste), "&Undo Paste 2 colors"},
         {"paste colours from the clipboard", [this] { Platform.ClipboardHolds.Text = "#12a4e7\nrgb(250 10 20)\n"; },
          run(C::acEditPasteColors), "&Undo Paste 2 colors"},
-        {"drag onto another tab", nothing, [this] { Form->PageControl1DragDrop(1); },
-         "&Undo Move 2 colors"},
+        {"drag onto another tab", nothing, [this] { Form->PageControl1DragDrop(1); }, "&Undo Move 2 colors"},
         {"add palette", nothing, run(C::acPaletteAdd), "&Undo Add Palette"},
         {"delete palette", [this] { Platform.BoxAnswers = {TMsgResult::Yes}; }, run(C::acPaletteDel),
          "&Undo Delete Palette"},
-        {"rename palette", [this] { Platform.InputAnswers = {std::string("Named")}; },
-         run(C::acPaletteRename), "&Undo Rename Palette"},
-        {"palette background", [this] { Platform.ColorAnswers = {RGB(10, 20, 30)}; },
-         run(C::acPaletteBackground), "&Undo Palette Background Color"},
+        {"rename palette", [this] { Platform.InputAnswers = {std::string("Named")}; }, run(C::acPaletteRename),
+         "&Undo Rename Palette"},
+        {"palette background", [this] { Platform.ColorAnswers = {RGB(10, 20, 30)}; }, run(C::acPaletteBackground),
+         "&Undo Palette Background Color"},
         {"move palette right", nothing, run(C::acPaletteMoveRight), "&Undo Move Palette"},
-        {"move palette left", [this] { Activate(*FB); }, run(C::acPaletteMoveLeft),
-         "&Undo Move Palette"},
-        {"reorder",
-         nothing,
-         [this] { Form->History()->ReorderItems({TStepKind::Reorder, 0}, *FA, {5, 0, 4, 1, 3, 2}); },
+        {"move palette left", [this] { Activate(*FB); }, run(C::acPaletteMoveLeft), "&Undo Move Palette"},
+        {"reorder", nothing,
+         [this] {
+             Form->History()->ReorderItems({TStepKind::Reorder, 0}, *FA, {5, 0, 4, 1, 3, 2});
+         },
          "&Undo Reorder"},
         {"import into a new palette",
          [this] {
@@ -182,7 +181,7 @@ TEST_F(UndoRedo, DeletedColoursComeBackInTheirPlacesSelected)
 TEST_F(UndoRedo, ItemsComeBackAsTheyWereNotAsTheOptionsWouldMakeThemNow)
 {
     TwoPalettes();
-    Form->Settings().OptionDefaultCaption = 7;   // no default name: the placeholder stays
+    Form->Settings().OptionDefaultCaption = 7;  // no default name: the placeholder stays
     Form->AddColorItem("", RGB(255, 0, 0), false);
     ASSERT_EQ(FA->Item(6).Name, " ");
     const TColor frame = FA->Item(6).Frame;
@@ -202,9 +201,9 @@ TEST_F(UndoRedo, StepsUndoInTurnAndANewEditDropsTheRedoSteps)
     TwoPalettes();
     TPalettePage& page = *FA;
     Platform.BoxAnswers = {TMsgResult::Yes, TMsgResult::Yes};
-    Form->Execute(C::acEditDelete);   // acef
+    Form->Execute(C::acEditDelete);  // acef
     Select({0, 1});
-    Form->Execute(C::acEditDelete);   // ef
+    Form->Execute(C::acEditDelete);  // ef
     Form->ListViewEdited(page, 0, "E");
     ASSERT_EQ(Names(page), "Ef");
 

@@ -178,8 +178,13 @@ TEST_F(ChangedFlag, NewAndOpenStartANewHistory)
     };
     const std::string saved = FTemp.File("saved.xml");
     const TCase cases[] = {
-        {"new", [&] { Platform.BoxAnswers = {TMsgResult::No}; Form->Execute(C::acFileNew); }},
-        {"open", [&] {
+        {"new",
+         [&] {
+             Platform.BoxAnswers = {TMsgResult::No};
+             Form->Execute(C::acFileNew);
+         }},
+        {"open",
+         [&] {
              Platform.BoxAnswers = {TMsgResult::No};
              Platform.OpenAnswers = {saved};
              Form->Execute(C::acFileOpen);

@@ -9,7 +9,10 @@
 namespace varnel {
 namespace {
 
-TColor C(std::string_view text) { return std::get<TColor>(ParseColorText(text)); }
+TColor C(std::string_view text)
+{
+    return std::get<TColor>(ParseColorText(text));
+}
 
 TEST(VisionSimulation, MatchesThePublishedMatrices)
 {
@@ -60,9 +63,11 @@ TEST(VisionSimulation, SeverityTypedAsNumberOrPercent)
         std::optional<double> Severity;
     };
     const TCase cases[] = {
-        {"0.6", 0.6}, {" 1 ", 1.0}, {"0", 0.0}, {"60%", 0.6}, {"60 %", 0.6}, {"100%", 1.0},
-        {"", std::nullopt}, {"%", std::nullopt}, {"1.5", std::nullopt}, {"-0.1", std::nullopt},
-        {"101%", std::nullopt}, {"0,6", std::nullopt}, {"nan", std::nullopt}, {"60%%", std::nullopt},
+        {"0.6", 0.6},           {" 1 ", 1.0},           {"0", 0.0},
+        {"60%", 0.6},           {"60 %", 0.6},          {"100%", 1.0},
+        {"", std::nullopt},     {"%", std::nullopt},    {"1.5", std::nullopt},
+        {"-0.1", std::nullopt}, {"101%", std::nullopt}, {"0,6", std::nullopt},
+        {"nan", std::nullopt},  {"60%%", std::nullopt},
     };
     for (const TCase& c : cases) {
         const std::optional<double> got = ParseSeverity(c.Text);

@@ -76,14 +76,13 @@ TEST_F(VLanguageTest, ComponentValueIsSplitAndAppliedByKind)
 
 TEST_F(VLanguageTest, WindowKeysAreUsedWholeAndNamesMatchWithoutCase)
 {
-    WriteLanguage("English.dat",
-                  "[other]\r\nacFileNew=Wrong\r\n"
-                  "[mainform]\r\n"
-                  "  CAPTION = A|B#13#10  \r\n"
-                  "fontname=Nanum Gothic\r\n"
-                  "FontSize=11\r\n"
-                  "ACFILENEW = &New|Make a new palette\r\n"
-                  "nosuchcomponent=Ignored\r\n");
+    WriteLanguage("English.dat", "[other]\r\nacFileNew=Wrong\r\n"
+                                 "[mainform]\r\n"
+                                 "  CAPTION = A|B#13#10  \r\n"
+                                 "fontname=Nanum Gothic\r\n"
+                                 "FontSize=11\r\n"
+                                 "ACFILENEW = &New|Make a new palette\r\n"
+                                 "nosuchcomponent=Ignored\r\n");
     Language.SetFileName("English.dat");
     TFakeForm form("MainForm");
     form.Add("acFileNew", K::Action);
@@ -95,7 +94,8 @@ TEST_F(VLanguageTest, WindowKeysAreUsedWholeAndNamesMatchWithoutCase)
     EXPECT_EQ(form["acFileNew"].Text, "&New");
     EXPECT_EQ(form["acFileNew"].Hint, "Make a new palette");
     // Every key of the section is looked up in file order, the window's own keys too.
-    EXPECT_EQ(form.Lookups, (std::vector<std::string>{"CAPTION", "fontname", "FontSize", "ACFILENEW", "nosuchcomponent"}));
+    EXPECT_EQ(form.Lookups,
+              (std::vector<std::string>{"CAPTION", "fontname", "FontSize", "ACFILENEW", "nosuchcomponent"}));
 }
 
 TEST_F(VLanguageTest, FontSizeThatIsNotAPositiveWholeNumberIsIgnored)
@@ -207,7 +207,11 @@ TEST(TextDecoding, DamagedBytesBecomeReplacementCharacters)
     EXPECT_TRUE(IsValidUtf8(tail));
     EXPECT_LE(tail.size(), 16u);
     // A byte-order mark means UTF-8 even when a byte is damaged.
-    EXPECT_EQ(DecodeLanguageText("\xEF\xBB\xBF" "a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(DecodeLanguageText("\xEF\xBB\xBF"
+                                 "a\xFF"
+                                 "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     // Overlong forms and encoded surrogates are not UTF-8.
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));

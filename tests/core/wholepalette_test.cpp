@@ -61,8 +61,8 @@ int NearestLevelBySearch(int value)
 TEST(WebSafe, ChannelsSnapToTheNearestLevel)
 {
     const std::pair<int, int> boundaries[] = {
-        {0, 0}, {25, 0}, {26, 51}, {76, 51}, {77, 102}, {127, 102}, {128, 153},
-        {178, 153}, {179, 204}, {229, 204}, {230, 255}, {255, 255},
+        {0, 0},     {25, 0},    {26, 51},   {76, 51},   {77, 102},  {127, 102},
+        {128, 153}, {178, 153}, {179, 204}, {229, 204}, {230, 255}, {255, 255},
     };
     for (const auto& [value, level] : boundaries) {
         SCOPED_TRACE(value);
@@ -79,7 +79,7 @@ TEST(WebSafe, ChannelsSnapToTheNearestLevel)
 
 TEST_F(WholePalette, WebSafeSnapRecoloursAndRenamesEveryItem)
 {
-    Form->AddColorItem("mine", RGB(51, 102, 153), false);   // web-safe already
+    Form->AddColorItem("mine", RGB(51, 102, 153), false);  // web-safe already
     Form->AddColorItem("other", RGB(10, 130, 240), false);
     Form->Settings().OptionDefaultCaption = 1;
     Form->Settings().OptionBorderColor = -2;
@@ -128,10 +128,8 @@ TEST_F(WholePalette, EditsOfManyItemsReachTheViewsInFewNotifications)
         int MaxNotifications;
     };
     const TCase cases[] = {
-        {"web-safe snap", C::acToolWebColor, 1},
-        {"delete duplicates", C::acEditDeleteDuplicate, 1},
-        {"select all", C::acEditSelectAll, 1},
-        {"cut", C::acEditCut, 1},
+        {"web-safe snap", C::acToolWebColor, 1}, {"delete duplicates", C::acEditDeleteDuplicate, 1},
+        {"select all", C::acEditSelectAll, 1},   {"cut", C::acEditCut, 1},
         {"delete", C::acEditDelete, 3},
     };
     for (const TCase& c : cases) {

@@ -16,10 +16,10 @@ TEST(XmlText, EveryCharacterXmlCannotHoldBecomesOneReplacement)
         {"plain 하늘색 \t\n\r \x7F", "plain 하늘색 \t\n\r \x7F"},
         {std::string("a\0b", 3), "a" + kFffd + "b"},
         {"\x01\x1F", kFffd + kFffd},
-        {"\xFF\xC0\xAF", kFffd + kFffd + kFffd},   // not UTF-8; an overlong '/'
-        {"\xED\xA0\x80", kFffd + kFffd + kFffd},   // a surrogate's bytes
+        {"\xFF\xC0\xAF", kFffd + kFffd + kFffd},      // not UTF-8; an overlong '/'
+        {"\xED\xA0\x80", kFffd + kFffd + kFffd},      // a surrogate's bytes
         {"\xEF\xBF\xBE\xEF\xBF\xBF", kFffd + kFffd},  // U+FFFE, U+FFFF
-        {"end \xE2\x82", "end " + kFffd + kFffd},  // cut short
+        {"end \xE2\x82", "end " + kFffd + kFffd},     // cut short
         {"\xF0\x9F\x8E\xA8 " + kFffd, "\xF0\x9F\x8E\xA8 " + kFffd},
     };
     for (const auto& [text, expected] : cases) {
@@ -72,17 +72,17 @@ TEST(PrintableAsciiRun, StopsAtTheFirstByteOutsideTheRangeWhereverItStands)
         bool Stops;
     };
     const TCase cases[] = {
-        {'\x1F', '\0', true}, {'\0', '\0', true},  {'\t', '\0', true},   {'\x80', '\0', true}, {'\xFF', '\0', true},
-        {'&', '&', true},     {'&', '\0', false},  {' ', '\0', false},   {'\x7F', '\0', false}, {'%', '&', false},
-        {'\'', '&', false},   {'\x7F', '&', false},
+        {'\x1F', '\0', true},  {'\0', '\0', true}, {'\t', '\0', true}, {'\x80', '\0', true},
+        {'\xFF', '\0', true},  {'&', '&', true},   {'&', '\0', false}, {' ', '\0', false},
+        {'\x7F', '\0', false}, {'%', '&', false},  {'\'', '&', false}, {'\x7F', '&', false},
     };
     for (const TCase& c : cases) {
         for (std::size_t length = 1; length <= 20; ++length) {
             for (std::size_t at = 0; at < length; ++at) {
                 std::string text(length, 'a');
                 text[at] = c.Byte;
-                SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(c.Byte)) << " at " << at
-                                                << " of " << length);
+                SCOPED_TRACE(testing::Message()
+                             << "byte " << int(static_cast<unsigned char>(c.Byte)) << " at " << at << " of " << length);
                 EXPECT_EQ(PrintableAsciiRun(text, c.Stop), c.Stops ? at : length);
             }
         }

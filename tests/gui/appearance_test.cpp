@@ -35,7 +35,10 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 
-QDBusVariant Value(uint scheme) { return QDBusVariant(QVariant::fromValue(scheme)); }
+QDBusVariant Value(uint scheme)
+{
+    return QDBusVariant(QVariant::fromValue(scheme));
+}
 
 }  // namespace
 
@@ -240,7 +243,8 @@ void AppearanceTest::followsChangesFromThePortalOnly()
     // Another client on the bus cannot change it; a different setting changes nothing.
     SendChange(Connect("impostor"), 0);
     QDBusMessage other = QDBusMessage::createSignal(kObject, kSettings, "SettingChanged");
-    other << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("accent-color") << QVariant::fromValue(Value(0));
+    other << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("accent-color")
+          << QVariant::fromValue(Value(0));
     Connect("portal").send(other);
     QTest::qWait(200);
     QCOMPARE(appearance.Scheme(), TColorScheme::Dark);
@@ -281,7 +285,8 @@ void AppearanceTest::imagesAndArtworkFollow()
     TAppearance appearance;
     appearance.SetChoice(TSchemeChoice::Dark);
     QCOMPARE(shown(), dark);
-    for (int i = 0; i < kImageCount; ++i) QVERIFY2(!CommandImage(i).pixmap(16, 16).isNull(), qPrintable(QString::number(i)));
+    for (int i = 0; i < kImageCount; ++i)
+        QVERIFY2(!CommandImage(i).pixmap(16, 16).isNull(), qPrintable(QString::number(i)));
     QVERIFY(!QPixmap(":/about/artwork-dark.png").isNull());
     appearance.SetChoice(TSchemeChoice::Light);
     QCOMPARE(shown(), light);

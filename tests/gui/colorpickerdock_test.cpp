@@ -93,9 +93,11 @@ void ColorPickerDockTest::followsTheSelectedItem()
     sel->setCurrentIndex(view.Model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const TColor shown = HsvToColor(ColorToHsv(RGB(17, 99, 201)));
     QCOMPARE(hex->text(), QString::fromStdString(ColorToPhotoshopRGB(shown)));
-    QCOMPARE(w.Picker().findChild<TSwatch*>("Shape1")->Color(), QColor(GetRValue(shown), GetGValue(shown), GetBValue(shown)));
+    QCOMPARE(w.Picker().findChild<TSwatch*>("Shape1")->Color(),
+             QColor(GetRValue(shown), GetGValue(shown), GetBValue(shown)));
     QCOMPARE(w.Picker().findChild<TSwatch*>("Shape13")->Color(),
-             QColor(GetRValue(shown) + 2 * ((255 - GetRValue(shown)) / 7), GetGValue(shown) + 2 * ((255 - GetGValue(shown)) / 7),
+             QColor(GetRValue(shown) + 2 * ((255 - GetRValue(shown)) / 7),
+                    GetGValue(shown) + 2 * ((255 - GetGValue(shown)) / 7),
                     GetBValue(shown) + 2 * ((255 - GetBValue(shown)) / 7)));
 
     sel->setCurrentIndex(view.Model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

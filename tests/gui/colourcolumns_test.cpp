@@ -70,15 +70,19 @@ private slots:
         w.Form().Execute(C::acViewReport);
         QTreeView* report = w.ActiveView().ReportView();
         QVERIFY(report);
-        QCOMPARE(VisibleHeaders(report), (QStringList{"Name", "HTML RGB", "Photoshop RGB", "Windows RGB", QString::fromStdString(w.Form().Messages().msgSourceColumn)}));
+        QCOMPARE(VisibleHeaders(report), (QStringList{"Name", "HTML RGB", "Photoshop RGB", "Windows RGB",
+                                                      QString::fromStdString(w.Form().Messages().msgSourceColumn)}));
 
         w.Window->Action(C::acViewColumnOklch)->trigger();
         w.Window->Action(C::acViewColumnName)->trigger();
         QVERIFY(w.Window->Action(C::acViewColumnOklch)->isChecked());
-        QCOMPARE(VisibleHeaders(report), (QStringList{"Name", "HTML RGB", "Photoshop RGB", "Windows RGB", QString::fromStdString(w.Form().Messages().msgSourceColumn), "OKLCH",
-                                                      QString::fromStdString(w.Form().Messages().msgNearestName)}));
+        QCOMPARE(VisibleHeaders(report),
+                 (QStringList{"Name", "HTML RGB", "Photoshop RGB", "Windows RGB",
+                              QString::fromStdString(w.Form().Messages().msgSourceColumn), "OKLCH",
+                              QString::fromStdString(w.Form().Messages().msgNearestName)}));
         TPaletteModel& model = *w.ActiveView().Model();
-        QCOMPARE(model.index(0, ColumnOf(C::acViewColumnOklch)).data().toString(), QStringLiteral("oklch(62.8% 0.25768 29.23)"));
+        QCOMPARE(model.index(0, ColumnOf(C::acViewColumnOklch)).data().toString(),
+                 QStringLiteral("oklch(62.8% 0.25768 29.23)"));
         QCOMPARE(model.index(0, ColumnOf(C::acViewColumnName)).data().toString(), QStringLiteral("red"));
         // The fixed forms are where they were.
         QCOMPARE(model.index(0, TPaletteModel::ColHtml).data().toString(), QStringLiteral("#FF0000"));

@@ -41,7 +41,11 @@ struct TStartedWindow {
         QTRY_VERIFY(Window->Form().ActivePage() != nullptr);
     }
     TContrastForm& Panel() { return *Window->Access()->ContrastPanel(); }
-    template <typename T> T* Find(const char* name) { return Panel().findChild<T*>(QString::fromLatin1(name)); }
+    template <typename T>
+    T* Find(const char* name)
+    {
+        return Panel().findChild<T*>(QString::fromLatin1(name));
+    }
     QString Text(const char* label) { return Find<QLabel>(label)->text(); }
     void Type(const char* edit, const QString& text)
     {
@@ -109,7 +113,8 @@ void ContrastPanelTest::twoSelectedColoursBecomeThePairAndAFixIsAdded()
     TStartedWindow w;
     TMainForm& form = w.Window->Form();
     form.Execute(TCommandId::acViewContrast);
-    for (TColor c : {RGB(0x88, 0x88, 0x88), RGB(0x20, 0x20, 0x20), RGB(0xFF, 0xFF, 0xFF)}) form.AddColorItem("", c, false);
+    for (TColor c : {RGB(0x88, 0x88, 0x88), RGB(0x20, 0x20, 0x20), RGB(0xFF, 0xFF, 0xFF)})
+        form.AddColorItem("", c, false);
     TPaletteView* view = w.Window->PageView(0);
     auto* list = qobject_cast<QAbstractItemView*>(view->ActiveView());
     QItemSelectionModel* selection = list->selectionModel();

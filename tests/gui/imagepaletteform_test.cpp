@@ -122,9 +122,9 @@ private slots:
 
     void showsTheSwatchesWithSharesAndFollowsTheChoices()
     {
-        const QString path = WritePng("three.png", Stripes(10, {{50, qRgb(0x33, 0x66, 0x99)},
-                                                                 {30, qRgb(0xFF, 0xCC, 0x00)},
-                                                                 {20, qRgb(0xFF, 0xFF, 0xFF)}}));
+        const QString path = WritePng(
+            "three.png",
+            Stripes(10, {{50, qRgb(0x33, 0x66, 0x99)}, {30, qRgb(0xFF, 0xCC, 0x00)}, {20, qRgb(0xFF, 0xFF, 0xFF)}}));
         TImagePaletteForm form(nullptr);
         TImagePaletteDialogState state;
         state.FileName = path.toStdString();

@@ -81,7 +81,8 @@ TMainUnderTest StartMain(const char* language = "Korea")
 TWindowCase InMain(const std::function<QWidget*(TMainWindow&)>& scope)
 {
     TMainUnderTest main = StartMain();
-    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0, 0, 255)}) main.Window->Form().AddColorItem("", c, false);
+    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0, 0, 255)})
+        main.Window->Form().AddColorItem("", c, false);
     QWidget* part = scope(*main.Window);
     return {main.Window, part, [main] { delete main.Window; }, main.Platform.get()};
 }
@@ -238,12 +239,25 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("picker") << "ColorPicker"
-                                << QStringList{"JvFullColorPanel1", "JvFullColorTrackBar1", "Shape11", "btnAdd1", "Shape21",
-                                               "btnAdd2", "Shape31", "btnAdd3", "SpinEdit1", "SpinEdit2", "SpinEdit3",
-                                               "Edit1", "btnAdd", "edtSpace1", "btnCopyHsl"};
+                                << QStringList{"JvFullColorPanel1",
+                                               "JvFullColorTrackBar1",
+                                               "Shape11",
+                                               "btnAdd1",
+                                               "Shape21",
+                                               "btnAdd2",
+                                               "Shape31",
+                                               "btnAdd3",
+                                               "SpinEdit1",
+                                               "SpinEdit2",
+                                               "SpinEdit3",
+                                               "Edit1",
+                                               "btnAdd",
+                                               "edtSpace1",
+                                               "btnCopyHsl"};
         QTest::newRow("contrast") << "ContrastPanel"
-                                  << QStringList{"swForeground", "edForeground", "btnForegroundPicker", "swBackground",
-                                                 "edBackground", "btnBackgroundPicker", "btnSelection", "btnSwap"};
+                                  << QStringList{"swForeground", "edForeground", "btnForegroundPicker",
+                                                 "swBackground", "edBackground", "btnBackgroundPicker",
+                                                 "btnSelection", "btnSwap"};
     }
     void tabOrderReads()
     {
@@ -356,8 +370,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("closes");
-        for (const char* name : {"TemplateEditForm", "ImagePaletteForm", "BlendForm", "AboutForm", "ContrastTableForm",
-                                 "PageCheckForm"})
+        for (const char* name :
+             {"TemplateEditForm", "ImagePaletteForm", "BlendForm", "AboutForm", "ContrastTableForm", "PageCheckForm"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         // clang-format off
         QTest::newRow("OptionForm") << "OptionForm" << false;
@@ -431,7 +445,7 @@ private slots:
         QTest::newRow("end") << "JvFullColorPanel1" << int(Qt::Key_End) << none << 100 << 200 << 240 << 255 << 200;
         QTest::newRow("bar left") << "JvFullColorTrackBar1" << int(Qt::Key_Left) << none << 100 << 200 << 100 << 254 << 200;
         QTest::newRow("bar shift+down") << "JvFullColorTrackBar1" << int(Qt::Key_Down) << shift << 100 << 200 << 100 << 245
-        // clang-format on
+                                        // clang-format on
                                         << 200;
     }
     void pickerFieldAndBarMoveWithTheArrows()

@@ -66,7 +66,9 @@ TWindowUnderTest MainWindow()
     window->Form().FormCreate(std::move(storage));
     window->show();
     QTest::qWait(0);
-    return {window, {"Label1", "Label2", "StatusText", "SimulationStatus", "lblFilterCount"}, [window, platform] { delete window; }};
+    return {window, {"Label1", "Label2", "StatusText", "SimulationStatus", "lblFilterCount"}, [window, platform] {
+                delete window;
+            }};
 }
 
 // The colour picker as the main window holds it.
@@ -83,8 +85,8 @@ TWindowUnderTest ContrastPanel()
     TWindowUnderTest main = MainWindow();
     auto* window = static_cast<TMainWindow*>(main.Window);
     return {window->Access()->ContrastPanel(),
-            {"lblRatio", "lblMarkAA", "lblMarkAALarge", "lblMarkAAA", "lblMarkAAALarge", "lblMarkUI", "lblLc", "lblBand",
-             "lblFix1", "lblFix2", "lblFix3", "lblFix4", "lblFixNote"},
+            {"lblRatio", "lblMarkAA", "lblMarkAALarge", "lblMarkAAA", "lblMarkAAALarge", "lblMarkUI", "lblLc",
+             "lblBand", "lblFix1", "lblFix2", "lblFix3", "lblFix4", "lblFixNote"},
             main.Release};
 }
 
@@ -94,9 +96,13 @@ TWindowUnderTest ContrastTable()
     TWindowUnderTest main = MainWindow();
     auto* window = static_cast<TMainWindow*>(main.Window);
     auto table = std::make_shared<TContrastTableLogic>(
-        window->Form(), "Page", std::vector<TColorItem>{TColorItem{"a", RGB(0, 0, 0)}, TColorItem{"b", RGB(255, 255, 255)}});
+        window->Form(), "Page",
+        std::vector<TColorItem>{TColorItem{"a", RGB(0, 0, 0)}, TColorItem{"b", RGB(255, 255, 255)}});
     auto* dialog = new TContrastTableForm(*table, nullptr);
-    return {dialog, {"lblPageName"}, [dialog, table, main] { delete dialog; main.Release(); }};
+    return {dialog, {"lblPageName"}, [dialog, table, main] {
+                delete dialog;
+                main.Release();
+            }};
 }
 
 // The page check of three colours, as the Tools menu opens it.
@@ -104,10 +110,14 @@ TWindowUnderTest PageCheck()
 {
     TWindowUnderTest main = MainWindow();
     auto* window = static_cast<TMainWindow*>(main.Window);
-    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0, 0, 255)}) window->Form().AddColorItem("", c, false);
+    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0, 0, 255)})
+        window->Form().AddColorItem("", c, false);
     auto check = std::make_shared<TPageCheckLogic>(window->Form(), *window->Form().ActivePage());
     auto* dialog = new TPageCheckForm(*check, window->Form().AccessTexts(), nullptr);
-    return {dialog, {"lblNone"}, [dialog, check, main] { delete dialog; main.Release(); }};
+    return {dialog, {"lblNone"}, [dialog, check, main] {
+                delete dialog;
+                main.Release();
+            }};
 }
 
 // A dialog as the main window builds it, translated by nothing yet.
@@ -157,7 +167,8 @@ bool IsTranslated(QObject* object, const TWindowUnderTest& w)
     if (name.isEmpty() || w.DataOnly.contains(name) || !BelongsToForm(object, w.Window)) return false;
     if (qobject_cast<QAction*>(object)) return true;
     if (auto* menu = qobject_cast<QMenu*>(object)) return !menu->title().isEmpty();
-    if (auto* button = qobject_cast<QAbstractButton*>(object)) return !button->text().isEmpty() || !button->toolTip().isEmpty();
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        return !button->text().isEmpty() || !button->toolTip().isEmpty();
     if (auto* label = qobject_cast<QLabel*>(object)) return !label->text().isEmpty() || !label->toolTip().isEmpty();
     if (auto* group = qobject_cast<QGroupBox*>(object)) return !group->title().isEmpty();
     if (KindOfComponent(object) == TComponentKind::Picture) return !static_cast<QWidget*>(object)->toolTip().isEmpty();
@@ -225,7 +236,6 @@ void Translate(QWidget* window, const char* file)
     language.TranslateForm(form);
 }
 
-
 // The access key of a text: the letter after a single '&', lower case; none for "&&".
 QChar AccessKey(const QString& text)
 {
@@ -271,9 +281,12 @@ QStringList AccessKeyClashes(QWidget* window)
             if (action->isVisible()) windowTexts << action->text();
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->window() != window || !widget->isVisibleTo(window)) continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) windowTexts << button->text();
-        else if (auto* group = qobject_cast<QGroupBox*>(widget)) windowTexts << group->title();
-        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) windowTexts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            windowTexts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            windowTexts << group->title();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            windowTexts << label->text();
     }
     clashes << Clashes(window->objectName(), windowTexts);
     return clashes;
@@ -300,7 +313,10 @@ private slots:
             TQtTranslatableForm form(w.Window);
             for (const std::string& key : ini.SectionKeys(section.toStdString())) {
                 if (std::find(std::begin(kWindowKeys), std::end(kWindowKeys), key) != std::end(kWindowKeys)) continue;
-                QVERIFY2(form.FindComponent(key), qPrintable(QString("%1 [%2] names no component: %3").arg(file, section, QString::fromStdString(key))));
+                QVERIFY2(
+                    form.FindComponent(key),
+                    qPrintable(
+                        QString("%1 [%2] names no component: %3").arg(file, section, QString::fromStdString(key))));
             }
         }
         w.Release();
@@ -328,10 +344,14 @@ private slots:
             TQtTranslatableForm form(w.Window);
             const std::vector<std::string> keys = ini.SectionKeys(accessible);
             for (const std::string& key : keys)
-                QVERIFY2(form.FindComponent(key), qPrintable(QString("%1 [%2] names no component: %3")
-                                                                 .arg(file, QString::fromStdString(accessible), QString::fromStdString(key))));
-            if (keysOfFirst.empty()) keysOfFirst = keys;
-            else QVERIFY2(keys == keysOfFirst, qPrintable(QString("[%1] differs between the files").arg(QString::fromStdString(accessible))));
+                QVERIFY2(form.FindComponent(key),
+                         qPrintable(QString("%1 [%2] names no component: %3")
+                                        .arg(file, QString::fromStdString(accessible), QString::fromStdString(key))));
+            if (keysOfFirst.empty())
+                keysOfFirst = keys;
+            else
+                QVERIFY2(keys == keysOfFirst,
+                         qPrintable(QString("[%1] differs between the files").arg(QString::fromStdString(accessible))));
         }
         w.Release();
     }
@@ -350,7 +370,8 @@ private slots:
         const QMap<QString, QString> back = Snapshot(w.Window);
         for (auto it = builtIn.begin(); it != builtIn.end(); ++it)
             QVERIFY2(back.value(it.key()) == it.value(),
-                     qPrintable(QString("%1: built in \"%2\", after Korea.dat \"%3\"").arg(it.key(), it.value(), back.value(it.key()))));
+                     qPrintable(QString("%1: built in \"%2\", after Korea.dat \"%3\"")
+                                    .arg(it.key(), it.value(), back.value(it.key()))));
         w.Release();
     }
 

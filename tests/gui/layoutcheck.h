@@ -105,8 +105,10 @@ inline void ApplyLook(QWidget& window, const TLookCase& look)
     }
     if (look.FontScale != 1.0) {
         QFont font = window.font();
-        if (font.pixelSize() > 0) font.setPixelSize(qRound(font.pixelSize() * look.FontScale));
-        else font.setPointSizeF(font.pointSizeF() * look.FontScale);
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * look.FontScale));
+        else
+            font.setPointSizeF(font.pointSizeF() * look.FontScale);
         window.setFont(font);
     }
 }

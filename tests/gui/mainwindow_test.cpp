@@ -118,12 +118,13 @@ void TMainWindowTest::ComponentsCarryTheirNames()
 {
     TStartedWindow w;
     QCOMPARE(w.Window->objectName(), QStringLiteral("MainForm"));
-    for (const char* name : {"ToolBar1", "ToolButton19", "PageControl1", "StatusBar1", "Panel1", "lblReadFile",
-                             "ProgressBar1", "Label1", "ProgressBar2", "Label2", "MainMenu1", "PopupMenu1",
-                             "PopupMenu2", "PopupMenu3", "mnSample", "mnLanguage"}) {
+    for (const char* name :
+         {"ToolBar1", "ToolButton19", "PageControl1", "StatusBar1", "Panel1", "lblReadFile", "ProgressBar1", "Label1",
+          "ProgressBar2", "Label2", "MainMenu1", "PopupMenu1", "PopupMenu2", "PopupMenu3", "mnSample", "mnLanguage"}) {
         QVERIFY2(w.Window->findChild<QObject*>(QString::fromLatin1(name)), name);
     }
-    QCOMPARE(w.Window->findChild<QLabel*>(QStringLiteral("lblReadFile"))->text(), QStringLiteral("파일을 읽고 있습니다."));
+    QCOMPARE(w.Window->findChild<QLabel*>(QStringLiteral("lblReadFile"))->text(),
+             QStringLiteral("파일을 읽고 있습니다."));
     QCOMPARE(w.Window->findChild<QMenu*>(QStringLiteral("mnSample"))->title(), QStringLiteral("샘플 팔레트 목록"));
     auto* viewButton = w.Window->findChild<QToolButton*>(QStringLiteral("ToolButton19"));
     QCOMPARE(viewButton->toolTip(), QStringLiteral("보기"));
@@ -167,7 +168,8 @@ void TMainWindowTest::ActionsFollowTheCommandTable()
     // One radio group: checking one view style unchecks the others.
     QVERIFY(w.Window->Action(C::acViewIcon)->actionGroup());
     QCOMPARE(w.Window->Action(C::acViewIcon)->actionGroup(), w.Window->Action(C::acViewReport)->actionGroup());
-    for (int i = 0; i < kImageCount; ++i) QVERIFY2(!CommandImage(i).pixmap(16, 16).isNull(), qPrintable(QString::number(i)));
+    for (int i = 0; i < kImageCount; ++i)
+        QVERIFY2(!CommandImage(i).pixmap(16, 16).isNull(), qPrintable(QString::number(i)));
 }
 
 void TMainWindowTest::ActionsReachTheirCommands_data()
@@ -203,18 +205,30 @@ void TMainWindowTest::ActionsReachTheirCommands()
     a->trigger();
 
     TPalettePage& page = w.Active();
-    if (action == "acPaletteAdd") QCOMPARE(w.Window->PageControl()->count(), 2);
-    else if (action == "acPaletteRename") QCOMPARE(w.Window->PageControl()->tabText(0), QStringLiteral("새 팔레트"));
-    else if (action == "acPaletteBackground") QCOMPARE(page.Background(), RGB(1, 2, 3));
-    else if (action == "acEditSelectAll") QCOMPARE(w.ActiveView().ListView()->selectionModel()->selectedRows().size(), 2);
-    else if (action == "acEditDelete") QCOMPARE(w.ActiveView().Model()->rowCount(), 1);
-    else if (action == "acViewReport") QCOMPARE(w.ActiveView().ActiveView(), static_cast<QAbstractItemView*>(w.ActiveView().ReportView()));
-    else if (action == "acViewToolbar") QVERIFY(!w.Window->ToolBar()->isVisible());
-    else if (action == "acViewStatusbar") QVERIFY(!w.Window->statusBar()->isVisible());
-    else if (action == "acToolAddColor") QCOMPARE(w.ActiveView().Model()->rowCount(), 3);
-    else if (action == "acHelp" || action == "acQnA" || action == "acDonate") QCOMPARE(w.Platform.Opened.size(), std::size_t(1));
-    else if (action == "acExit") QTRY_VERIFY(!w.Window->isVisible());
-    else QFAIL("no check for this action");
+    if (action == "acPaletteAdd")
+        QCOMPARE(w.Window->PageControl()->count(), 2);
+    else if (action == "acPaletteRename")
+        QCOMPARE(w.Window->PageControl()->tabText(0), QStringLiteral("새 팔레트"));
+    else if (action == "acPaletteBackground")
+        QCOMPARE(page.Background(), RGB(1, 2, 3));
+    else if (action == "acEditSelectAll")
+        QCOMPARE(w.ActiveView().ListView()->selectionModel()->selectedRows().size(), 2);
+    else if (action == "acEditDelete")
+        QCOMPARE(w.ActiveView().Model()->rowCount(), 1);
+    else if (action == "acViewReport")
+        QCOMPARE(w.ActiveView().ActiveView(), static_cast<QAbstractItemView*>(w.ActiveView().ReportView()));
+    else if (action == "acViewToolbar")
+        QVERIFY(!w.Window->ToolBar()->isVisible());
+    else if (action == "acViewStatusbar")
+        QVERIFY(!w.Window->statusBar()->isVisible());
+    else if (action == "acToolAddColor")
+        QCOMPARE(w.ActiveView().Model()->rowCount(), 3);
+    else if (action == "acHelp" || action == "acQnA" || action == "acDonate")
+        QCOMPARE(w.Platform.Opened.size(), std::size_t(1));
+    else if (action == "acExit")
+        QTRY_VERIFY(!w.Window->isVisible());
+    else
+        QFAIL("no check for this action");
 }
 
 void TMainWindowTest::EnableRulesReachTheActions()
@@ -430,8 +444,9 @@ void TMainWindowTest::UndoAndRedoNameTheirStepAndTakeTheirKeys()
         QVERIFY2(undo >= 0, name);
         QCOMPARE(actions.value(undo + 1), w.Window->Action(C::acEditRedo));
     }
-    QCOMPARE(w.Window->Action(C::acEditRedo)->shortcuts(),
-             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    QCOMPARE(
+        w.Window->Action(C::acEditRedo)->shortcuts(),
+        (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
 
     w.AddColors({clRed, clBlue, RGB(0, 255, 0)});
     w.Active().ClearSelection();
@@ -492,7 +507,8 @@ void TMainWindowTest::DroppingOnATabMovesTheSelection()
     QCoreApplication::sendEvent(bar, &other);
     QVERIFY(!other.isAccepted());
     // Dragged out of the program a colour is its #RRGGBB text and the colour itself.
-    std::unique_ptr<QMimeData> out(w.Window->PageView(1)->Model()->mimeData({w.Window->PageView(1)->Model()->index(1, 0)}));
+    std::unique_ptr<QMimeData> out(
+        w.Window->PageView(1)->Model()->mimeData({w.Window->PageView(1)->Model()->index(1, 0)}));
     QCOMPARE(out->text(), QStringLiteral("#FFFFFF"));
     QCOMPARE(qvariant_cast<QColor>(out->colorData()), QColor(255, 255, 255));
     QCOMPARE(DecodeColorMime(*out), std::optional<TColor>(clWhite));
@@ -734,7 +750,8 @@ void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
     QListView* list = w.ActiveView().ListView();
     QTest::keyClick(list, Qt::Key_Delete);
     QTest::keyClick(w.Window.get(), Qt::Key_A, Qt::ControlModifier);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(w.ActiveView().Model()->index(0, 0)).center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualRect(w.ActiveView().Model()->index(0, 0)).center());
     QTest::keyClick(w.Window->windowHandle(), Qt::Key_A, Qt::ControlModifier);  // as the window system delivers it
     QCOMPARE(w.Active().Count(), 1);
     QCOMPARE(w.Active().SelectedCount(), 1);
@@ -774,13 +791,16 @@ void TMainWindowTest::OpenedPalettesShowInFileOrder()
     for (const auto& c : cases) {
         test::TTempDir dir;
         const std::string path = dir.File("palettes.xml");
-        test::WriteFileBytes(path, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n"
-                                               "<Palete Name=\"Reds\" Color=\"FFFFFF\"><Color Color=\"FF0000\"/><Color Color=\"800000\"/></Palete>\r\n"
-                                               "<Palete Name=\"Greens\" Color=\"FFFFFF\"><Color Color=\"") +
-                                       c.SecondColour +
-                                       "\"/></Palete>\r\n"
-                                       "<Palete Name=\"Blues\" Color=\"FFFFFF\"><Color Color=\"0000FF\"/></Palete>\r\n"
-                                       "</Palette_Data>\r\n");
+        test::WriteFileBytes(
+            path,
+            std::string(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Palette_Data>\r\n"
+                "<Palete Name=\"Reds\" Color=\"FFFFFF\"><Color Color=\"FF0000\"/><Color Color=\"800000\"/></Palete>\r\n"
+                "<Palete Name=\"Greens\" Color=\"FFFFFF\"><Color Color=\"") +
+                c.SecondColour +
+                "\"/></Palete>\r\n"
+                "<Palete Name=\"Blues\" Color=\"FFFFFF\"><Color Color=\"0000FF\"/></Palete>\r\n"
+                "</Palette_Data>\r\n");
         TStartedWindow w;
         w.Platform.OpenAnswers.push_back(path);
         QVERIFY2(w.Form().Execute(C::acFileOpen), c.Name);

@@ -145,11 +145,16 @@ void OptionFormTest::componentsCarryTheirNamesAndCaptions()
     QWidget* widget = form.findChild<QWidget*>(name);
     QVERIFY2(widget, qPrintable(name));
     QString text;
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
-    else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-    else if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        text = group->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        text = label->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        text = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        text = edit->text();
     QCOMPARE(text, caption);
 }
 
@@ -164,16 +169,18 @@ void OptionFormTest::optionDialogArrangementHolds()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     // The designed size holds where the texts fit in it (the copy-template and appearance
     // frames added to the design's 494 pixels).
-    if (look == 0) QCOMPARE(form.size(), QSize(392, 704));
-    else QVERIFY(form.width() >= 392 && form.height() >= 704);
+    if (look == 0)
+        QCOMPARE(form.size(), QSize(392, 704));
+    else
+        QVERIFY(form.width() >= 392 && form.height() >= 704);
 
     const auto rect = [&form](const char* name) {
         QWidget* w = Find<QWidget>(form, name);
         return w ? QRect(w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
     };
     // The frames stand one under the other in their designed order, flush left.
-    const char* const frames[] = {"rgDefaultNaming", "rgClipboardCopy", "gbTemplates", "gbDropper", "gbRoundColor",
-                                  "gbBackground", "gbAppearance"};
+    const char* const frames[] = {"rgDefaultNaming", "rgClipboardCopy", "gbTemplates", "gbDropper",
+                                  "gbRoundColor",    "gbBackground",    "gbAppearance"};
     for (std::size_t i = 1; i < std::size(frames); ++i) {
         QVERIFY2(rect(frames[i - 1]).bottom() < rect(frames[i]).top(), frames[i]);
         QCOMPARE(rect(frames[i]).left(), rect(frames[0]).left());
@@ -188,12 +195,9 @@ void OptionFormTest::optionDialogArrangementHolds()
             QVERIFY2(rect(column[i - 1]).bottom() < rect(column[i]).top(), column[i]);
             QCOMPARE(rect(column[i]).left(), rect(column[0]).left());
         }
-    const std::pair<const char*, const char*> besides[] = {{"rbCustomColor", "ColorComboBox1"},
-                                                           {"rbBackgroundCustom", "ColorComboBox2"},
-                                                           {"cbHotKey", "HotKey1"},
-                                                           {"lblDropperZoom", "ComboBox1"},
-                                                           {"lblColorScheme", "cbColorScheme"},
-                                                           {"btnOK", "btnCancel"}};
+    const std::pair<const char*, const char*> besides[] = {
+        {"rbCustomColor", "ColorComboBox1"}, {"rbBackgroundCustom", "ColorComboBox2"}, {"cbHotKey", "HotKey1"},
+        {"lblDropperZoom", "ComboBox1"},     {"lblColorScheme", "cbColorScheme"},      {"btnOK", "btnCancel"}};
     for (const auto& [left, right] : besides) {
         QVERIFY2(rect(left).right() < rect(right).left(), right);
         QVERIFY2(rect(left).top() <= rect(right).bottom() && rect(right).top() <= rect(left).bottom(), right);
@@ -221,8 +225,10 @@ void OptionFormTest::aboutBoxArrangementHolds()
     about.show();
     const QStringList faults = test::LayoutFaults(about);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    if (look == 0) QCOMPARE(about.size(), QSize(536, 267));
-    else QVERIFY(about.width() >= 536 && about.height() >= 267);
+    if (look == 0)
+        QCOMPARE(about.size(), QSize(536, 267));
+    else
+        QVERIFY(about.width() >= 536 && about.height() >= 267);
 
     const auto rect = [&about](const char* name) {
         QWidget* w = Find<QWidget>(about, name);
@@ -243,7 +249,8 @@ void OptionFormTest::aboutBoxArrangementHolds()
     QCOMPARE(rect("VURLImage1").left(), rect("Panel1").left());
     QVERIFY(rect("VURLImage1").right() < rect("btnOK").left());
     QCOMPARE(rect("btnOK").right(), rect("Panel1").right());
-    QCOMPARE(rect("VURLImage1").size(), Find<TVURLImage>(about, "VURLImage1")->Picture().deviceIndependentSize().toSize());
+    QCOMPARE(rect("VURLImage1").size(),
+             Find<TVURLImage>(about, "VURLImage1")->Picture().deviceIndependentSize().toSize());
     SaveShot(about, qPrintable(QStringLiteral("AboutForm-%1").arg(look)));
 }
 
@@ -521,7 +528,8 @@ void OptionFormTest::templatesAreAddedAndTheClipboardMayNameOne()
             QVERIFY(editor);
             QCOMPARE(editor->objectName(), QStringLiteral("TemplateEditForm"));
             editor->findChild<QLineEdit*>(QStringLiteral("edtTemplateName"))->setText(QStringLiteral("Tuple"));
-            editor->findChild<QLineEdit*>(QStringLiteral("edtTemplateText"))->setText(QStringLiteral("({r}, {g}, {b})"));
+            editor->findChild<QLineEdit*>(QStringLiteral("edtTemplateText"))
+                ->setText(QStringLiteral("({r}, {g}, {b})"));
             editor->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
         options->findChild<QPushButton*>(QStringLiteral("btnTemplateAdd"))->click();

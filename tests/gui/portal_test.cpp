@@ -97,9 +97,7 @@ public slots:
             break;
         case TMode::Never: break;
         case TMode::Cancel: Answer(FBus, path, 1, QString()); break;
-        case TMode::RemoteUri:
-            Answer(FBus, path, 0, QString(), QStringLiteral("https://host.invalid/shot.png"));
-            break;
+        case TMode::RemoteUri: Answer(FBus, path, 0, QString(), QStringLiteral("https://host.invalid/shot.png")); break;
         case TMode::Impostor:
             // Another client on the bus answers first with its own picture.
             Answer(FImpostor, path, 0, EvilImage);
@@ -260,8 +258,10 @@ void PortalTest::pickColor()
     const TPortalScreenshot::TPick pick = portal.PickColor(2000);
     QCOMPARE(pick.Color.has_value(), color.isValid());
     if (pick.Color) QCOMPARE(*pick.Color, color);
-    if (error.isEmpty()) QVERIFY2(pick.Error.isEmpty(), qPrintable(pick.Error));
-    else QVERIFY2(pick.Error.contains(error), qPrintable(pick.Error));
+    if (error.isEmpty())
+        QVERIFY2(pick.Error.isEmpty(), qPrintable(pick.Error));
+    else
+        QVERIFY2(pick.Error.contains(error), qPrintable(pick.Error));
 }
 
 void PortalTest::pickColorNeedsVersionTwo()
@@ -291,7 +291,8 @@ void PortalTest::noPortalTellsTheUser()
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(platform.Boxes.size(), std::size_t(1));
     // In the language of the window, with the portal's reason after it.
-    QVERIFY2(platform.Boxes[0].Text.starts_with(form.Messages().msgDropperNoPortalShot + "\n"), platform.Boxes[0].Text.c_str());
+    QVERIFY2(platform.Boxes[0].Text.starts_with(form.Messages().msgDropperNoPortalShot + "\n"),
+             platform.Boxes[0].Text.c_str());
     QCOMPARE(form.ActivePage()->Count(), 0);
 }
 

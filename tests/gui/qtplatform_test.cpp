@@ -34,8 +34,10 @@ namespace {
 // nothing outlives the dialog.
 void PollForModal(std::function<void(QWidget&)> act)
 {
-    if (QWidget* modal = QApplication::activeModalWidget()) act(*modal);
-    else QTimer::singleShot(10, [act] { PollForModal(act); });
+    if (QWidget* modal = QApplication::activeModalWidget())
+        act(*modal);
+    else
+        QTimer::singleShot(10, [act] { PollForModal(act); });
 }
 
 void WhenModal(std::function<void(QWidget&)> act)
@@ -147,7 +149,8 @@ void TQtPlatformTest::Shortcuts_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Ctrl+N") << 16462 << QKeySequence(QStringLiteral("Ctrl+N"));
-    QTest::newRow("Ctrl+Shift+S") << (kShortcutCtrl | kShortcutShift | 'S') << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
+    QTest::newRow("Ctrl+Shift+S") << (kShortcutCtrl | kShortcutShift | 'S')
+                                  << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
     QTest::newRow("F12") << kVkF12 << QKeySequence(Qt::Key_F12);
     QTest::newRow("Alt+Delete") << (kShortcutAlt | 0x2E) << QKeySequence(QStringLiteral("Alt+Del"));
     QTest::newRow("none") << 0 << QKeySequence();
@@ -198,19 +201,26 @@ void TQtPlatformTest::ColorMime()
 void TQtPlatformTest::MessageBoxButtons_data()
 {
     QTest::addColumn<TMsgButtons>("buttons");
-    QTest::addColumn<int>("shown");     // QMessageBox::StandardButtons
-    QTest::addColumn<int>("press");     // a button, 0 for Escape, -1 for Enter
+    QTest::addColumn<int>("shown");  // QMessageBox::StandardButtons
+    QTest::addColumn<int>("press");  // a button, 0 for Escape, -1 for Enter
     QTest::addColumn<TMsgResult>("result");
     const int ync = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QTest::newRow("OK") << TMsgButtons::OK << int(QMessageBox::Ok) << int(QMessageBox::Ok) << TMsgResult::OK;
-    QTest::newRow("Yes/No: No") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No) << TMsgResult::No;
-    QTest::newRow("Yes/No: Escape") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << 0 << TMsgResult::No;
+    QTest::newRow("Yes/No: No") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No)
+                                << TMsgResult::No;
+    QTest::newRow("Yes/No: Escape") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << 0
+                                    << TMsgResult::No;
     QTest::newRow("Yes/No/Cancel: Yes") << TMsgButtons::YesNoCancel << ync << int(QMessageBox::Yes) << TMsgResult::Yes;
     QTest::newRow("Yes/No/Cancel: Escape") << TMsgButtons::YesNoCancel << ync << 0 << TMsgResult::Cancel;
-    QTest::newRow("Yes/No: Enter") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << -1 << TMsgResult::Yes;
-    QTest::newRow("Yes/No, No by default: Enter") << TMsgButtons::YesNoDefaultNo << int(QMessageBox::Yes | QMessageBox::No) << -1 << TMsgResult::No;
-    QTest::newRow("Yes/No, No by default: Yes") << TMsgButtons::YesNoDefaultNo << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes) << TMsgResult::Yes;
-    QTest::newRow("OK/Cancel: Cancel") << TMsgButtons::OKCancel << int(QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Cancel) << TMsgResult::Cancel;
+    QTest::newRow("Yes/No: Enter") << TMsgButtons::YesNo << int(QMessageBox::Yes | QMessageBox::No) << -1
+                                   << TMsgResult::Yes;
+    QTest::newRow("Yes/No, No by default: Enter")
+        << TMsgButtons::YesNoDefaultNo << int(QMessageBox::Yes | QMessageBox::No) << -1 << TMsgResult::No;
+    QTest::newRow("Yes/No, No by default: Yes")
+        << TMsgButtons::YesNoDefaultNo << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
+        << TMsgResult::Yes;
+    QTest::newRow("OK/Cancel: Cancel") << TMsgButtons::OKCancel << int(QMessageBox::Ok | QMessageBox::Cancel)
+                                       << int(QMessageBox::Cancel) << TMsgResult::Cancel;
 }
 
 void TQtPlatformTest::MessageBoxButtons()
@@ -229,8 +239,10 @@ void TQtPlatformTest::MessageBoxButtons()
         text = box.text();
         icon = box.icon();
         seen = int(box.standardButtons());
-        if (press > 0) box.button(QMessageBox::StandardButton(press))->click();
-        else QTest::keyClick(&box, press == 0 ? Qt::Key_Escape : Qt::Key_Return);
+        if (press > 0)
+            box.button(QMessageBox::StandardButton(press))->click();
+        else
+            QTest::keyClick(&box, press == 0 ? Qt::Key_Escape : Qt::Key_Return);
     });
     QCOMPARE(platform.MessageBox("저장 하시겠습니까?", TMsgIcon::Question, buttons), result);
     QCOMPARE(title, QStringLiteral("Varnel Palette"));

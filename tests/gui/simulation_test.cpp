@@ -72,7 +72,8 @@ void SimulationTest::swatchesAreDrawnAsSeenAndTheColoursStay()
     // Machado's severity-1 deuteranopia shows pure red as #A39000.
     QTRY_COMPARE(w.FirstSwatchPainted(), QColor(0xA3, 0x90, 0x00));
     TSwatch* preview = w.Window->ColorPicker()->findChild<TSwatch*>("Shape1");
-    QCOMPARE(preview->grab().toImage().pixelColor(preview->width() / 2, preview->height() / 2), QColor(0xA3, 0x90, 0x00));
+    QCOMPARE(preview->grab().toImage().pixelColor(preview->width() / 2, preview->height() / 2),
+             QColor(0xA3, 0x90, 0x00));
     QCOMPARE(preview->Color(), QColor(255, 0, 0));  // what the picker holds stays red
     QLabel* notice = w.Window->Access()->SimulationLabel();
     QVERIFY(notice->isVisibleTo(w.Window.get()));
@@ -88,7 +89,8 @@ void SimulationTest::pageCheckSelectsThePairClicked()
 {
     TStartedWindow w;
     TMainForm& form = w.Window->Form();
-    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0xff, 0xff, 0xff)}) form.AddColorItem("", c, false);
+    for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0xff, 0xff, 0xff)})
+        form.AddColorItem("", c, false);
     w.Window->UpdateActions();
     QStringList groups;
     w.Window->Access()->SetBeforeDialog([&](QDialog& dialog) {

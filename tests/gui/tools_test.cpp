@@ -155,7 +155,8 @@ void ToolsTest::pickerArrangementHolds()
         QVERIFY2(beside("GroupBox" + n, "btnAdd" + n), qPrintable(n));
         // Seven shades left to right in one line.
         for (int i = 2; i <= 7; ++i) {
-            const QString prev = QStringLiteral("Shape%1%2").arg(row).arg(i - 1), next = QStringLiteral("Shape%1%2").arg(row).arg(i);
+            const QString prev = QStringLiteral("Shape%1%2").arg(row).arg(i - 1),
+                          next = QStringLiteral("Shape%1%2").arg(row).arg(i);
             QVERIFY2(rect(prev).right() < rect(next).left() && rect(prev).top() == rect(next).top(), qPrintable(next));
         }
     }
@@ -266,9 +267,9 @@ void ToolsTest::pickerFollowsSelectedItem()
     const TColor shown = HsvToColor(ColorToHsv(RGB(30, 144, 255)));
     QCOMPARE(picker.findChild<QLineEdit*>("Edit1")->text(), QString::fromStdString(ColorToPhotoshopRGB(shown)));
     QCOMPARE(picker.findChild<QSpinBox*>("SpinEdit3")->value(), GetBValue(shown));
-    QCOMPARE(picker.findChild<TSwatch*>("Shape27")->Color(), QColor(GetRValue(shown) - 6 * (GetRValue(shown) / 10),
-                                                                    GetGValue(shown) - 6 * (GetGValue(shown) / 10),
-                                                                    GetBValue(shown) - 6 * (GetBValue(shown) / 10)));
+    QCOMPARE(picker.findChild<TSwatch*>("Shape27")->Color(),
+             QColor(GetRValue(shown) - 6 * (GetRValue(shown) / 10), GetGValue(shown) - 6 * (GetGValue(shown) / 10),
+                    GetBValue(shown) - 6 * (GetBValue(shown) / 10)));
 }
 
 void ToolsTest::pickerSwatchPressAndReleaseAdds()
@@ -297,7 +298,7 @@ void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
     dropper.SetZoom(4);
     QCOMPARE(dropper.objectName(), QStringLiteral("DropperForm"));
     QCOMPARE(dropper.size(), QSize(120, 120));
-    QVERIFY(!dropper.mask().contains(QPoint(2, 2)));      // round: the corners are cut off
+    QVERIFY(!dropper.mask().contains(QPoint(2, 2)));  // round: the corners are cut off
     QVERIFY(dropper.mask().contains(QPoint(60, 2)));
     QVERIFY(dropper.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(dropper.windowFlags() & Qt::FramelessWindowHint);

@@ -78,35 +78,33 @@ struct TTestWindow {
     }
 };
 
-const char* const kEnglish =
-    "[testform]\n"
-    "Caption=Test|whole\n"
-    "FontSize=14\n"
-    "ACFILEOPEN=&Open...|Open a &file\n"
-    "mnFile=&File|unused\n"
-    "lblName=&Name|Your name\n"
-    "edValue=&Value|Type a value\n"
-    "ComboBox1=one#13#10two#13#10three#13#10four\n"
-    "Image1=&Donate|unused\n"
-    "gbFrame=Frame\n"
-    "cbCheck=&Check|Tick me\n"
-    "btnOK=OK#13#10now|Close\n"
-    "tsFirst=First\n"
-    "nothing=Ignored\n";
+const char* const kEnglish = "[testform]\n"
+                             "Caption=Test|whole\n"
+                             "FontSize=14\n"
+                             "ACFILEOPEN=&Open...|Open a &file\n"
+                             "mnFile=&File|unused\n"
+                             "lblName=&Name|Your name\n"
+                             "edValue=&Value|Type a value\n"
+                             "ComboBox1=one#13#10two#13#10three#13#10four\n"
+                             "Image1=&Donate|unused\n"
+                             "gbFrame=Frame\n"
+                             "cbCheck=&Check|Tick me\n"
+                             "btnOK=OK#13#10now|Close\n"
+                             "tsFirst=First\n"
+                             "nothing=Ignored\n";
 
-const char* const kKorean =
-    "[TestForm]\n"
-    "Caption=시험\n"
-    "acFileOpen=열기\n"
-    "mnFile=파일\n"
-    "lblName=이름|\n"
-    "edValue=값|\n"
-    "ComboBox1=x1#13#10x2#13#10x3\n"
-    "Image1=|\n"
-    "gbFrame=틀|\n"
-    "cbCheck=확인란|\n"
-    "btnOK=확인|\n"
-    "tsFirst=첫째\n";
+const char* const kKorean = "[TestForm]\n"
+                            "Caption=시험\n"
+                            "acFileOpen=열기\n"
+                            "mnFile=파일\n"
+                            "lblName=이름|\n"
+                            "edValue=값|\n"
+                            "ComboBox1=x1#13#10x2#13#10x3\n"
+                            "Image1=|\n"
+                            "gbFrame=틀|\n"
+                            "cbCheck=확인란|\n"
+                            "btnOK=확인|\n"
+                            "tsFirst=첫째\n";
 
 void WriteFile(const QString& path, const char* text)
 {
@@ -190,9 +188,9 @@ private slots:
             TComponentKind Kind;
         };
         const TCase cases[] = {
-            {"ACFILEOPEN", TComponentKind::Action}, {"mnfile", TComponentKind::MenuItem},
+            {"ACFILEOPEN", TComponentKind::Action},   {"mnfile", TComponentKind::MenuItem},
             {"EDVALUE", TComponentKind::LabeledEdit}, {"combobox1", TComponentKind::ComboBox},
-            {"image1", TComponentKind::Picture},    {"BTNOK", TComponentKind::Control},
+            {"image1", TComponentKind::Picture},      {"BTNOK", TComponentKind::Control},
             {"tsfirst", TComponentKind::Control},
         };
         for (const TCase& c : cases) {

@@ -21,11 +21,17 @@ public:
     int Saves = 0;
     bool FailSave = false;
 
-    void Restore(TSettingsValues& values) override { if (HasStored) values = Stored; }
+    void Restore(TSettingsValues& values) override
+    {
+        if (HasStored) values = Stored;
+    }
     bool Save(const TSettingsValues& values, std::string& error) override
     {
         ++Saves;
-        if (FailSave) { error = "disk full"; return false; }
+        if (FailSave) {
+            error = "disk full";
+            return false;
+        }
         Stored = values;
         HasStored = true;
         return true;

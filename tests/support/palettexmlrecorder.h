@@ -28,8 +28,12 @@ public:
         std::string line = "colour " + Hex(name) + " " + std::to_string(color);
         // The shortest texts of two floats are equal only when the floats are.
         if (source)
-            line.append(" source ").append(ModelName(source->Model)).append(" ").append(SourceValuesText(*source))
-                .append(" ").append(KindName(source->Kind));
+            line.append(" source ")
+                .append(ModelName(source->Model))
+                .append(" ")
+                .append(SourceValuesText(*source))
+                .append(" ")
+                .append(KindName(source->Kind));
         Lines.push_back(line);
     }
     void ColorProgress(int done, int count) override

@@ -21,7 +21,7 @@ public:
     int CloseRequests = 0;
     bool ProgressVisible = false;
     int ProgressShown = 0;
-    std::vector<std::string> PageProgress;   // the label texts, as given
+    std::vector<std::string> PageProgress;  // the label texts, as given
     int ColorProgressCalls = 0;
     std::vector<std::string> ColorProgress;  // the label texts, as given
     std::vector<std::string> PageBars;       // "pos/max" of the bar
@@ -51,8 +51,8 @@ public:
     int OptionRuns = 0;
     std::optional<TOptionDialogState> OptionShown;        // as the dialog was filled
     std::function<void(TOptionDialogState&)> OptionEdit;  // what the user does in it
-    std::vector<TSchemeChoice> SchemesChosen;              // chosen in the options, in order
-    std::optional<TSchemeChoice> SchemeAtStart;            // as stored, when the settings were read
+    std::vector<TSchemeChoice> SchemesChosen;             // chosen in the options, in order
+    std::optional<TSchemeChoice> SchemeAtStart;           // as stored, when the settings were read
     // The Blend dialog: what it was opened with, what the user does in it, OK or not.
     std::vector<TBlendDialogState> BlendShown;
     std::function<void(TBlendDialogState&)> BlendEdit;
@@ -64,7 +64,11 @@ public:
     bool IsVisible() override { return Visible; }
     void SetVisible(bool visible) override { Visible = visible; }
     void Close() override { ++CloseRequests; }
-    void ShowReadProgress(bool visible) override { ProgressVisible = visible; if (visible) ++ProgressShown; }
+    void ShowReadProgress(bool visible) override
+    {
+        ProgressVisible = visible;
+        if (visible) ++ProgressShown;
+    }
     void SetPageProgress(int position, int maximum, const std::string& text) override
     {
         PageProgress.push_back(text);
@@ -82,7 +86,11 @@ public:
     void SetToolbarVisible(bool visible) override { ToolbarVisible = visible; }
     void SetStatusbarVisible(bool visible) override { StatusbarVisible = visible; }
     TWindowPlacement GetPlacement() override { return Placement; }
-    void SetPlacement(const TWindowPlacement& placement) override { Placement = placement; PlacementApplied = true; }
+    void SetPlacement(const TWindowPlacement& placement) override
+    {
+        Placement = placement;
+        PlacementApplied = true;
+    }
     bool HasColorPicker() override { return PickerExists; }
     void ShowColorPicker() override { ++PickerShown; }
     void DockColorPicker() override { ++PickerDocked; }
@@ -98,8 +106,10 @@ public:
     }
     void ColorSchemeChosen(TSchemeChoice choice, bool atStart) override
     {
-        if (atStart) SchemeAtStart = choice;
-        else SchemesChosen.push_back(choice);
+        if (atStart)
+            SchemeAtStart = choice;
+        else
+            SchemesChosen.push_back(choice);
     }
     bool RunOptionDialog(TOptionDialogState& state) override
     {
@@ -108,7 +118,11 @@ public:
         if (OptionEdit) OptionEdit(state);
         return OptionAnswer;
     }
-    void RunAboutBox(const TAboutBoxContent& content) override { ++AboutRuns; AboutShown = content; }
+    void RunAboutBox(const TAboutBoxContent& content) override
+    {
+        ++AboutRuns;
+        AboutShown = content;
+    }
     bool RunBlendDialog(TBlendDialogState& state) override
     {
         BlendShown.push_back(state);

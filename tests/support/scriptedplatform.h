@@ -97,7 +97,10 @@ public:
         HotKeyPressed = shortCut != 0 && HotKeyAnswer == THotKeyStatus::Registered ? std::move(pressed) : nullptr;
         return shortCut == 0 ? THotKeyStatus::Cleared : HotKeyAnswer;
     }
-    void PressHotKey() { if (HotKeyPressed) HotKeyPressed(); }
+    void PressHotKey()
+    {
+        if (HotKeyPressed) HotKeyPressed();
+    }
     // The desktop's own picker: offered when set, answering `QuickPicked` (none: cancelled).
     bool QuickPickOffered = false;
     std::optional<TColor> QuickPicked;

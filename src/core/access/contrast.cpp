@@ -26,7 +26,10 @@ double RequiredRatio(TContrastLevel level)
     return 21.0;
 }
 
-bool Passes(double ratio, TContrastLevel level) { return ratio >= RequiredRatio(level); }
+bool Passes(double ratio, TContrastLevel level)
+{
+    return ratio >= RequiredRatio(level);
+}
 
 std::string_view ContrastLevelKey(TContrastLevel level)
 {
@@ -58,7 +61,10 @@ double ApcaLuminance(TColor c)
 }
 
 // Soft clamp of near-black luminances, which APCA treats as flare-limited.
-double ClampBlack(double y) { return y > kBlackThreshold ? y : y + std::pow(kBlackThreshold - y, kBlackClamp); }
+double ClampBlack(double y)
+{
+    return y > kBlackThreshold ? y : y + std::pow(kBlackThreshold - y, kBlackClamp);
+}
 
 }  // namespace
 
@@ -154,8 +160,7 @@ std::vector<TContrastFix> SuggestContrastFixes(TColor foreground, TColor backgro
         const TColor moving = changeForeground ? foreground : background;
         const TColor fixed = changeForeground ? background : foreground;
         for (const int direction : {+1, -1})
-            if (auto fix = FixAlongLightness(moving, fixed, changeForeground, direction, level))
-                fixes.push_back(*fix);
+            if (auto fix = FixAlongLightness(moving, fixed, changeForeground, direction, level)) fixes.push_back(*fix);
     }
     std::stable_sort(fixes.begin(), fixes.end(),
                      [](const TContrastFix& a, const TContrastFix& b) { return a.DeltaE < b.DeltaE; });

@@ -161,7 +161,8 @@ std::vector<TConfusedPair> FindConfusedPairs(std::span<const TColor> colors, con
     };
     std::unordered_map<std::uint64_t, std::vector<int>> cells;
     for (std::size_t i = 0; i < n; ++i)
-        cells[key(cellOf(simulated[i].L), cellOf(simulated[i].A), cellOf(simulated[i].B))].push_back(static_cast<int>(i));
+        cells[key(cellOf(simulated[i].L), cellOf(simulated[i].A), cellOf(simulated[i].B))].push_back(
+            static_cast<int>(i));
 
     const float limit = static_cast<float>(threshold * threshold);
     for (std::size_t i = 0; i < n; ++i) {

@@ -48,9 +48,12 @@ TSchemeDecision DecideColorScheme(TSchemeChoice choice, const TDesktopLook& desk
     case TSchemeChoice::Light: scheme = TColorScheme::Light; break;
     case TSchemeChoice::Dark: scheme = TColorScheme::Dark; break;
     case TSchemeChoice::FollowDesktop:
-        if (desktop.PortalColorScheme == unsigned(TPortalColorScheme::PreferDark)) scheme = TColorScheme::Dark;
-        else if (desktop.PortalColorScheme == unsigned(TPortalColorScheme::PreferLight)) scheme = TColorScheme::Light;
-        else scheme = desktop.PlatformPaletteDark ? TColorScheme::Dark : TColorScheme::Light;
+        if (desktop.PortalColorScheme == unsigned(TPortalColorScheme::PreferDark))
+            scheme = TColorScheme::Dark;
+        else if (desktop.PortalColorScheme == unsigned(TPortalColorScheme::PreferLight))
+            scheme = TColorScheme::Light;
+        else
+            scheme = desktop.PlatformPaletteDark ? TColorScheme::Dark : TColorScheme::Light;
         break;
     }
     return {scheme, scheme == TColorScheme::Dark && !desktop.PlatformPaletteDark};

@@ -24,14 +24,18 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acEditCopy, "acEditCopy", "편집", "복사", "복사", 7, Ctrl | 'C', false, 0},
     {C::acEditPaste, "acEditPaste", "편집", "붙여넣기", "붙여넣기", 8, Ctrl | 'V', false, 0},
     {C::acEditDelete, "acEditDelete", "편집", "삭제", "삭제", 9, 0, false, 0},
-    {C::acEditDeleteDuplicate, "acEditDeleteDuplicate", "편집", "중복된 색상 삭제", "중복된 색상 삭제", 10, 0, false, 0},
+    {C::acEditDeleteDuplicate, "acEditDeleteDuplicate", "편집", "중복된 색상 삭제", "중복된 색상 삭제", 10, 0, false,
+     0},
     {C::acEditSelectAll, "acEditSelectAll", "편집", "모두 선택", "모두 선택", 11, Ctrl | 'A', false, 0},
     {C::acPaletteAdd, "acPaletteAdd", "편집", "팔레트 추가", "팔레트 추가", 12, 0, false, 0},
     {C::acPaletteDel, "acPaletteDel", "편집", "팔레트 삭제", "팔레트 삭제", 13, 0, false, 0},
     {C::acPaletteRename, "acPaletteRename", "편집", "팔레트 이름 변경", "팔레트 이름 변경", 14, 0, false, 0},
-    {C::acPaletteBackground, "acPaletteBackground", "편집", "팔레트 바탕색 변경", "팔레트 바탕색 변경", 27, 0, false, 0},
-    {C::acPaletteMoveLeft, "acPaletteMoveLeft", "편집", "팔레트 왼쪽으로 이동", "팔레트 왼쪽으로 이동", 15, 0, false, 0},
-    {C::acPaletteMoveRight, "acPaletteMoveRight", "편집", "팔레트 오른쪽으로 이동", "팔레트 오른쪽으로 이동", 16, 0, false, 0},
+    {C::acPaletteBackground, "acPaletteBackground", "편집", "팔레트 바탕색 변경", "팔레트 바탕색 변경", 27, 0, false,
+     0},
+    {C::acPaletteMoveLeft, "acPaletteMoveLeft", "편집", "팔레트 왼쪽으로 이동", "팔레트 왼쪽으로 이동", 15, 0, false,
+     0},
+    {C::acPaletteMoveRight, "acPaletteMoveRight", "편집", "팔레트 오른쪽으로 이동", "팔레트 오른쪽으로 이동", 16, 0,
+     false, 0},
     {C::acViewToolbar, "acViewToolbar", "보기", "도구 모음", "도구 모음", -1, 0, true, 0},
     {C::acViewStatusbar, "acViewStatusbar", "보기", "상태 표시줄", "상태 표시줄", -1, 0, true, 0},
     {C::acViewColorPicker, "acViewColorPicker", "보기", "색상 선택 창", "색상 선택 창", 28, 0, false, 0},
@@ -60,7 +64,8 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
     {C::acEditSortChroma, "acEditSortChroma", "편집", "채도순", "채도순으로 정렬", -1, 0, false, 0},
     {C::acEditSortLuminance, "acEditSortLuminance", "편집", "휘도순", "휘도순으로 정렬", -1, 0, false, 0},
     {C::acEditSortReverse, "acEditSortReverse", "편집", "순서 뒤집기", "순서 뒤집기", -1, 0, false, 0},
-    {C::acEditFilter, "acEditFilter", "편집", "필터", "이름, 16진수 또는 가까운 색으로 거르기", -1, Ctrl | 'F', false, 0},
+    {C::acEditFilter, "acEditFilter", "편집", "필터", "이름, 16진수 또는 가까운 색으로 거르기", -1, Ctrl | 'F', false,
+     0},
     {C::acViewColumnHsl, "acViewColumnHsl", "보기", "HSL", "HSL 열", -1, 0, true, 0},
     {C::acViewColumnHsv, "acViewColumnHsv", "보기", "HSV", "HSV 열", -1, 0, true, 0},
     {C::acViewColumnCmyk, "acViewColumnCmyk", "보기", "CMYK", "CMYK 열", -1, 0, true, 0},
@@ -123,9 +128,15 @@ static_assert(TableInOrder(), "command table must follow TCommandId");
 
 }  // namespace
 
-const std::array<TCommandInfo, kCommandCount>& CommandTable() { return kCommands; }
+const std::array<TCommandInfo, kCommandCount>& CommandTable()
+{
+    return kCommands;
+}
 
-const TCommandInfo& CommandInfo(TCommandId id) { return kCommands[static_cast<std::size_t>(id)]; }
+const TCommandInfo& CommandInfo(TCommandId id)
+{
+    return kCommands[static_cast<std::size_t>(id)];
+}
 
 int AlternateShortcut(TCommandId id)
 {

@@ -55,14 +55,14 @@ constexpr int kVkF12 = 0x7B;
 
 struct TCommandInfo {
     TCommandId Id;
-    std::string_view Name;      // the component name, e.g. "acFileSave"
+    std::string_view Name;  // the component name, e.g. "acFileSave"
     std::string_view Category;
-    std::string_view Caption;   // built-in (Korean) caption; '&&' shows one ampersand
-    std::string_view Hint;      // empty: no hint
-    int ImageIndex;             // -1: none
-    int Shortcut;               // 0: none
+    std::string_view Caption;  // built-in (Korean) caption; '&&' shows one ampersand
+    std::string_view Hint;     // empty: no hint
+    int ImageIndex;            // -1: none
+    int Shortcut;              // 0: none
     bool Checkable;
-    int RadioGroup;             // 0: none
+    int RadioGroup;  // 0: none
 };
 
 const std::array<TCommandInfo, kCommandCount>& CommandTable();

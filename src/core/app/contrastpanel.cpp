@@ -29,9 +29,15 @@ const std::string& FixDirection(const TAccessTexts& texts, const TContrastFix& f
 
 }  // namespace
 
-TContrastPanelLogic::TContrastPanelLogic(TMainForm& form) : FForm(form) { Update(); }
+TContrastPanelLogic::TContrastPanelLogic(TMainForm& form) : FForm(form)
+{
+    Update();
+}
 
-const TAccessTexts& TContrastPanelLogic::Texts() const { return FForm.AccessTexts(); }
+const TAccessTexts& TContrastPanelLogic::Texts() const
+{
+    return FForm.AccessTexts();
+}
 
 void TContrastPanelLogic::SetView(TContrastPanelView* view)
 {
@@ -137,8 +143,7 @@ void TContrastPanelLogic::Update()
         s.Fixes.push_back({fix, FixDirection(texts, fix, original) + "  " + ColorToHtmlRGB(fix.Color) + "  " +
                                     Fixed2(fix.Ratio) + ":1"});
     }
-    if (s.Fixes.empty())
-        s.FixNote = Passes(s.Ratio, FLevel) ? texts.msgFixNone : texts.msgFixImpossible;
+    if (s.Fixes.empty()) s.FixNote = Passes(s.Ratio, FLevel) ? texts.msgFixNone : texts.msgFixImpossible;
     FState = std::move(s);
     if (FView) FView->ShowContrast(FState);
 }

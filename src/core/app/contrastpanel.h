@@ -37,7 +37,7 @@ struct TContrastPanelState {
     std::string BandText;
     TContrastLevel FixLevel = TContrastLevel::AA;
     std::vector<TContrastFixLine> Fixes;  // nearest first; empty when the pair passes
-    std::string FixNote;                   // why there is no fix, when there is none
+    std::string FixNote;                  // why there is no fix, when there is none
 };
 
 // What the panel's logic asks of its window.

@@ -53,7 +53,8 @@ std::optional<std::string> CopyText(const TNamedTemplate& t, std::span<const TCo
 
 std::optional<std::string> ClipboardText(const TSettingsValues& settings, const TColorItem& item)
 {
-    if (settings.OptionClipboard != kClipboardNamedTemplate) return ClipboardColorText(item.Color, settings.OptionClipboard);
+    if (settings.OptionClipboard != kClipboardNamedTemplate)
+        return ClipboardColorText(item.Color, settings.OptionClipboard);
     const std::optional<TNamedTemplate> t = FindCopyTemplate(settings.CopyTemplates, settings.OptionClipboardTemplate);
     if (!t) return std::nullopt;
     const TColorItem* one[] = {&item};

@@ -6,7 +6,10 @@
 
 namespace varnel {
 
-const TExchangeFormat& PaletteFileFormat() { return formatrows::kExchangeFormats.front(); }
+const TExchangeFormat& PaletteFileFormat()
+{
+    return formatrows::kExchangeFormats.front();
+}
 
 const TExchangeFormat* FindExchangeFormat(std::string_view path)
 {

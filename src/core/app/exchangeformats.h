@@ -40,7 +40,7 @@ struct TExchangeFormat {
     std::string_view Caption;    // "Photoshop Swatch (.ACO)": the commands and the dialog filter
     std::string_view Noun;       // "swatch file": names the format when a document is refused
     TFormatHolds Holds;
-    std::size_t ColorLimit;         // the most colours a file holds
+    std::size_t ColorLimit;          // the most colours a file holds
     std::string_view LimitQuestion;  // asked before an export leaves colours out
     TFormatImport Import;            // null: the format is not read
     TFormatWrite Write;              // null: the format is not written
@@ -58,14 +58,12 @@ namespace formatrows {
 using C = TCommandId;
 using H = TFormatHolds;
 
-constexpr std::string_view kAcoLimitQuestion =
-    "ACO 포멧은 최대 65535개의 색을 저장 할 수 있습니다.\r\n"
-    "보다 많은 칼라를 저장 하시려면 일반 저장을 사용하세요\r\n"
-    "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
-constexpr std::string_view kActLimitQuestion =
-    "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
-    "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
-    "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
+constexpr std::string_view kAcoLimitQuestion = "ACO 포멧은 최대 65535개의 색을 저장 할 수 있습니다.\r\n"
+                                               "보다 많은 칼라를 저장 하시려면 일반 저장을 사용하세요\r\n"
+                                               "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
+constexpr std::string_view kActLimitQuestion = "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
+                                               "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
+                                               "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
 
 // The palette file first, then the menus' order.
 // clang-format off
@@ -95,7 +93,10 @@ constexpr std::array kExchangeFormats = {
 
 }  // namespace formatrows
 
-constexpr std::span<const TExchangeFormat> ExchangeFormats() { return formatrows::kExchangeFormats; }
+constexpr std::span<const TExchangeFormat> ExchangeFormats()
+{
+    return formatrows::kExchangeFormats;
+}
 
 // The palette file of the program itself (Open and Save).
 const TExchangeFormat& PaletteFileFormat();

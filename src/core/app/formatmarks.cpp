@@ -6,7 +6,10 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view WithoutBom(std::string_view text)
 {
@@ -21,10 +24,14 @@ std::string_view SkipProlog(std::string_view text)
     for (;;) {
         while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
         std::string_view end;
-        if (text.starts_with("<?")) end = "?>";
-        else if (text.starts_with("<!--")) end = "-->";
-        else if (text.starts_with("<!DOCTYPE")) end = ">";
-        else return text;
+        if (text.starts_with("<?"))
+            end = "?>";
+        else if (text.starts_with("<!--"))
+            end = "-->";
+        else if (text.starts_with("<!DOCTYPE"))
+            end = ">";
+        else
+            return text;
         const std::size_t at = text.find(end);
         if (at == std::string_view::npos) return {};
         text.remove_prefix(at + end.size());
@@ -42,8 +49,14 @@ bool HasPaletteFileMark(std::string_view head)
     return !text.empty() && (IsXmlSpace(text.front()) || text.front() == '>' || text.front() == '/');
 }
 
-bool HasGimpPaletteMark(std::string_view head) { return WithoutBom(head).starts_with("GIMP Palette"); }
+bool HasGimpPaletteMark(std::string_view head)
+{
+    return WithoutBom(head).starts_with("GIMP Palette");
+}
 
-bool HasSwatchExchangeMark(std::string_view head) { return head.starts_with("ASEF"); }
+bool HasSwatchExchangeMark(std::string_view head)
+{
+    return head.starts_with("ASEF");
+}
 
 }  // namespace varnel

@@ -10,7 +10,7 @@ class TMainForm;
 
 // What the picture palette dialog shows and gives back.
 struct TImagePaletteDialogState {
-    std::string FileName;     // the picture; empty: the dialog asks for one first
+    std::string FileName;  // the picture; empty: the dialog asks for one first
     // The picture is the one the clipboard holds, not a file; it is called PictureName
     // (the dialog shows it, and the page is named after it).
     bool FromClipboard = false;

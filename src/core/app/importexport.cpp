@@ -23,7 +23,6 @@ namespace varnel {
 
 namespace {
 
-
 // The bulk form of AddImportedColor: one append and one notification for the whole file.
 // The items hold a name and a colour; they are settled in place, as every add path settles them.
 void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorItem>&& items)
@@ -125,17 +124,20 @@ TImportResult ImportACTFile(TMainForm& form, const std::string& fileName, TPalet
     return result.Short ? Damaged(form, fileName, count, error) : TImportResult::Read;
 }
 
-TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
+TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error)
 {
     return ReadIntoNewPage(form, fileName, pageName, error, &ImportACOFile);
 }
 
-TImportResult ImportACTPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
+TImportResult ImportACTPage(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error)
 {
     return ReadIntoNewPage(form, fileName, pageName, error, &ImportACTFile);
 }
 
-TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
+TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error)
 {
     const std::optional<std::string> bytes = ReadWholeFile(fileName, error);
     if (!bytes) return TImportResult::Failed;
@@ -150,7 +152,8 @@ TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const 
     return TImportResult::Read;
 }
 
-TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error)
+TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error)
 {
     const std::optional<std::string> bytes = ReadWholeFile(fileName, error);
     if (!bytes) return TImportResult::Failed;
@@ -160,7 +163,7 @@ TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const 
         const TMessages& messages = form.Messages();
         error = fileName + ": " +
                 (result.Status == TStatus::NotSwatchExchange ? messages.msgNotSwatchExchange
-                                                               : messages.msgSwatchExchangeVersion);
+                                                             : messages.msgSwatchExchangeVersion);
         return TImportResult::Refused;
     }
     // A file without any colour or group still gives its page, as the other imports do.
@@ -189,16 +192,22 @@ TImportResult ImportPaletteFile(TMainForm& form, const std::string& fileName, co
     case TPaletteReadStatus::CannotRead: error = result.Message; break;
     case TPaletteReadStatus::Malformed:
     case TPaletteReadStatus::BadColor:
-        error = "line " + std::to_string(result.Line) + ", column " + std::to_string(result.Column) + ": " +
-                result.Message;
+        error =
+            "line " + std::to_string(result.Line) + ", column " + std::to_string(result.Column) + ": " + result.Message;
         break;
     }
     return TImportResult::Failed;
 }
 
-std::string WriteACOBytes(TMainForm&, const TPalettePage* page) { return WriteACO(page->Items()); }
+std::string WriteACOBytes(TMainForm&, const TPalettePage* page)
+{
+    return WriteACO(page->Items());
+}
 
-std::string WriteACTBytes(TMainForm&, const TPalettePage* page) { return WriteACT(page->Items()); }
+std::string WriteACTBytes(TMainForm&, const TPalettePage* page)
+{
+    return WriteACT(page->Items());
+}
 
 std::string WriteHTMLBytes(TMainForm& form, const TPalettePage* page)
 {

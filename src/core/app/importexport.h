@@ -45,13 +45,17 @@ TImportResult ImportACTFile(TMainForm& form, const std::string& fileName, TPalet
 
 // The readers of the format table. A swatch file or colour table gets its page before it is
 // read, so a file that cannot be read leaves an empty page, as the import commands always have.
-TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
-TImportResult ImportACTPage(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
+TImportResult ImportACOPage(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error);
+TImportResult ImportACTPage(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error);
 // Reads a GIMP palette into a new page named `pageName`.
-TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
+TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error);
 // Reads an Adobe Swatch Exchange file: the colours outside any group into a new page named
 // `pageName`, each group into a page of its own named after the group.
-TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const std::string& pageName, std::string& error);
+TImportResult ImportASEFile(TMainForm& form, const std::string& fileName, const std::string& pageName,
+                            std::string& error);
 // Reads a palette file of the program's own into new pages (their names are in the file);
 // a damaged file fails with the place of the damage.
 TImportResult ImportPaletteFile(TMainForm& form, const std::string& fileName, const std::string& pageName,

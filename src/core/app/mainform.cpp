@@ -55,7 +55,7 @@ void TMainForm::FormActivate()
     if (FActivated) return;
     FActivated = true;
 
-    StartupLanguage();                 // language, messages, the picker's texts
+    StartupLanguage();  // language, messages, the picker's texts
     BuildSampleMenu();
     FView.DockColorPicker();
 

@@ -46,7 +46,10 @@ void TMainForm::acViewSimulateSeverityExecute()
     SetSimulation(FSimulation.Deficiency());
 }
 
-std::string TMainForm::SimulationStatus() const { return SimulationStatusText(FAccessTexts, FSimulation); }
+std::string TMainForm::SimulationStatus() const
+{
+    return SimulationStatusText(FAccessTexts, FSimulation);
+}
 
 void TMainForm::acToolCheckPageExecute()
 {

@@ -95,8 +95,10 @@ bool TMainForm::Execute(TCommandId id)
         return true;
     }
     if (const TExchangeFormat* format = FormatOfCommand(id)) {
-        if (format->ImportCommand && format->ImportCommand->Id == id) ImportFormat(*format);
-        else ExportFormat(*format);
+        if (format->ImportCommand && format->ImportCommand->Id == id)
+            ImportFormat(*format);
+        else
+            ExportFormat(*format);
         return true;
     }
     switch (id) {
@@ -172,10 +174,14 @@ void TMainForm::SetViewStyle(TViewStyle style)
 void TMainForm::ToolButton19Click()
 {
     using C = TCommandId;
-    if (IsChecked(C::acViewIcon)) Execute(C::acViewSmallIcon);
-    else if (IsChecked(C::acViewSmallIcon)) Execute(C::acViewList);
-    else if (IsChecked(C::acViewList)) Execute(C::acViewReport);
-    else if (IsChecked(C::acViewReport)) Execute(C::acViewIcon);
+    if (IsChecked(C::acViewIcon))
+        Execute(C::acViewSmallIcon);
+    else if (IsChecked(C::acViewSmallIcon))
+        Execute(C::acViewList);
+    else if (IsChecked(C::acViewList))
+        Execute(C::acViewReport);
+    else if (IsChecked(C::acViewReport))
+        Execute(C::acViewIcon);
 }
 
 void TMainForm::acViewToolbarExecute()
@@ -190,8 +196,14 @@ void TMainForm::acViewStatusbarExecute()
     FView.SetStatusbarVisible(FStatusbarVisible);
 }
 
-void TMainForm::acViewColorPickerExecute() { FView.ShowColorPicker(); }
-void TMainForm::acExitExecute() { FView.Close(); }
+void TMainForm::acViewColorPickerExecute()
+{
+    FView.ShowColorPicker();
+}
+void TMainForm::acExitExecute()
+{
+    FView.Close();
+}
 void TMainForm::acHelpExecute()
 {
     // The path goes to the browser as a URL of its own, never through a shell, so nothing in
@@ -210,7 +222,13 @@ void TMainForm::acHelpExecute()
     if (!FPlatform.OpenDocument(FileUrl(*guide)))
         FPlatform.MessageBox(withPath(FMessages.msgGuideNotOpened, *guide), TMsgIcon::Warning, TMsgButtons::OK);
 }
-void TMainForm::acQnAExecute() { FPlatform.OpenDocument(std::string(kQnAUrl)); }
-void TMainForm::acDonateExecute() { FPlatform.OpenDocument(std::string(kDonateUrl)); }
+void TMainForm::acQnAExecute()
+{
+    FPlatform.OpenDocument(std::string(kQnAUrl));
+}
+void TMainForm::acDonateExecute()
+{
+    FPlatform.OpenDocument(std::string(kDonateUrl));
+}
 
 }  // namespace varnel

@@ -172,8 +172,7 @@ void TMainForm::acToolWebColorExecute()
 {
     TPalettePage* page = ActivePage();
     if (!page) return;
-    if (FPlatform.MessageBox(FMessages.msgWebColor, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes)
-        return;
+    if (FPlatform.MessageBox(FMessages.msgWebColor, TMsgIcon::Question, TMsgButtons::YesNo) != TMsgResult::Yes) return;
     TBusyCursor busy(FPlatform);
     // Every item is recoloured and renamed, also one that was web-safe already; the step
     // keeps only the items that came out different.

@@ -16,7 +16,6 @@ namespace varnel {
 
 namespace {
 
-
 std::string TitleWithPath(const std::string& path)
 {
     return std::string(kApplicationTitle) + " [" + path + "]";
@@ -189,7 +188,8 @@ bool TMainForm::SavePaletteFile(const std::string& path)
     TBusyCursor busy(FPlatform);
     // Made as they are written: a million colours never stand whole in memory as text.
     const auto produce = [this](const TByteSink& write) {
-        return WritePaletteXml(FDocument, [this](TColor c) { return ColorToRGB(FPlatform, c); }, write);
+        return WritePaletteXml(
+            FDocument, [this](TColor c) { return ColorToRGB(FPlatform, c); }, write);
     };
     TFileError error;
     TFileStamp stamp;
@@ -215,7 +215,8 @@ TMainForm::TSaveResult TMainForm::SaveDocument()
 
 TMainForm::TSaveResult TMainForm::SaveDocumentAs()
 {
-    const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(PaletteFileFormat(), FSaveDialogName));
+    const std::optional<std::string> path =
+        FPlatform.SaveFileDialog(FormatDialog(PaletteFileFormat(), FSaveDialogName));
     if (!path) return TSaveResult::Cancelled;
     FSaveDialogName = *path;
     return SavePaletteFile(*path) ? TSaveResult::Saved : TSaveResult::Failed;
@@ -312,8 +313,14 @@ void TMainForm::AddPaletteFilePages(const std::string& path)
     }
 }
 
-void TMainForm::acFileSaveExecute() { SaveDocument(); }
+void TMainForm::acFileSaveExecute()
+{
+    SaveDocument();
+}
 
-void TMainForm::acFileSaveAsExecute() { SaveDocumentAs(); }
+void TMainForm::acFileSaveAsExecute()
+{
+    SaveDocumentAs();
+}
 
 }  // namespace varnel

@@ -62,7 +62,8 @@ void TMainForm::ExportFormat(const TExchangeFormat& format)
 {
     TPalettePage* page = ActivePage();
     if (!page) return;
-    const std::optional<std::string> path = FPlatform.SaveFileDialog(FormatDialog(format, ProposedFileName(page->Caption(), format.Name)));
+    const std::optional<std::string> path =
+        FPlatform.SaveFileDialog(FormatDialog(format, ProposedFileName(page->Caption(), format.Name)));
     if (!path) return;
     TBusyCursor busy(FPlatform);
     FPlatform.SetStatusText("Saving " + std::string(format.Name) + " file...");
@@ -76,7 +77,10 @@ void TMainForm::ExportFormat(const TExchangeFormat& format)
     if (result == TExportResult::Failed) FPlatform.ShowError(error);
 }
 
-void TMainForm::acImportImageExecute() { ImportImage(std::string()); }
+void TMainForm::acImportImageExecute()
+{
+    ImportImage(std::string());
+}
 
 void TMainForm::ImportImage(const std::string& fileName)
 {
@@ -100,8 +104,8 @@ void TMainForm::RunImageImport()
     FImageDialog.PageName.clear();
     if (!FView.RunImagePaletteDialog(FImageDialog)) return;
     const std::string& name = !FImageDialog.PageName.empty() ? FImageDialog.PageName
-                              : FImageDialog.FromClipboard    ? FImageDialog.PictureName
-                                                              : FileNameOf(FImageDialog.FileName);
+                              : FImageDialog.FromClipboard   ? FImageDialog.PictureName
+                                                             : FileNameOf(FImageDialog.FileName);
     ImportStep([&] { AddImagePalettePage(*this, name, FImageDialog.Palette); });
     ShowColorCount(static_cast<int>(FImageDialog.Palette.Colors.size()));
     FView.FocusActiveList();

@@ -18,7 +18,8 @@ void TMainForm::acToolOptionExecute()
     const int scheme = FSettings.OptionColorScheme;
     WriteOptionDialog(state, FSettings);
     // Only a change: a scheme forced for this run stays until the user picks another.
-    if (FSettings.OptionColorScheme != scheme) FView.ColorSchemeChosen(SchemeChoiceFromStored(FSettings.OptionColorScheme), false);
+    if (FSettings.OptionColorScheme != scheme)
+        FView.ColorSchemeChosen(SchemeChoiceFromStored(FSettings.OptionColorScheme), false);
     // Saved at once, so confirmed options survive even if the program is killed later.
     SaveSettings();
     // At once too, and told now if it failed, while the user still has the dialog in mind.

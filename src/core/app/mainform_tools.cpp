@@ -24,8 +24,10 @@ void TMainForm::acToolDropperExecute()
     } reset{FDropperRunning};
     // The desktop's own picker needs neither a snapshot nor the window out of the way.
     if (FSettings.OptionQuickPick && FPlatform.CanQuickPick()) {
-        if (const std::optional<TColor> color = FPlatform.QuickPickColor()) AddColorItem("", *color, true);
-        else if (ActivePage()) FView.FocusActiveList();
+        if (const std::optional<TColor> color = FPlatform.QuickPickColor())
+            AddColorItem("", *color, true);
+        else if (ActivePage())
+            FView.FocusActiveList();
         return;
     }
     // Whatever hid the window shows it again, so it can never be left hidden.

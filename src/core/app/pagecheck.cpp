@@ -17,11 +17,15 @@ TPageCheckLogic::TPageCheckLogic(TMainForm& form, const TPalettePage& page) : FF
 
 void TPageCheckLogic::SetThreshold(double threshold)
 {
-    FThreshold = std::isfinite(threshold) ? std::clamp(threshold, kMinThreshold, kMaxThreshold) : kDefaultConfusionThreshold;
+    FThreshold =
+        std::isfinite(threshold) ? std::clamp(threshold, kMinThreshold, kMaxThreshold) : kDefaultConfusionThreshold;
     Check();
 }
 
-int TPageCheckLogic::Unlisted(TVisionDeficiency deficiency) const { return FUnlisted[static_cast<int>(deficiency)]; }
+int TPageCheckLogic::Unlisted(TVisionDeficiency deficiency) const
+{
+    return FUnlisted[static_cast<int>(deficiency)];
+}
 
 std::string TPageCheckLogic::Label(int itemIndex) const
 {

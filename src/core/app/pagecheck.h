@@ -17,8 +17,8 @@ struct TPageCheckRow {
     int First = 0, Second = 0;  // item indexes in the page, First < Second
     TColor FirstColor = 0, SecondColor = 0;
     TColor FirstSeen = 0, SecondSeen = 0;  // as the deficiency shows them
-    double DeltaE = 0;          // OKLab distance as seen
-    double OriginalDeltaE = 0;  // as the colours are
+    double DeltaE = 0;                     // OKLab distance as seen
+    double OriginalDeltaE = 0;             // as the colours are
 };
 
 // The page check dialog's logic: for each simulated deficiency, at full severity, the pairs of

@@ -35,8 +35,10 @@ std::optional<TPickRequest> ParsePickArguments(const std::vector<std::string>& a
             return std::nullopt;
         }
     }
-    if (!pick) error = "--append and --page go with --pick";
-    else if (page && !append) error = "--page goes with --append";
+    if (!pick)
+        error = "--append and --page go with --pick";
+    else if (page && !append)
+        error = "--page goes with --append";
     if (!error.empty()) return std::nullopt;
     return request;
 }

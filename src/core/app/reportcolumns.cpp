@@ -50,7 +50,10 @@ const TReportColumn* FindColumn(std::string_view key)
 
 }  // namespace
 
-std::span<const TReportColumn> ReportColumns() { return kColumns; }
+std::span<const TReportColumn> ReportColumns()
+{
+    return kColumns;
+}
 
 const TReportColumn* ReportColumnOfCommand(TCommandId id)
 {

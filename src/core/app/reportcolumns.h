@@ -15,10 +15,10 @@
 namespace varnel {
 
 struct TReportColumn {
-    std::string_view Key;   // in the "ReportColumns" setting
-    TCommandId Command;     // the checkable View > Columns entry
-    std::string_view Caption;                 // a caption in every language, or empty...
-    std::string TMessages::*CaptionText;      // ...and then this text of the language
+    std::string_view Key;                 // in the "ReportColumns" setting
+    TCommandId Command;                   // the checkable View > Columns entry
+    std::string_view Caption;             // a caption in every language, or empty...
+    std::string TMessages::*CaptionText;  // ...and then this text of the language
     std::string (*Text)(const TColorItem& item);
 };
 

@@ -22,11 +22,23 @@ constexpr TColorXyz kD50White{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.
 constexpr double kLabAchromatic = 1e-4;
 constexpr double kOklabAchromatic = 1e-6;
 
-TVec3 V(const TColorXyz& c) { return {c.X, c.Y, c.Z}; }
-TColorXyz Xyz(const TVec3& v) { return {v.X, v.Y, v.Z}; }
+TVec3 V(const TColorXyz& c)
+{
+    return {c.X, c.Y, c.Z};
+}
+TColorXyz Xyz(const TVec3& v)
+{
+    return {v.X, v.Y, v.Z};
+}
 
-double ToDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-double ToRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double ToDegrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+double ToRadians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
 
 // Lab and OKLab share their polar forms: chroma and hue of the a, b plane.
 template <typename TPolar, typename TRect>
@@ -45,7 +57,10 @@ TRect ToRectangular(const TPolar& p)
 
 }  // namespace
 
-TColorXyz LinearToXyz(const TLinearRgb& l) { return Xyz(kLinearSrgbToXyz({l.R, l.G, l.B})); }
+TColorXyz LinearToXyz(const TLinearRgb& l)
+{
+    return Xyz(kLinearSrgbToXyz({l.R, l.G, l.B}));
+}
 
 TLinearRgb XyzToLinear(const TColorXyz& xyz)
 {
@@ -53,8 +68,14 @@ TLinearRgb XyzToLinear(const TColorXyz& xyz)
     return {v.X, v.Y, v.Z};
 }
 
-TColorXyz XyzD65ToD50(const TColorXyz& xyz) { return Xyz(kD65ToD50(V(xyz))); }
-TColorXyz XyzD50ToD65(const TColorXyz& xyz) { return Xyz(kD50ToD65(V(xyz))); }
+TColorXyz XyzD65ToD50(const TColorXyz& xyz)
+{
+    return Xyz(kD65ToD50(V(xyz)));
+}
+TColorXyz XyzD50ToD65(const TColorXyz& xyz)
+{
+    return Xyz(kD50ToD65(V(xyz)));
+}
 
 TColorLab XyzD50ToLab(const TColorXyz& xyz)
 {
@@ -78,8 +99,14 @@ TColorXyz LabToXyzD50(const TColorLab& lab)
     return {inverse(fx) * kD50White.X, y * kD50White.Y, inverse(fz) * kD50White.Z};
 }
 
-TColorLch LabToLch(const TColorLab& lab) { return ToPolar<TColorLch>(lab, kLabAchromatic); }
-TColorLab LchToLab(const TColorLch& lch) { return ToRectangular<TColorLab>(lch); }
+TColorLch LabToLch(const TColorLab& lab)
+{
+    return ToPolar<TColorLch>(lab, kLabAchromatic);
+}
+TColorLab LchToLab(const TColorLch& lch)
+{
+    return ToRectangular<TColorLab>(lch);
+}
 
 namespace {
 
@@ -97,9 +124,18 @@ TVec3 OklabToLms(const TColorOklab& lab)
 
 }  // namespace
 
-TColorOklab XyzToOklab(const TColorXyz& xyz) { return LmsToOklab(kXyzToLms(V(xyz))); }
-TColorXyz OklabToXyz(const TColorOklab& lab) { return Xyz(kLmsToXyz(OklabToLms(lab))); }
-TColorOklab LinearToOklab(const TLinearRgb& l) { return LmsToOklab(kLinearSrgbToLms({l.R, l.G, l.B})); }
+TColorOklab XyzToOklab(const TColorXyz& xyz)
+{
+    return LmsToOklab(kXyzToLms(V(xyz)));
+}
+TColorXyz OklabToXyz(const TColorOklab& lab)
+{
+    return Xyz(kLmsToXyz(OklabToLms(lab)));
+}
+TColorOklab LinearToOklab(const TLinearRgb& l)
+{
+    return LmsToOklab(kLinearSrgbToLms({l.R, l.G, l.B}));
+}
 
 TLinearRgb OklabToLinear(const TColorOklab& lab)
 {
@@ -107,19 +143,55 @@ TLinearRgb OklabToLinear(const TColorOklab& lab)
     return {v.X, v.Y, v.Z};
 }
 
-TColorOklch OklabToOklch(const TColorOklab& lab) { return ToPolar<TColorOklch>(lab, kOklabAchromatic); }
-TColorOklab OklchToOklab(const TColorOklch& lch) { return ToRectangular<TColorOklab>(lch); }
+TColorOklch OklabToOklch(const TColorOklab& lab)
+{
+    return ToPolar<TColorOklch>(lab, kOklabAchromatic);
+}
+TColorOklab OklchToOklab(const TColorOklch& lch)
+{
+    return ToRectangular<TColorOklab>(lch);
+}
 
-TColorXyz ToXyz(TColor c) { return LinearToXyz(ToLinearRgb(c)); }
-TColorLab ToLab(TColor c) { return XyzD50ToLab(XyzD65ToD50(ToXyz(c))); }
-TColorLch ToLch(TColor c) { return LabToLch(ToLab(c)); }
-TColorOklab ToOklab(TColor c) { return LinearToOklab(ToLinearRgb(c)); }
-TColorOklch ToOklch(TColor c) { return OklabToOklch(ToOklab(c)); }
+TColorXyz ToXyz(TColor c)
+{
+    return LinearToXyz(ToLinearRgb(c));
+}
+TColorLab ToLab(TColor c)
+{
+    return XyzD50ToLab(XyzD65ToD50(ToXyz(c)));
+}
+TColorLch ToLch(TColor c)
+{
+    return LabToLch(ToLab(c));
+}
+TColorOklab ToOklab(TColor c)
+{
+    return LinearToOklab(ToLinearRgb(c));
+}
+TColorOklch ToOklch(TColor c)
+{
+    return OklabToOklch(ToOklab(c));
+}
 
-TColor ToColor(const TColorXyz& xyzD65) { return ToColor(MapIntoSrgb(XyzToOklab(xyzD65))); }
-TColor ToColor(const TColorLab& lab) { return ToColor(XyzD50ToD65(LabToXyzD50(lab))); }
-TColor ToColor(const TColorLch& lch) { return ToColor(LchToLab(lch)); }
-TColor ToColor(const TColorOklab& oklab) { return ToColor(MapIntoSrgb(oklab)); }
-TColor ToColor(const TColorOklch& oklch) { return ToColor(OklchToOklab(oklch)); }
+TColor ToColor(const TColorXyz& xyzD65)
+{
+    return ToColor(MapIntoSrgb(XyzToOklab(xyzD65)));
+}
+TColor ToColor(const TColorLab& lab)
+{
+    return ToColor(XyzD50ToD65(LabToXyzD50(lab)));
+}
+TColor ToColor(const TColorLch& lch)
+{
+    return ToColor(LchToLab(lch));
+}
+TColor ToColor(const TColorOklab& oklab)
+{
+    return ToColor(MapIntoSrgb(oklab));
+}
+TColor ToColor(const TColorOklch& oklch)
+{
+    return ToColor(OklchToOklab(oklch));
+}
 
 }  // namespace varnel

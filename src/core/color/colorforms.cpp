@@ -9,7 +9,10 @@ namespace varnel {
 namespace {
 
 // Enough places for the text to read back as the same 8-bit colour, trailing zeros dropped.
-std::string N(double value, int decimals) { return FormatDecimal(value, decimals, true); }
+std::string N(double value, int decimals)
+{
+    return FormatDecimal(value, decimals, true);
+}
 
 std::string Function(std::string_view name, const std::string& a, const std::string& b, const std::string& c)
 {

@@ -14,8 +14,8 @@ namespace varnel {
 
 enum class TColorForm { Hsl, Hsv, Cmyk, Lab, Lch, Oklch, NearestName };
 
-inline constexpr std::array kColorForms = {TColorForm::Hsl, TColorForm::Hsv, TColorForm::Cmyk, TColorForm::Lab,
-                                    TColorForm::Lch, TColorForm::Oklch, TColorForm::NearestName};
+inline constexpr std::array kColorForms = {TColorForm::Hsl, TColorForm::Hsv,   TColorForm::Cmyk,       TColorForm::Lab,
+                                           TColorForm::Lch, TColorForm::Oklch, TColorForm::NearestName};
 
 // "hsl(30 100% 50%)", "hsv(...)", "cmyk(0% 50% 100% 0%)", "lab(...)", "lch(...)",
 // "oklch(62.8% 0.25768 29.23)", or the nearest colour name.

@@ -24,9 +24,18 @@ struct TToken {
 
 using TFail = TColorTextError;
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f'; }
-bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f';
+}
+bool IsLetter(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 std::string Lower(std::string_view s)
 {
@@ -40,11 +49,16 @@ std::string Lower(std::string_view s)
 bool AngleUnit(std::string_view unit, double& degrees)
 {
     const std::string u = Lower(unit);
-    if (u == "deg") degrees = 1;
-    else if (u == "grad") degrees = 0.9;
-    else if (u == "rad") degrees = 180 / std::numbers::pi;
-    else if (u == "turn") degrees = 360;
-    else return false;
+    if (u == "deg")
+        degrees = 1;
+    else if (u == "grad")
+        degrees = 0.9;
+    else if (u == "rad")
+        degrees = 180 / std::numbers::pi;
+    else if (u == "turn")
+        degrees = 360;
+    else
+        return false;
     return true;
 }
 
@@ -202,7 +216,8 @@ std::variant<std::array<double, 3>, TFail> CommaForm(const TFunction& f, const s
         if (auto* fail = std::get_if<TFail>(&v)) return *fail;
         out[static_cast<std::size_t>(place)] = std::get<double>(v);
     }
-    if (values.size() == 4 && values[3]->Kind == TKind::Angle) return TFail{TColorTextFault::BadUnit, values[3]->Position};
+    if (values.size() == 4 && values[3]->Kind == TKind::Angle)
+        return TFail{TColorTextFault::BadUnit, values[3]->Position};
     return out;
 }
 
@@ -231,8 +246,8 @@ std::variant<std::array<double, 3>, TFail> SpaceForm(const TFunction& f, const s
 
 }  // namespace
 
-std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start,
-                                                         std::size_t open, std::size_t& end)
+std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start, std::size_t open,
+                                                         std::size_t& end)
 {
     const std::string name = Lower(text.substr(start, open - start));
     const TFunction* f = nullptr;
@@ -245,7 +260,8 @@ std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, 
     const auto& tokens = std::get<std::vector<TToken>>(tokenized);
     const std::size_t close = end - 1;
 
-    const auto comma = std::find_if(tokens.begin(), tokens.end(), [](const TToken& t) { return t.Kind == TKind::Comma; });
+    const auto comma =
+        std::find_if(tokens.begin(), tokens.end(), [](const TToken& t) { return t.Kind == TKind::Comma; });
     if (comma != tokens.end() && !f->CommaForm) return TFail{TColorTextFault::MixedSeparators, comma->Position};
     auto values = comma != tokens.end() ? CommaForm(*f, tokens, close) : SpaceForm(*f, tokens, close);
     if (auto* fail = std::get_if<TFail>(&values)) return *fail;

@@ -12,12 +12,24 @@ namespace varnel {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Where a line is cut into words, and a word that is no colour into pieces.
-bool IsWordSeparator(char c) { return IsBlank(c) || c == ';'; }
-bool IsPieceSeparator(char c) { return IsWordSeparator(c) || c == ',' || c == ':' || c == '=' || c == '"' || c == '\''; }
+bool IsWordSeparator(char c)
+{
+    return IsBlank(c) || c == ';';
+}
+bool IsPieceSeparator(char c)
+{
+    return IsWordSeparator(c) || c == ',' || c == ':' || c == '=' || c == '"' || c == '\'';
+}
 
 std::optional<TColor> ColorOf(std::string_view text)
 {
@@ -61,8 +73,10 @@ std::vector<std::string_view> Split(std::string_view text, bool (*separator)(cha
         const std::size_t start = i;
         int depth = 0;
         while (i < text.size() && (depth > 0 || !separator(text[i]))) {
-            if (text[i] == '(') ++depth;
-            else if (text[i] == ')' && depth > 0) --depth;
+            if (text[i] == '(')
+                ++depth;
+            else if (text[i] == ')' && depth > 0)
+                --depth;
             ++i;
         }
         if (i > start) parts.push_back(text.substr(start, i - start));
@@ -70,7 +84,10 @@ std::vector<std::string_view> Split(std::string_view text, bool (*separator)(cha
     return parts;
 }
 
-bool IsBareWord(std::string_view piece) { return std::all_of(piece.begin(), piece.end(), IsAsciiLetter); }
+bool IsBareWord(std::string_view piece)
+{
+    return std::all_of(piece.begin(), piece.end(), IsAsciiLetter);
+}
 
 void AddColorsOfLine(std::string_view line, std::vector<TFoundColor>& found)
 {
@@ -104,7 +121,8 @@ void AddColorsOfLine(std::string_view line, std::vector<TFoundColor>& found)
         }
         for (std::string_view piece : Split(word, &IsPieceSeparator)) pieces.push_back({piece, ColorOf(piece)});
     }
-    const bool allColors = std::all_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.Color.has_value(); });
+    const bool allColors =
+        std::all_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.Color.has_value(); });
     for (const TPiece& piece : pieces)
         if (piece.Color && (allColors || !IsBareWord(piece.Text))) found.push_back({*piece.Color, {}});
 }

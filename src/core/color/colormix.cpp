@@ -1,6 +1,5 @@
 #include "color/colormix.h"
 
-
 #include "color/colorspace.h"
 #include "color/hue.h"
 
@@ -8,7 +7,10 @@ namespace varnel {
 
 namespace {
 
-double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+double Lerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
 
 TColor BlendOne(TColor from, TColor to, double t, TBlendSpace space)
 {

@@ -23,7 +23,7 @@ std::vector<TColor> BlendColors(TColor from, TColor to, int count, TBlendSpace s
 enum class THarmony { Complementary, Analogous, Triadic, SplitComplementary, Tetradic };
 
 inline constexpr THarmony kHarmonies[] = {THarmony::Complementary, THarmony::Analogous, THarmony::Triadic,
-                                   THarmony::SplitComplementary, THarmony::Tetradic};
+                                          THarmony::SplitComplementary, THarmony::Tetradic};
 
 // The colour and its partners, rotated in OKLCH hue at the same lightness and chroma, in the
 // order of the rotations: complementary 0°, 180°; analogous −30°, 0°, +30°; triadic 0°,

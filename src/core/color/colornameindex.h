@@ -37,7 +37,7 @@ public:
 
 private:
     struct TNode {
-        float P[3];  // L, a, b
+        float P[3];               // L, a, b
         std::uint32_t Name : 30;  // index into FNames
         std::uint32_t Axis : 2;   // the axis this node splits its range on
     };

@@ -12,9 +12,18 @@ namespace {
 
 using TResult = std::variant<TColor, TColorTextError>;
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f'; }
-bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f';
+}
+bool IsLetter(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 int HexValue(char ch)
 {
@@ -38,7 +47,8 @@ TColor HexDigitsToColor(std::string_view digits)
     const bool shortForm = digits.size() <= 4;
     const auto channel = [&](int i) {
         if (shortForm) return HexValue(digits[static_cast<std::size_t>(i)]) * 17;
-        return HexValue(digits[2 * static_cast<std::size_t>(i)]) * 16 + HexValue(digits[2 * static_cast<std::size_t>(i) + 1]);
+        return HexValue(digits[2 * static_cast<std::size_t>(i)]) * 16 +
+               HexValue(digits[2 * static_cast<std::size_t>(i) + 1]);
     };
     return RGB(channel(0), channel(1), channel(2));
 }
@@ -62,7 +72,8 @@ TResult ParseTriple(std::string_view text, std::size_t at, std::size_t& end)
         while (i < text.size() && IsBlank(text[i])) ++i;
         if (k > 0) {
             if (i >= text.size() || text[i] != ',')
-                return TColorTextError{i >= text.size() ? TColorTextFault::TooFewValues : TColorTextFault::MixedSeparators, i};
+                return TColorTextError{
+                    i >= text.size() ? TColorTextFault::TooFewValues : TColorTextFault::MixedSeparators, i};
             ++i;
             while (i < text.size() && IsBlank(text[i])) ++i;
         }
@@ -77,9 +88,8 @@ TResult ParseTriple(std::string_view text, std::size_t at, std::size_t& end)
     while (i < text.size() && IsBlank(text[i])) ++i;
     if (paren) {
         if (i >= text.size() || text[i] != ')')
-            return TColorTextError{i < text.size() && text[i] == ',' ? TColorTextFault::TooManyValues
-                                                                     : TColorTextFault::ExpectedClose,
-                                   i};
+            return TColorTextError{
+                i < text.size() && text[i] == ',' ? TColorTextFault::TooManyValues : TColorTextFault::ExpectedClose, i};
         ++i;
     } else if (i < text.size() && text[i] == ',') {
         return TColorTextError{TColorTextFault::TooManyValues, i};
@@ -132,12 +142,14 @@ TResult ParseColorText(std::string_view text)
     std::size_t end = i;
     TResult result;
     const char first = text[i];
-    if (first == '#') result = ParseHash(text, i, end);
-    else if (first == '(' || (IsDigit(first) && text.find(',', i) != std::string_view::npos &&
-                              HexRun(text, i) != 6))
+    if (first == '#')
+        result = ParseHash(text, i, end);
+    else if (first == '(' || (IsDigit(first) && text.find(',', i) != std::string_view::npos && HexRun(text, i) != 6))
         result = ParseTriple(text, i, end);
-    else if (IsLetter(first) || IsDigit(first)) result = ParseWord(text, i, end);
-    else return TColorTextError{TColorTextFault::UnknownWord, i};
+    else if (IsLetter(first) || IsDigit(first))
+        result = ParseWord(text, i, end);
+    else
+        return TColorTextError{TColorTextFault::UnknownWord, i};
     if (std::holds_alternative<TColorTextError>(result)) return result;
 
     while (end < text.size() && IsBlank(text[end])) ++end;

@@ -11,19 +11,19 @@ namespace varnel {
 
 // What is wrong with a colour text.
 enum class TColorTextFault {
-    Empty,             // nothing but blanks
-    UnknownWord,       // not a colour name, hex colour, triple or colour function
-    BadHex,            // '#' not followed by 3, 4, 6 or 8 hexadecimal digits
-    UnknownFunction,   // a name before '(' that is no colour function
-    ExpectedValue,     // a number, percentage, angle or 'none' was due
-    BadUnit,           // a unit that this value does not take (an angle for a channel, ...)
-    ExpectedClose,     // the closing ')' is missing
+    Empty,            // nothing but blanks
+    UnknownWord,      // not a colour name, hex colour, triple or colour function
+    BadHex,           // '#' not followed by 3, 4, 6 or 8 hexadecimal digits
+    UnknownFunction,  // a name before '(' that is no colour function
+    ExpectedValue,    // a number, percentage, angle or 'none' was due
+    BadUnit,          // a unit that this value does not take (an angle for a channel, ...)
+    ExpectedClose,    // the closing ')' is missing
     TooFewValues,
     TooManyValues,
-    MixedSeparators,   // commas mixed with blanks, or 'none' or '/' with commas
-    MixedTypes,        // numbers mixed with percentages in the comma form of rgb()
-    OutOfRange,        // a channel of 'r,g,b' outside 0..255
-    TrailingText,      // something after the colour
+    MixedSeparators,  // commas mixed with blanks, or 'none' or '/' with commas
+    MixedTypes,       // numbers mixed with percentages in the comma form of rgb()
+    OutOfRange,       // a channel of 'r,g,b' outside 0..255
+    TrailingText,     // something after the colour
 };
 
 struct TColorTextError {

@@ -152,8 +152,14 @@ bool IsAsciiAlnum(char ch)
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
 }
 
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+char Lower(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+char Upper(char ch)
+{
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 // A name as an identifier: words of letters and digits (other scripts kept as they are)
 // joined by '-' or '_', or run together with capitals. An empty name is "color"; one that
@@ -170,8 +176,10 @@ std::string StyledName(std::string_view name, int style)
             continue;
         }
         if (newWord) {
-            if (style == kKebab) out += '-';
-            else if (style == kSnake) out += '_';
+            if (style == kKebab)
+                out += '-';
+            else if (style == kSnake)
+                out += '_';
         }
         out += style == kCamel && newWord ? Upper(ch) : Lower(ch);
         newWord = false;
@@ -204,7 +212,8 @@ std::string Value(const TCopyTemplate::TPiece& piece, TColor c, std::string_view
     default: break;
     }
     const double v = NumberOf(f.Id, c);
-    const std::string text = piece.Decimals >= 0 ? FormatDecimal(v, piece.Decimals, false) : FormatDecimal(v, f.Decimals, true);
+    const std::string text =
+        piece.Decimals >= 0 ? FormatDecimal(v, piece.Decimals, false) : FormatDecimal(v, f.Decimals, true);
     return f.Id == fOklchLPercent ? text + "%" : text;
 }
 
@@ -290,7 +299,8 @@ std::variant<TCopyTemplate, TTemplateError> TCopyTemplate::Parse(std::string_vie
         const std::size_t close = text.find('}', i + 1);
         const std::size_t nextOpen = text.find('{', i + 1);
         if (close == std::string_view::npos || nextOpen < close)
-            return TTemplateError{TTemplateFault::UnclosedField, i, std::string(text.substr(i + 1, std::min(close, nextOpen) - i - 1))};
+            return TTemplateError{TTemplateFault::UnclosedField, i,
+                                  std::string(text.substr(i + 1, std::min(close, nextOpen) - i - 1))};
         const std::string_view inside = text.substr(i + 1, close - i - 1);
         const std::size_t colon = inside.find(':');
         const std::string_view name = inside.substr(0, colon);
@@ -316,7 +326,10 @@ std::string TCopyTemplate::Render(TColor color, std::string_view name) const
     return out;
 }
 
-std::span<const TBuiltinTemplate> BuiltinTemplates() { return kBuiltins; }
+std::span<const TBuiltinTemplate> BuiltinTemplates()
+{
+    return kBuiltins;
+}
 
 std::string RenderTemplateLines(const TCopyTemplate& t, std::span<const TColorName> colors)
 {

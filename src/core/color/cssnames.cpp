@@ -161,7 +161,10 @@ constexpr std::array<TNamedColor, 148> kCssNames{{
 
 }  // namespace
 
-std::span<const TNamedColor> CssNamedColors() { return kCssNames; }
+std::span<const TNamedColor> CssNamedColors()
+{
+    return kCssNames;
+}
 
 std::optional<TColor> FindCssNamedColor(std::string_view name)
 {

@@ -11,7 +11,10 @@ namespace varnel {
 
 namespace {
 
-double Clamp100(double v) { return std::clamp(v, 0.0, 100.0) / 100.0; }
+double Clamp100(double v)
+{
+    return std::clamp(v, 0.0, 100.0) / 100.0;
+}
 
 // The hexcone hue shared by HSL, HSV and HWB; 0 for greys.
 double SrgbHue(const TColorRgb& c, double max, double min)
@@ -19,9 +22,12 @@ double SrgbHue(const TColorRgb& c, double max, double min)
     const double d = max - min;
     if (d <= 0) return 0;
     double h;
-    if (max == c.R) h = (c.G - c.B) / d + (c.G < c.B ? 6 : 0);
-    else if (max == c.G) h = (c.B - c.R) / d + 2;
-    else h = (c.R - c.G) / d + 4;
+    if (max == c.R)
+        h = (c.G - c.B) / d + (c.G < c.B ? 6 : 0);
+    else if (max == c.G)
+        h = (c.B - c.R) / d + 2;
+    else
+        h = (c.R - c.G) / d + 4;
     return NormalizeHue(h * 60);
 }
 
@@ -73,7 +79,10 @@ TColorCmyk ToCmyk(TColor c)
     return {ink(rgb.R), ink(rgb.G), ink(rgb.B), k * 100};
 }
 
-TColorRgb ToRgb(const TColorHsl& hsl) { return HslToRgbUnit(hsl.H, Clamp100(hsl.S), Clamp100(hsl.L)); }
+TColorRgb ToRgb(const TColorHsl& hsl)
+{
+    return HslToRgbUnit(hsl.H, Clamp100(hsl.S), Clamp100(hsl.L));
+}
 
 TColorRgb ToRgb(const TColorHsv& hsv)
 {
@@ -104,9 +113,21 @@ TColorRgb ToRgb(const TColorCmyk& cmyk)
     return {channel(cmyk.C), channel(cmyk.M), channel(cmyk.Y)};
 }
 
-TColor ToColor(const TColorHsl& hsl) { return ToColor(ToRgb(hsl)); }
-TColor ToColor(const TColorHsv& hsv) { return ToColor(ToRgb(hsv)); }
-TColor ToColor(const TColorHwb& hwb) { return ToColor(ToRgb(hwb)); }
-TColor ToColor(const TColorCmyk& cmyk) { return ToColor(ToRgb(cmyk)); }
+TColor ToColor(const TColorHsl& hsl)
+{
+    return ToColor(ToRgb(hsl));
+}
+TColor ToColor(const TColorHsv& hsv)
+{
+    return ToColor(ToRgb(hsv));
+}
+TColor ToColor(const TColorHwb& hwb)
+{
+    return ToColor(ToRgb(hwb));
+}
+TColor ToColor(const TColorCmyk& cmyk)
+{
+    return ToColor(ToRgb(cmyk));
+}
 
 }  // namespace varnel

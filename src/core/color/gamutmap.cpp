@@ -9,8 +9,14 @@ namespace {
 constexpr double kJustNoticeable = 0.02;
 constexpr double kChromaEpsilon = 0.0001;
 
-TColorRgb OklabToRgb(const TColorOklab& lab) { return ToGamma(OklabToLinear(lab)); }
-TColorOklab RgbToOklab(const TColorRgb& rgb) { return LinearToOklab(ToLinear(rgb)); }
+TColorRgb OklabToRgb(const TColorOklab& lab)
+{
+    return ToGamma(OklabToLinear(lab));
+}
+TColorOklab RgbToOklab(const TColorRgb& rgb)
+{
+    return LinearToOklab(ToLinear(rgb));
+}
 
 }  // namespace
 

@@ -16,8 +16,7 @@ struct TMat3 {
 
     constexpr TVec3 operator()(const TVec3& v) const
     {
-        return {M[0][0] * v.X + M[0][1] * v.Y + M[0][2] * v.Z,
-                M[1][0] * v.X + M[1][1] * v.Y + M[1][2] * v.Z,
+        return {M[0][0] * v.X + M[0][1] * v.Y + M[0][2] * v.Z, M[1][0] * v.X + M[1][1] * v.Y + M[1][2] * v.Z,
                 M[2][0] * v.X + M[2][1] * v.Y + M[2][2] * v.Z};
     }
 };

@@ -16,6 +16,9 @@ double DeltaEOK(const TColorOklab& a, const TColorOklab& b)
     return std::sqrt(dl * dl + da * da + db * db);
 }
 
-double DeltaEOK(TColor a, TColor b) { return DeltaEOK(ToOklab(a), ToOklab(b)); }
+double DeltaEOK(TColor a, TColor b)
+{
+    return DeltaEOK(ToOklab(a), ToOklab(b));
+}
 
 }  // namespace varnel

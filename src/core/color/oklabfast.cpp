@@ -11,7 +11,10 @@ namespace varnel {
 
 namespace {
 
-constexpr float F(double v) { return static_cast<float>(v); }
+constexpr float F(double v)
+{
+    return static_cast<float>(v);
+}
 
 // The matrices in single precision, folded once.
 struct TMat3F {
@@ -58,9 +61,15 @@ constexpr TMat3F kToLab = ToFloat(kLmsToOklab);
 
 }  // namespace
 
-float FastCbrt(float x) { return Cbrt(x); }
+float FastCbrt(float x)
+{
+    return Cbrt(x);
+}
 
-TOklabF LinearToOklabF(float r, float g, float b) { return LinearToOklab(r, g, b); }
+TOklabF LinearToOklabF(float r, float g, float b)
+{
+    return LinearToOklab(r, g, b);
+}
 
 TOklabF ToOklabF(TColor c)
 {

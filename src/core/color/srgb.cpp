@@ -30,7 +30,10 @@ const std::array<float, 256>& ByteToLinearFloatTable()
     return table;
 }
 
-int ToByte(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+int ToByte(double v)
+{
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 }  // namespace
 
@@ -48,9 +51,15 @@ double LinearToSrgb(double v)
     return std::copysign(encoded, v);
 }
 
-float ByteToLinear(int byte) { return ByteToLinearFloatTable()[static_cast<std::size_t>(byte & 0xFF)]; }
+float ByteToLinear(int byte)
+{
+    return ByteToLinearFloatTable()[static_cast<std::size_t>(byte & 0xFF)];
+}
 
-TColorRgb ToRgb(TColor c) { return {GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0}; }
+TColorRgb ToRgb(TColor c)
+{
+    return {GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0};
+}
 
 TLinearRgb ToLinearRgb(TColor c)
 {
@@ -59,7 +68,10 @@ TLinearRgb ToLinearRgb(TColor c)
             t[static_cast<std::size_t>(GetBValue(c))]};
 }
 
-TLinearRgb ToLinear(const TColorRgb& rgb) { return {SrgbToLinear(rgb.R), SrgbToLinear(rgb.G), SrgbToLinear(rgb.B)}; }
+TLinearRgb ToLinear(const TColorRgb& rgb)
+{
+    return {SrgbToLinear(rgb.R), SrgbToLinear(rgb.G), SrgbToLinear(rgb.B)};
+}
 
 TColorRgb ToGamma(const TLinearRgb& linear)
 {
@@ -77,6 +89,9 @@ TColorRgb ClipToSrgb(const TColorRgb& rgb)
     return {std::clamp(rgb.R, 0.0, 1.0), std::clamp(rgb.G, 0.0, 1.0), std::clamp(rgb.B, 0.0, 1.0)};
 }
 
-TColor ToColor(const TColorRgb& rgb) { return RGB(ToByte(rgb.R), ToByte(rgb.G), ToByte(rgb.B)); }
+TColor ToColor(const TColorRgb& rgb)
+{
+    return RGB(ToByte(rgb.R), ToByte(rgb.G), ToByte(rgb.B));
+}
 
 }  // namespace varnel

@@ -41,8 +41,7 @@ constexpr std::string_view kOwnership = "Copyright (c) Varnel. All rights reserv
 // The home page as people write it: no scheme, no trailing slash.
 std::string ShortAddress(std::string_view url)
 {
-    if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos)
-        url.remove_prefix(scheme + 3);
+    if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
     while (!url.empty() && url.back() == '/') url.remove_suffix(1);
     return std::string(url);
 }

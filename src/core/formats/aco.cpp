@@ -23,7 +23,10 @@ constexpr std::uint16_t kSpaceCMYK = 2;
 constexpr std::uint16_t kSpaceLab = 7;
 constexpr std::uint16_t kSpaceGray = 8;
 
-std::uint16_t Be16(const std::uint8_t* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
+std::uint16_t Be16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
+}
 
 void ReadComponents(const std::uint8_t* record, std::uint16_t (&components)[4])
 {
@@ -81,8 +84,8 @@ void ReadVersion2(std::span<const std::uint8_t> bytes, std::size_t start, TAcoRe
     std::size_t pos = start + kSectionHeaderBytes;
     // Every record takes at least its head, so a count larger than the file can hold
     // must not reserve more than the file can give.
-    result.Colors.reserve(std::min<std::size_t>(static_cast<std::size_t>(result.Declared),
-                                                (bytes.size() - pos) / kNamedRecordHeadBytes));
+    result.Colors.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(result.Declared), (bytes.size() - pos) / kNamedRecordHeadBytes));
     for (int i = 0; i < result.Declared; ++i) {
         if (bytes.size() - pos < kNamedRecordHeadBytes) {
             result.Stop = TAcoStop::ShortRecord;
@@ -187,9 +190,7 @@ std::optional<TColorSource> AcoRecordSource(std::uint16_t space, const std::uint
 TAcoRecord AcoRecordOf(const TColorSource& s)
 {
     const auto& v = s.Values;
-    const auto unsigned16 = [](double x) {
-        return static_cast<std::uint16_t>(std::clamp(std::lround(x), 0L, 65535L));
-    };
+    const auto unsigned16 = [](double x) { return static_cast<std::uint16_t>(std::clamp(std::lround(x), 0L, 65535L)); };
     const auto signed16 = [](double x) {
         return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(std::lround(x), -32768L, 32767L)));
     };

@@ -30,13 +30,13 @@ struct TAcoReadResult {
     // record's source form are set (none for RGB records of plain 8-bit channels): a page
     // settles the rest when it takes them.
     std::vector<TColorItem> Colors;
-    int Section = 0;                // 1 or 2: the section read; 0 when no section header was whole
-    int Declared = 0;               // the colour count in that section's header
-    int Records = 0;                // records read whole, skipped ones included
-    int Skipped = 0;                // records of colour spaces that give no colour
-    int NamesCut = 0;               // names longer than the name buffer, cut at its size
+    int Section = 0;   // 1 or 2: the section read; 0 when no section header was whole
+    int Declared = 0;  // the colour count in that section's header
+    int Records = 0;   // records read whole, skipped ones included
+    int Skipped = 0;   // records of colour spaces that give no colour
+    int NamesCut = 0;  // names longer than the name buffer, cut at its size
     TAcoStop Stop = TAcoStop::Complete;
-    std::size_t StopOffset = 0;     // where the next (or the incomplete) piece starts
+    std::size_t StopOffset = 0;  // where the next (or the incomplete) piece starts
 };
 
 // Reads a swatch file: the version-2 section when the file is larger than 20 bytes per

@@ -5,7 +5,6 @@
 
 #include "color/hexcone.h"
 
-
 namespace varnel {
 
 namespace {
@@ -76,7 +75,10 @@ double GammaEncode(double linear)
     return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
-int LabChannel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+int LabChannel(double v)
+{
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 }  // namespace
 

@@ -14,7 +14,10 @@ namespace {
 
 constexpr std::string_view kHeader = "GIMP Palette";
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
+}
 
 // Reads one channel value after optional blanks: a whole number, or a decimal one
 // ("255.0", as some writers put it) rounded to the nearest whole number. Values far
@@ -55,7 +58,10 @@ std::string_view NextLine(std::string_view& bytes)
     return line;
 }
 
-int Clamp(long v) { return static_cast<int>(std::clamp(v, 0L, 255L)); }
+int Clamp(long v)
+{
+    return static_cast<int>(std::clamp(v, 0L, 255L));
+}
 
 bool StartsWith(std::string_view s, std::string_view prefix)
 {
@@ -119,8 +125,8 @@ std::string WriteGimpPalette(const TGimpPalette& palette)
     out += "\nColumns: " + std::to_string(palette.Columns) + "\n#\n";
     char buffer[16];
     for (const TColorItem& c : palette.Colors) {
-        const int n = std::snprintf(buffer, sizeof buffer, "%3d %3d %3d\t", GetRValue(c.Color),
-                                    GetGValue(c.Color), GetBValue(c.Color));
+        const int n = std::snprintf(buffer, sizeof buffer, "%3d %3d %3d\t", GetRValue(c.Color), GetGValue(c.Color),
+                                    GetBValue(c.Color));
         out.append(buffer, static_cast<std::size_t>(n));
         for (char ch : c.Name) out += (ch == '\n' || ch == '\r') ? ' ' : ch;
         out += '\n';

@@ -10,8 +10,8 @@ namespace varnel {
 
 // What a GIMP palette (.gpl) file held.
 struct TGimpPalette {
-    std::string Name;      // the "Name:" line, empty when the file has none
-    int Columns = 0;       // the "Columns:" line, 0 when the file has none
+    std::string Name;  // the "Name:" line, empty when the file has none
+    int Columns = 0;   // the "Columns:" line, 0 when the file has none
     std::vector<TColorItem> Colors;
 };
 
@@ -19,7 +19,7 @@ struct TGimpReadResult {
     enum class TStatus { Ok, NoHeader };
     TStatus Status = TStatus::Ok;
     TGimpPalette Palette;
-    int SkippedLines = 0;  // colour lines that could not be read, left out
+    int SkippedLines = 0;      // colour lines that could not be read, left out
     int FirstSkippedLine = 0;  // 1-based line number of the first of them
 };
 

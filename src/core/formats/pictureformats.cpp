@@ -24,7 +24,10 @@ std::uint32_t LittleEndian32(std::string_view head, std::size_t at)
 // than their first bytes where the definition allows, so that a file of raw colours (a
 // colour table is nothing else) is not taken for a picture by the accident of its first
 // colour.
-bool IsPng(std::string_view h) { return h.starts_with(std::string_view("\x89PNG\r\n\x1A\n", 8)); }
+bool IsPng(std::string_view h)
+{
+    return h.starts_with(std::string_view("\x89PNG\r\n\x1A\n", 8));
+}
 
 bool IsJpeg(std::string_view h)
 {
@@ -35,7 +38,10 @@ bool IsJpeg(std::string_view h)
            (marker >= 0xC0 && marker <= 0xC3);
 }
 
-bool IsGif(std::string_view h) { return h.starts_with("GIF87a") || h.starts_with("GIF89a"); }
+bool IsGif(std::string_view h)
+{
+    return h.starts_with("GIF87a") || h.starts_with("GIF89a");
+}
 
 bool IsBmp(std::string_view h)
 {
@@ -43,12 +49,22 @@ bool IsBmp(std::string_view h)
     // of the information header, which names its version.
     if (!h.starts_with("BM") || h.size() < 18 || LittleEndian32(h, 6) != 0) return false;
     switch (LittleEndian32(h, 14)) {
-    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124: return true;
+    case 12:
+    case 16:
+    case 40:
+    case 52:
+    case 56:
+    case 64:
+    case 108:
+    case 124: return true;
     default: return false;
     }
 }
 
-bool IsWebp(std::string_view h) { return h.size() >= 12 && h.starts_with("RIFF") && h.substr(8, 4) == "WEBP"; }
+bool IsWebp(std::string_view h)
+{
+    return h.size() >= 12 && h.starts_with("RIFF") && h.substr(8, 4) == "WEBP";
+}
 
 bool IsTiff(std::string_view h)
 {
@@ -69,21 +85,19 @@ bool IsNetpbm(std::string_view h)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool IsXpm(std::string_view h) { return h.starts_with("/* XPM */"); }
+bool IsXpm(std::string_view h)
+{
+    return h.starts_with("/* XPM */");
+}
 
 // The formats Qt's image readers read on this system (built in, and the Debian plugins the
 // install script names), in the order their signatures are tried.
 constexpr std::array kPictureFormats = {
-    TPictureFormat{"PNG", ".png", &IsPng},
-    TPictureFormat{"JPEG", ".jpg .jpeg .jpe .jfif", &IsJpeg},
-    TPictureFormat{"GIF", ".gif", &IsGif},
-    TPictureFormat{"BMP", ".bmp .dib", &IsBmp},
-    TPictureFormat{"WebP", ".webp", &IsWebp},
-    TPictureFormat{"TIFF", ".tif .tiff", &IsTiff},
-    TPictureFormat{"ICO", ".ico .cur", &IsIco},
-    TPictureFormat{"Netpbm", ".pbm .pgm .ppm .pnm", &IsNetpbm},
-    TPictureFormat{"XPM", ".xpm", &IsXpm},
-    TPictureFormat{"TGA", ".tga", nullptr},
+    TPictureFormat{"PNG", ".png", &IsPng},      TPictureFormat{"JPEG", ".jpg .jpeg .jpe .jfif", &IsJpeg},
+    TPictureFormat{"GIF", ".gif", &IsGif},      TPictureFormat{"BMP", ".bmp .dib", &IsBmp},
+    TPictureFormat{"WebP", ".webp", &IsWebp},   TPictureFormat{"TIFF", ".tif .tiff", &IsTiff},
+    TPictureFormat{"ICO", ".ico .cur", &IsIco}, TPictureFormat{"Netpbm", ".pbm .pgm .ppm .pnm", &IsNetpbm},
+    TPictureFormat{"XPM", ".xpm", &IsXpm},      TPictureFormat{"TGA", ".tga", nullptr},
 };
 
 bool NamesExtension(std::string_view extensions, std::string_view extension)
@@ -99,7 +113,10 @@ bool NamesExtension(std::string_view extensions, std::string_view extension)
 
 }  // namespace
 
-std::span<const TPictureFormat> PictureFormats() { return kPictureFormats; }
+std::span<const TPictureFormat> PictureFormats()
+{
+    return kPictureFormats;
+}
 
 const TPictureFormat* PictureFormatOfName(std::string_view path)
 {

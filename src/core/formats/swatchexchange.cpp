@@ -90,7 +90,6 @@ int Channel(double v)
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
 
-
 // Reads the model and values of a colour entry; false for a model we do not know.
 bool ReadColor(TReader& r, TColor& color, TColorSource& source)
 {
@@ -216,7 +215,8 @@ void PutColor(std::string& out, const TColorItem& c)
     PutU32(out, static_cast<std::uint32_t>(2 + 2 * name.size() + 4 + 4 * values + 2));
     PutName(out, name);
     out += entry.Tag;
-    for (int i = 0; i < values; ++i) PutU32(out, std::bit_cast<std::uint32_t>(entry.Source.Values[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < values; ++i)
+        PutU32(out, std::bit_cast<std::uint32_t>(entry.Source.Values[static_cast<std::size_t>(i)]));
     PutU16(out, static_cast<std::uint16_t>(entry.Source.Kind));
 }
 
@@ -226,8 +226,8 @@ constexpr std::size_t kBlockHeadBytes = 6;  // type and length
 struct TBlock {
     std::uint16_t Type = 0;
     std::size_t End = 0;
-    bool Content = false;  // the name (and colour) were read
-    bool Mended = false;   // the declared length did not fit the content, which was followed
+    bool Content = false;    // the name (and colour) were read
+    bool Mended = false;     // the declared length did not fit the content, which was followed
     std::size_t Needed = 0;  // the content's bytes without what may be left out
     std::string Name;
     TColor Color = 0;
@@ -302,7 +302,6 @@ std::optional<TBlock> NextBlock(std::string_view bytes, std::size_t pos)
 
 }  // namespace
 
-
 TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
 {
     using TStatus = TSwatchExchangeResult::TStatus;
@@ -345,8 +344,8 @@ TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
         } else if (block->Type == kGroupEnd) {
             open = -1;
         } else if (block->Type == kColorEntry && block->Content) {
-            TColorItem& item = (open >= 0 ? result.Groups[static_cast<std::size_t>(open)].Colors : loose.Colors)
-                                   .emplace_back();
+            TColorItem& item =
+                (open >= 0 ? result.Groups[static_cast<std::size_t>(open)].Colors : loose.Colors).emplace_back();
             item.Name = block->Name;
             item.Color = block->Color;
             if (const std::optional<TColorSource> kept = KeptSource(block->Source, block->Color))

@@ -36,7 +36,8 @@ bool TPageInOut::Flip(TPaletteDocument& document)
 std::size_t TPageInOut::Bytes() const
 {
     if (!FPage) return sizeof(*this);
-    std::size_t bytes = sizeof(*this) + sizeof(TPalettePage) + FPage->Caption().capacity() + static_cast<std::size_t>(FPage->Count()) * sizeof(TColorItem);
+    std::size_t bytes = sizeof(*this) + sizeof(TPalettePage) + FPage->Caption().capacity() +
+                        static_cast<std::size_t>(FPage->Count()) * sizeof(TColorItem);
     for (const TColorItem& item : FPage->Items()) bytes += ItemHeapBytes(item);
     return bytes;
 }

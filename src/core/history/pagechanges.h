@@ -24,8 +24,8 @@ private:
     explicit TPageInOut(TPalettePage::TId page) : FId(page) {}
 
     TPalettePage::TId FId;
-    int FIndex = -1;                       // where it stood, while out
-    std::unique_ptr<TPalettePage> FPage;   // while out
+    int FIndex = -1;                      // where it stood, while out
+    std::unique_ptr<TPalettePage> FPage;  // while out
 };
 
 // A page's caption or background: the change keeps the other one.

@@ -17,7 +17,9 @@ public:
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
 
     explicit TUndoStack(std::size_t maxSteps = kMaxSteps, std::size_t maxBytes = kMaxBytes)
-        : FMaxSteps(maxSteps), FMaxBytes(maxBytes) {}
+        : FMaxSteps(maxSteps), FMaxBytes(maxBytes)
+    {
+    }
 
     // Adds a step that is in effect; the steps that could be made again are dropped.
     void Push(std::unique_ptr<TEditStep> step);

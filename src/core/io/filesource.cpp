@@ -17,7 +17,10 @@ std::unique_ptr<TFileSource> TFileSource::Open(const std::string& path, TFileErr
     return std::unique_ptr<TFileSource>(new TFileSource(fd, path));
 }
 
-TFileSource::~TFileSource() { ::close(FFd); }
+TFileSource::~TFileSource()
+{
+    ::close(FFd);
+}
 
 long TFileSource::Read(char* buffer, std::size_t size)
 {

@@ -184,8 +184,7 @@ std::string TempFolder()
 
 // A whole copy of the new bytes on disk: beside the file where its folder allows, else in
 // the temporary folder. Private, since it may sit in a folder others read.
-bool MakeWholeCopy(const std::string& folder, const TByteProducer& produce, std::optional<TTempFile>& copy,
-                   off_t& size)
+bool MakeWholeCopy(const std::string& folder, const TByteProducer& produce, std::optional<TTempFile>& copy, off_t& size)
 {
     int err = 0;
     for (const std::string& place : {folder, TempFolder()}) {
@@ -285,7 +284,8 @@ bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, 
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error, TFileStamp* stamp)
 {
-    return WriteFileAtomically(path, [bytes](const TByteSink& write) { return write(bytes); }, error, stamp);
+    return WriteFileAtomically(
+        path, [bytes](const TByteSink& write) { return write(bytes); }, error, stamp);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)

@@ -18,9 +18,8 @@ TMessages EnglishMessages()
     m.msgSaveAndView = "The file has been saved.\r\nDo you want to view it in your browser?";
     m.msgWebColor = "Do you want to convert every color of this palette to a web-safe color?";
     m.msgReadOnly = "The file is read-only, so it cannot be saved!\r\nSave it under another name.";
-    m.msgFileChanged =
-        "Another program has changed this file since it was opened or last saved!\r\n"
-        "Do you want to overwrite it and lose those changes?";
+    m.msgFileChanged = "Another program has changed this file since it was opened or last saved!\r\n"
+                       "Do you want to overwrite it and lose those changes?";
     m.msgDamagedFile = "The file is damaged: only the %d color(s) before the damage were read.";
     m.msgEmptyFile = "The file is empty: it holds no colors.";
     m.msgNotGimpPalette = "not a GIMP palette (its first line must read \"GIMP Palette\")";

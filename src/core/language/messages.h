@@ -22,9 +22,8 @@ struct TMessages {
     std::string msgSaveAndView = "저장이 완료 되었습니다.\r\n브라우져로 확인 하시겠습니까?";
     std::string msgWebColor = "현재 팔레트의 모든 색상을 웹 색상으로 변경 하시겠습니까?";
     std::string msgReadOnly = "읽기 전용 파일이라 저장할 수 없습니다!\r\n다른 이름으로 저장하세요.";
-    std::string msgFileChanged =
-        "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
-        "그 내용을 지우고 덮어쓰시겠습니까?";
+    std::string msgFileChanged = "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
+                                 "그 내용을 지우고 덮어쓰시겠습니까?";
     // "%d" stands for the number of colours read.
     std::string msgDamagedFile = "파일이 손상되었습니다. 손상된 곳 앞의 색상 %d개만 읽었습니다.";
     std::string msgEmptyFile = "빈 파일입니다. 읽을 색상이 없습니다.";

@@ -35,7 +35,8 @@ std::string FromCp949(std::string_view bytes)
     if (!cd.Valid()) {
         // Without the converter, keep the ASCII (keys, section names) and mark the rest.
         std::string out;
-        for (char c : bytes) out += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string(kReplacement);
+        for (char c : bytes)
+            out += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string(kReplacement);
         return out;
     }
     std::string out;

@@ -13,7 +13,7 @@ class TTranslatableComponent {
 public:
     virtual ~TTranslatableComponent() = default;
     virtual TComponentKind Kind() const = 0;
-    virtual void SetText(const std::string& text) = 0;   // caption, label or text
+    virtual void SetText(const std::string& text) = 0;  // caption, label or text
     virtual void SetHint(const std::string& hint) = 0;
     virtual void SetItems(const std::vector<std::string>& items) = 0;  // combo boxes
     // What a screen reader says of the component: its name and how it is used. A component

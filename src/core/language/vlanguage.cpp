@@ -143,7 +143,10 @@ std::optional<TIniFile> TVLanguage::ReadFile() const
     return TIniFile(DecodeLanguageText(*bytes));
 }
 
-void TVLanguage::TranslateForm(TTranslatableForm& form) const { TranslateSection(form, form.FormName()); }
+void TVLanguage::TranslateForm(TTranslatableForm& form) const
+{
+    TranslateSection(form, form.FormName());
+}
 
 void TVLanguage::TranslateSection(TTranslatableForm& form, const std::string& section) const
 {

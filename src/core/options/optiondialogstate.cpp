@@ -30,7 +30,10 @@ std::optional<int> ZoomIndexFromText(std::string_view text)
 
 namespace {
 
-int RadioIndex(int value, int count) { return value >= 0 && value < count ? value : -1; }
+int RadioIndex(int value, int count)
+{
+    return value >= 0 && value < count ? value : -1;
+}
 
 }  // namespace
 
@@ -54,7 +57,10 @@ std::size_t CharacterNumber(std::string_view text, std::size_t byteOffset)
     return characters + 1;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 

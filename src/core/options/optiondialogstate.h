@@ -20,27 +20,27 @@ std::string ZoomCaption(int index);
 // none when it names no entry, so nothing outside 0..9 can be stored.
 std::optional<int> ZoomIndexFromText(std::string_view text);
 
-enum class TBorderChoice { None, Invert, Custom };          // rbNoneColor, rbInvertColor, rbCustomColor
-enum class TBackgroundChoice { Default, Custom };           // rbBackgroundDefault, rbBackgroundCustom
+enum class TBorderChoice { None, Invert, Custom };  // rbNoneColor, rbInvertColor, rbCustomColor
+enum class TBackgroundChoice { Default, Custom };   // rbBackgroundDefault, rbBackgroundCustom
 
 // What the options dialog shows, control by control. A fresh state is the dialog as built,
 // before it is filled from the settings.
 struct TOptionDialogState {
-    int DefaultNaming = -1;     // rgDefaultNaming item, -1 none
-    int ClipboardCopy = -1;     // rgClipboardCopy item, -1 none; the last names a template
+    int DefaultNaming = -1;                 // rgDefaultNaming item, -1 none
+    int ClipboardCopy = -1;                 // rgClipboardCopy item, -1 none; the last names a template
     std::string ClipboardTemplate;          // cbClipboardTemplate: the template it names
     std::vector<TNamedTemplate> Templates;  // lvTemplates: the user's templates
-    bool HotKeyChecked = false; // cbHotKey
-    int HotKey = 0;             // HotKey1, a shortcut word
-    bool HideWindow = false;    // cbHideWindow
-    bool QuickPick = false;     // cbQuickPick
-    bool QuickPickOffered = false;  // whether the desktop has a picker of its own to ask
-    std::string ZoomText;       // ComboBox1, an editable drop-down
+    bool HotKeyChecked = false;             // cbHotKey
+    int HotKey = 0;                         // HotKey1, a shortcut word
+    bool HideWindow = false;                // cbHideWindow
+    bool QuickPick = false;                 // cbQuickPick
+    bool QuickPickOffered = false;          // whether the desktop has a picker of its own to ask
+    std::string ZoomText;                   // ComboBox1, an editable drop-down
     TBorderChoice Border = TBorderChoice::Invert;
-    TColorComboState BorderColor{clBlack};             // ColorComboBox1
+    TColorComboState BorderColor{clBlack};  // ColorComboBox1
     TBackgroundChoice Background = TBackgroundChoice::Default;
-    TColorComboState BackgroundColor{clWhite};         // ColorComboBox2
-    int ColorScheme = -1;       // cbColorScheme item: desktop, light, dark; -1 none
+    TColorComboState BackgroundColor{clWhite};  // ColorComboBox2
+    int ColorScheme = -1;                       // cbColorScheme item: desktop, light, dark; -1 none
 };
 
 constexpr int kDefaultNamingCount = 4;  // HTML, Photoshop, Windows, nearest colour name

@@ -34,7 +34,7 @@ enum class TVirtualKey : std::uint8_t {
     Subtract = 0x6D,
     Decimal = 0x6E,
     Divide = 0x6F,
-    F1 = 0x70,       // .. F24 = 0x87
+    F1 = 0x70,  // .. F24 = 0x87
     NumLock = 0x90,
     Scroll = 0x91,
     OemSemicolon = 0xBA,
@@ -50,10 +50,22 @@ enum class TVirtualKey : std::uint8_t {
     OemQuote = 0xDE,
 };
 
-constexpr TVirtualKey VkLetter(char upper) { return static_cast<TVirtualKey>(upper); }  // 'A'..'Z'
-constexpr TVirtualKey VkDigit(int digit) { return static_cast<TVirtualKey>('0' + digit); }
-constexpr TVirtualKey VkNumpad(int digit) { return static_cast<TVirtualKey>(0x60 + digit); }
-constexpr TVirtualKey VkFunction(int n) { return static_cast<TVirtualKey>(0x70 + n - 1); }  // F1..F24
+constexpr TVirtualKey VkLetter(char upper)
+{
+    return static_cast<TVirtualKey>(upper);
+}  // 'A'..'Z'
+constexpr TVirtualKey VkDigit(int digit)
+{
+    return static_cast<TVirtualKey>('0' + digit);
+}
+constexpr TVirtualKey VkNumpad(int digit)
+{
+    return static_cast<TVirtualKey>(0x60 + digit);
+}
+constexpr TVirtualKey VkFunction(int n)
+{
+    return static_cast<TVirtualKey>(0x70 + n - 1);
+}  // F1..F24
 
 // The modifier bits of a shortcut word.
 constexpr int kShortCutShift = 0x2000;

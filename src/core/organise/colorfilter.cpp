@@ -36,7 +36,10 @@ void ReadHexPrefix(std::string_view text, TColorFilter& filter)
     filter.HexPrefix = value;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // "near" and a blank, then the colour text; any letter case.
 std::optional<std::string_view> NearArgument(std::string_view text)

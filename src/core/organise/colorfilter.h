@@ -25,8 +25,8 @@ constexpr double kDefaultNearDistance = 0.05;  // OKLab: a little more than just
 
 struct TColorFilter {
     TFilterKind Kind = TFilterKind::All;
-    std::string FoldedText;     // Text: what a name must contain, folded
-    int HexDigits = 0;          // Text: 1..6 when the text is a hex prefix (#12a or 12a), else 0
+    std::string FoldedText;       // Text: what a name must contain, folded
+    int HexDigits = 0;            // Text: 1..6 when the text is a hex prefix (#12a or 12a), else 0
     std::uint32_t HexPrefix = 0;  // Text: the prefix's value, RRGGBB order
     TColor NearColor = clBlack;   // Near
     // "near" and something that is no colour: why not (the text is searched as a name).

@@ -18,8 +18,8 @@ constexpr std::size_t kTextSlice = 1 << 16;
 
 }  // namespace
 
-void TFilterIndex::Prepare(std::span<const TColorItem> items, std::uint64_t page, std::uint64_t generation,
-                           bool names, bool colors)
+void TFilterIndex::Prepare(std::span<const TColorItem> items, std::uint64_t page, std::uint64_t generation, bool names,
+                           bool colors)
 {
     if (page != FPage) {
         Clear();
@@ -46,7 +46,8 @@ void TFilterIndex::Prepare(std::span<const TColorItem> items, std::uint64_t page
     }
 }
 
-std::vector<int> TFilterIndex::Rows(std::span<const TColorItem> items, const TColorFilter& filter, double distance) const
+std::vector<int> TFilterIndex::Rows(std::span<const TColorItem> items, const TColorFilter& filter,
+                                    double distance) const
 {
     switch (filter.Kind) {
     case TFilterKind::Text:

@@ -31,9 +31,8 @@ TItemOrder NameOrder(std::span<const TColorItem> items)
     for (const TColorItem& item : items) folded.push_back(Folded(item.Name));
     TItemOrder order = IdentityOrder(items.size());
     const auto name = [&folded](int i) -> const std::string& { return folded[static_cast<std::size_t>(i)]; };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return NaturalCompareFolded(name(a), name(b)) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return NaturalCompareFolded(name(a), name(b)) < 0; });
     return order;
 }
 

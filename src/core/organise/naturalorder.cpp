@@ -6,7 +6,10 @@ namespace varnel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The digits of the run that starts at `pos`, without leading zeros; `pos` moves past it.
 std::string_view DigitRun(std::string_view text, std::size_t& pos)
@@ -42,6 +45,9 @@ int NaturalCompareFolded(std::string_view a, std::string_view b)
     return 0;
 }
 
-int NaturalCompare(std::string_view a, std::string_view b) { return NaturalCompareFolded(Folded(a), Folded(b)); }
+int NaturalCompare(std::string_view a, std::string_view b)
+{
+    return NaturalCompareFolded(Folded(a), Folded(b));
+}
 
 }  // namespace varnel

@@ -27,7 +27,8 @@ void TPageFilter::Apply(TPalettePage* page)
                    FQuery.Kind == TFilterKind::Near);
     FRows = FIndex.Rows(page->Items(), FQuery, FDistance);
     FRowOf.assign(static_cast<std::size_t>(page->Count()), -1);
-    for (std::size_t row = 0; row < FRows.size(); ++row) FRowOf[static_cast<std::size_t>(FRows[row])] = static_cast<int>(row);
+    for (std::size_t row = 0; row < FRows.size(); ++row)
+        FRowOf[static_cast<std::size_t>(FRows[row])] = static_cast<int>(row);
     if (page->SelectedCount() == 0) return;
     page->BeginUpdate();
     for (int index : page->SelectedIndexes())

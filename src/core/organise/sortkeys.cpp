@@ -34,7 +34,10 @@ std::optional<TSortKey> SortKeyByName(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view SortKeyName(TSortKey key) { return kKeyNames[static_cast<std::size_t>(key)]; }
+std::string_view SortKeyName(TSortKey key)
+{
+    return kKeyNames[static_cast<std::size_t>(key)];
+}
 
 float ColorSortValue(TColor color, TSortKey key)
 {

@@ -26,7 +26,10 @@ std::string ColorToHex(TColor c)
     return out;
 }
 
-std::string ColorToHtmlRGB(TColor c) { return "#" + ColorToHex(c); }
+std::string ColorToHtmlRGB(TColor c)
+{
+    return "#" + ColorToHex(c);
+}
 
 std::string AccessibleColorName(std::string_view name, TColor c)
 {
@@ -38,15 +41,20 @@ std::string AccessibleColorName(std::string_view name, TColor c)
     if (name == hex) return hex;
     return std::string(name) + ", " + hex;
 }
-std::string ColorToPhotoshopRGB(TColor c) { return ColorToHex(c); }
+std::string ColorToPhotoshopRGB(TColor c)
+{
+    return ColorToHex(c);
+}
 
 std::string ColorToWindowsRGB(TColor c)
 {
-    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
-           std::to_string(GetBValue(c));
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
 }
 
-std::string ColorToWindowsRGBParen(TColor c) { return "(" + ColorToWindowsRGB(c) + ")"; }
+std::string ColorToWindowsRGBParen(TColor c)
+{
+    return "(" + ColorToWindowsRGB(c) + ")";
+}
 
 std::optional<std::string> DefaultColorName(TColor c, int option)
 {

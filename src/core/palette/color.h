@@ -21,11 +21,26 @@ constexpr TColor clNoFrame = -2;
 // The window background system colour: the default background of palette pages.
 constexpr TColor clWindow = static_cast<TColor>(0xFF000005u);
 
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
-constexpr TColor RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
-constexpr bool IsSystemColor(TColor c) { return (static_cast<std::uint32_t>(c) >> 24) == 0xFF; }
+constexpr int GetRValue(TColor c)
+{
+    return c & 0xFF;
+}
+constexpr int GetGValue(TColor c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c)
+{
+    return (c >> 16) & 0xFF;
+}
+constexpr TColor RGB(int r, int g, int b)
+{
+    return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);
+}
+constexpr bool IsSystemColor(TColor c)
+{
+    return (static_cast<std::uint32_t>(c) >> 24) == 0xFF;
+}
 
 // Exchanges red and blue and clears the top byte: TColor <-> 0xRRGGBB.
 constexpr std::int32_t SwapRB(TColor c)
@@ -33,10 +48,10 @@ constexpr std::int32_t SwapRB(TColor c)
     return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
 }
 
-std::string ColorToHex(TColor c);           // "RRGGBB", upper case
-std::string ColorToHtmlRGB(TColor c);       // "#RRGGBB"
-std::string ColorToPhotoshopRGB(TColor c);  // "RRGGBB"
-std::string ColorToWindowsRGB(TColor c);    // "R,G,B"
+std::string ColorToHex(TColor c);              // "RRGGBB", upper case
+std::string ColorToHtmlRGB(TColor c);          // "#RRGGBB"
+std::string ColorToPhotoshopRGB(TColor c);     // "RRGGBB"
+std::string ColorToWindowsRGB(TColor c);       // "R,G,B"
 std::string ColorToWindowsRGBParen(TColor c);  // "(R,G,B)"
 
 // What a screen reader says for a swatch: "Name, #RRGGBB", or "#RRGGBB" when the name is

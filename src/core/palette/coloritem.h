@@ -10,14 +10,14 @@ namespace varnel {
 // One named colour of a palette. The swatch is not stored as pixels: the item keeps the
 // frame it was drawn with, so views paint it and later option changes leave it alone.
 struct TColorItem {
-    std::string Name;           // the caption; " " is the placeholder for "no name yet"
-    TColor Color = clBlack;     // always a plain colour
-    TColor Frame = clNoFrame;   // frame colour of the swatch, or clNoFrame
+    std::string Name;          // the caption; " " is the placeholder for "no name yet"
+    TColor Color = clBlack;    // always a plain colour
+    TColor Frame = clNoFrame;  // frame colour of the swatch, or clNoFrame
     // The colour as the file it came from wrote it (CMYK, Lab, ...), when it said more than
     // Color does. It goes with the item wherever the item is copied; a new colour drops it.
     TColorSourceRef Source = {};
     bool Selected = false;
-    bool Cut = false;           // cut mark: shown dimmed
+    bool Cut = false;  // cut mark: shown dimmed
 };
 // A million colours cost 48 MB beside the names longer than the string's own buffer (15
 // bytes): most names fit it, so reading a file allocates nothing per colour. The source

@@ -75,10 +75,7 @@ public:
     }
 
 private:
-    static int ChunkOf(std::uint32_t index)
-    {
-        return static_cast<int>(std::bit_width(index / kFirstChunk + 1)) - 1;
-    }
+    static int ChunkOf(std::uint32_t index) { return static_cast<int>(std::bit_width(index / kFirstChunk + 1)) - 1; }
     static std::size_t ChunkSize(int chunk) { return std::size_t{kFirstChunk} << chunk; }
     static std::size_t ChunkBase(int chunk) { return kFirstChunk * ((std::size_t{1} << chunk) - 1); }
 
@@ -136,7 +133,10 @@ int ValueCount(TColorModel model)
     }
 }
 
-std::string_view ModelName(TColorModel model) { return kModelNames[static_cast<int>(model)]; }
+std::string_view ModelName(TColorModel model)
+{
+    return kModelNames[static_cast<int>(model)];
+}
 
 std::optional<TColorModel> ModelByName(std::string_view name)
 {
@@ -145,7 +145,10 @@ std::optional<TColorModel> ModelByName(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view KindName(TSwatchKind kind) { return kKindNames[static_cast<int>(kind)]; }
+std::string_view KindName(TSwatchKind kind)
+{
+    return kKindNames[static_cast<int>(kind)];
+}
 
 std::optional<TSwatchKind> KindByName(std::string_view name)
 {
@@ -160,7 +163,8 @@ std::string SourceValuesText(const TColorSource& source)
     char buffer[32];
     for (int i = 0; i < ValueCount(source.Model); ++i) {
         if (i > 0) out += ' ';
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, source.Values[static_cast<std::size_t>(i)]);
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, source.Values[static_cast<std::size_t>(i)]);
         out.append(buffer, ec == std::errc() ? end : buffer);
     }
     return out;
@@ -294,7 +298,10 @@ void TColorSourceRef::Release() noexcept
     FHandle = 0;
 }
 
-const TColorSource* TColorSourceRef::Get() const { return FHandle ? &Pool().Value(FHandle) : nullptr; }
+const TColorSource* TColorSourceRef::Get() const
+{
+    return FHandle ? &Pool().Value(FHandle) : nullptr;
+}
 
 bool operator==(const TColorSourceRef& a, const TColorSourceRef& b)
 {
@@ -303,6 +310,9 @@ bool operator==(const TColorSourceRef& a, const TColorSourceRef& b)
     return *a.Get() == *b.Get();
 }
 
-TColorSourcePoolStats ColorSourcePoolStats() { return Pool().Stats(); }
+TColorSourcePoolStats ColorSourcePoolStats()
+{
+    return Pool().Stats();
+}
 
 }  // namespace varnel

@@ -106,9 +106,9 @@ private:
 
 // The pool's figures, for the benchmarks.
 struct TColorSourcePoolStats {
-    std::size_t Live = 0;      // forms referred to now
-    std::size_t Slots = 0;     // slots made so far (free ones are reused)
-    std::size_t Bytes = 0;     // memory held by the slots
+    std::size_t Live = 0;   // forms referred to now
+    std::size_t Slots = 0;  // slots made so far (free ones are reused)
+    std::size_t Bytes = 0;  // memory held by the slots
 };
 TColorSourcePoolStats ColorSourcePoolStats();
 

@@ -91,9 +91,12 @@ void TPaletteDocument::MovePage(int from, int to)
     auto page = std::move(FPages[static_cast<std::size_t>(from)]);
     FPages.erase(FPages.begin() + from);
     FPages.insert(FPages.begin() + to, std::move(page));
-    if (FActive == from) FActive = to;
-    else if (from < FActive && to >= FActive) --FActive;
-    else if (from > FActive && to <= FActive) ++FActive;
+    if (FActive == from)
+        FActive = to;
+    else if (from < FActive && to >= FActive)
+        --FActive;
+    else if (from > FActive && to <= FActive)
+        ++FActive;
     if (FObserver) {
         FObserver->PageMoved(from, to);
         FObserver->ActivePageChanged(FActive);

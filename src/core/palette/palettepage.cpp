@@ -47,8 +47,7 @@ void TPalettePage::AppendMany(std::vector<TColorItem>&& items)
     if (FItems.empty()) {
         FItems = std::move(items);
     } else {
-        FItems.insert(FItems.end(), std::make_move_iterator(items.begin()),
-                      std::make_move_iterator(items.end()));
+        FItems.insert(FItems.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     }
     if (FObserver) FObserver->ItemsAppended(*this, first, Count() - first);
 }
@@ -130,8 +129,10 @@ void TPalettePage::InsertAt(std::span<const int> positions, std::vector<TColorIt
     std::size_t k = items.size();
     for (std::size_t out = FItems.size(); k > 0;) {
         --out;
-        if (static_cast<std::size_t>(positions[k - 1]) == out) FItems[out] = std::move(items[--k]);
-        else FItems[out] = std::move(FItems[--in]);
+        if (static_cast<std::size_t>(positions[k - 1]) == out)
+            FItems[out] = std::move(items[--k]);
+        else
+            FItems[out] = std::move(FItems[--in]);
     }
     PositionsMoved();
     NotifyReset();

@@ -19,11 +19,11 @@ public:
     virtual ~TPageObserver() = default;
     virtual void ItemsAppended(const TPalettePage& page, int first, int count) = 0;
     virtual void ItemsChanged(const TPalettePage& page, int first, int last) = 0;  // inclusive
-    virtual void ItemsReset(const TPalettePage& page) = 0;  // items removed or moved
+    virtual void ItemsReset(const TPalettePage& page) = 0;                         // items removed or moved
     // The same items in a new order (ApplyOrder): as many as before, so a view of uniform
     // cells needs no new layout, only new contents. Defaults to a reset.
     virtual void ItemsReordered(const TPalettePage& page) { ItemsReset(page); }
-    virtual void PageChanged(const TPalettePage& page) = 0; // caption, background, view style
+    virtual void PageChanged(const TPalettePage& page) = 0;  // caption, background, view style
 };
 
 // One palette: a tab with its caption, background colour, view style and colour items.

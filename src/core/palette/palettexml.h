@@ -38,8 +38,8 @@ enum class TPaletteReadStatus {
     BadColor,   // a Color attribute is not hexadecimal colour text, or a colour has none:
                 // what came before stays
     // Reported by the file-path wrapper only:
-    NoFile,     // nothing exists at the path: nothing was read
-    CannotRead, // the file exists but could not be read: Message holds the system's reason
+    NoFile,      // nothing exists at the path: nothing was read
+    CannotRead,  // the file exists but could not be read: Message holds the system's reason
 };
 
 struct TPaletteReadResult {
@@ -51,8 +51,8 @@ struct TPaletteReadResult {
     // or kPaletteMissingColorMessage;
     // CannotRead: the file system's message.
     std::string Message;
-    int Pages = 0;           // palettes begun before the reader stopped
-    int Colors = 0;          // colours delivered before the reader stopped
+    int Pages = 0;   // palettes begun before the reader stopped
+    int Colors = 0;  // colours delivered before the reader stopped
 
     bool Ok() const { return Status == TPaletteReadStatus::Ok; }
     // The text a user is shown: "line L, column C: description" (the place left out when
@@ -89,7 +89,8 @@ TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
 // a fault), so that a large file never stands whole in memory. CannotRead when the source
 // failed; its own error tells why.
 constexpr std::size_t kPaletteReadWindow = std::size_t{1} << 18;
-TPaletteReadResult ReadPaletteXml(TByteSource& source, TPaletteXmlSink& sink, std::size_t windowBytes = kPaletteReadWindow);
+TPaletteReadResult ReadPaletteXml(TByteSource& source, TPaletteXmlSink& sink,
+                                  std::size_t windowBytes = kPaletteReadWindow);
 
 // Receives the bytes of a file being written, a piece at a time; false stops the writing.
 using TWriteBytes = std::function<bool(std::string_view)>;

@@ -47,18 +47,23 @@ TItemAttributes FindAttributes(const std::vector<TParser::TAttribute>& attribute
     };
     // Name and Color come first: every colour has them, few have the rest.
     for (const TParser::TAttribute& a : attributes) {
-        if (a.Name == "Name") take(found.Name, a.Value);
-        else if (a.Name == "Color") take(found.Color, a.Value);
-        else if (a.Name == kPaletteModelAttribute) take(found.Model, a.Value);
-        else if (a.Name == kPaletteValuesAttribute) take(found.Values, a.Value);
-        else if (a.Name == kPaletteTypeAttribute) take(found.Type, a.Value);
+        if (a.Name == "Name")
+            take(found.Name, a.Value);
+        else if (a.Name == "Color")
+            take(found.Color, a.Value);
+        else if (a.Name == kPaletteModelAttribute)
+            take(found.Model, a.Value);
+        else if (a.Name == kPaletteValuesAttribute)
+            take(found.Values, a.Value);
+        else if (a.Name == kPaletteTypeAttribute)
+            take(found.Type, a.Value);
     }
     return found;
 }
 
 // Digit values of hexadecimal characters, -1 for every other byte.
 constexpr std::array<signed char, 256> kHexValue = [] {
-    std::array<signed char, 256> table {};
+    std::array<signed char, 256> table{};
     for (signed char& v : table) v = -1;
     for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
     for (int i = 0; i < 6; ++i) {

@@ -21,7 +21,7 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
 // or (a control character XML cannot hold) as U+FFFD. Bytes from 0x80 are looked at as UTF-8.
 // Tab, line feed and carriage return go as references: a parser would read them as blanks.
 constexpr std::array<const char*, 128> kAsciiEscapes = [] {
-    std::array<const char*, 128> table {};
+    std::array<const char*, 128> table{};
     for (int c = 0; c < 0x20; ++c) table[c] = "\xEF\xBF\xBD";
     table['\t'] = "&#9;";
     table['\n'] = "&#10;";

@@ -27,7 +27,7 @@ constexpr const char* kSourceFailed = "The file could not be read to its end";
 enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4 };
 
 constexpr std::array<unsigned char, 256> kClass = [] {
-    std::array<unsigned char, 256> table {};
+    std::array<unsigned char, 256> table{};
     for (const unsigned char c : {' ', '\t', '\n', '\r'}) table[c] = kSpace;
     for (int c = 0; c < 256; ++c) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
@@ -37,8 +37,10 @@ constexpr std::array<unsigned char, 256> kClass = [] {
     return table;
 }();
 
-inline bool Is(char c, unsigned char kind) { return (kClass[static_cast<unsigned char>(c)] & kind) != 0; }
-
+inline bool Is(char c, unsigned char kind)
+{
+    return (kClass[static_cast<unsigned char>(c)] & kind) != 0;
+}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -54,13 +56,12 @@ TXmlPullParser::TXmlPullParser(std::string_view bytes)
 }
 
 TXmlPullParser::TXmlPullParser(TByteSource& source, std::size_t windowBytes)
-    : FSource(&source), FWindow(new char[windowBytes]), FWindowBytes(windowBytes), FFinal(false),
-      FBegin(FWindow.get()), FPos(FBegin), FEnd(FBegin), FLimit(FBegin)
+    : FSource(&source), FWindow(new char[windowBytes]), FWindowBytes(windowBytes), FFinal(false), FBegin(FWindow.get()),
+      FPos(FBegin), FEnd(FBegin), FLimit(FBegin)
 {
     FAttributes.reserve(8);
     // The mark and the byte after it, or the end of the text.
-    while (static_cast<std::size_t>(FEnd - FBegin) < kByteOrderMark.size() + 1 && Refill(FBegin)) {
-    }
+    while (static_cast<std::size_t>(FEnd - FBegin) < kByteOrderMark.size() + 1 && Refill(FBegin)) {}
     if (FLimit - FPos >= 3 && std::string_view(FPos, 3) == kByteOrderMark) FPos += kByteOrderMark.size();
 }
 
@@ -136,8 +137,9 @@ inline const char* TXmlPullParser::SkipBlanks(const char* p) const
 #ifdef __SSE2__
     for (; FLimit - p >= 16; p += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
-                                           _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+        const __m128i blank =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
         const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
         if (other) return p + __builtin_ctz(other);
     }
@@ -159,11 +161,14 @@ inline const char* TXmlPullParser::ScanName(const char* p) const
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // Letters either case, bytes from 0x80 (negative as signed), '-' to ':' but '/', '_'.
         const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
-        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-        const __m128i digitish = _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('/')),
-                                                  _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8(':' + 1))));
-        const __m128i name = _mm_or_si128(_mm_or_si128(letter, digitish),
-                                          _mm_or_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(x, _mm_set1_epi8('_'))));
+        const __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i digitish = _mm_andnot_si128(
+            _mm_cmpeq_epi8(x, _mm_set1_epi8('/')),
+            _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8(':' + 1))));
+        const __m128i name =
+            _mm_or_si128(_mm_or_si128(letter, digitish),
+                         _mm_or_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()), _mm_cmpeq_epi8(x, _mm_set1_epi8('_'))));
         const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(name)) & 0xFFFFu;
         if (other) return p + __builtin_ctz(other);
     }
@@ -178,7 +183,8 @@ inline const char* TXmlPullParser::FindQuote(const char* p, char quote) const
 #ifdef __SSE2__
     const __m128i q = _mm_set1_epi8(quote);
     for (; FLimit - p >= 16; p += 16) {
-        const unsigned hit = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), q)));
+        const unsigned hit = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), q)));
         if (hit) return p + __builtin_ctz(hit);
     }
 #endif
@@ -210,7 +216,8 @@ TXmlPullParser::TEvent TXmlPullParser::Next()
         // here, they cost neither a search nor a second look for text.
         const char* const blanks = SkipBlanks(FPos);
         const char* lt = blanks;
-        if (lt == FLimit || *lt != '<') lt = static_cast<const char*>(std::memchr(lt, '<', static_cast<std::size_t>(FLimit - lt)));
+        if (lt == FLimit || *lt != '<')
+            lt = static_cast<const char*>(std::memchr(lt, '<', static_cast<std::size_t>(FLimit - lt)));
         // Whatever stands after the blanks, up to the '<', is text.
         if (!lt) {
             // Text is of no interest: all of the window can go but its unread last byte.
@@ -479,7 +486,8 @@ bool TXmlPullParser::SkipDoctypePrimitive()
     }
     if (Ch(FPos + 1) == '?') {
         FPos += 2;
-        if (!ScanFor([this](const char* p) { return p[0] == '?' && Ch(p + 1) == '>'; })) return FailFalse(kBadDoctype, FPos);
+        if (!ScanFor([this](const char* p) { return p[0] == '?' && Ch(p + 1) == '>'; }))
+            return FailFalse(kBadDoctype, FPos);
         FPos += 2;
         return true;
     }

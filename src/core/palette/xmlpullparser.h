@@ -109,21 +109,21 @@ private:
     TByteSource* FSource = nullptr;
     std::unique_ptr<char[]> FWindow;
     std::size_t FWindowBytes = 0;
-    bool FFinal = true;         // the window reaches the end of the text
+    bool FFinal = true;  // the window reaches the end of the text
     mutable bool FRanOut = false;
     bool FSourceFailed = false;
-    std::size_t FBase = 0;      // offset in the text of the window's first byte
+    std::size_t FBase = 0;  // offset in the text of the window's first byte
     const char* FBegin;
     const char* FPos;
     const char* FEnd;
-    const char* FLimit;         // the window's last byte: unread, or the text's last
-    char FLast = 0;             // the last byte of the text, once the window reaches it
+    const char* FLimit;  // the window's last byte: unread, or the text's last
+    char FLast = 0;      // the last byte of the text, once the window reaches it
     std::string_view FName;
     std::vector<TAttribute> FAttributes;
     int FDepth = 0;
     bool FPendingEnd = false;
     bool FSawElement = false;
-    bool FText = false;         // more than blanks since the last markup
+    bool FText = false;  // more than blanks since the last markup
     // Names of the open elements, one after another; their starts in FOpenStarts. Copied, so
     // the bytes behind the parser may be released.
     std::string FOpenNames;

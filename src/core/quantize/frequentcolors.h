@@ -24,6 +24,7 @@ struct TFrequentColors {
     bool Cancelled = false;
 };
 
-TFrequentColors CountColors(const TImageView& image, const TPixelFilter& filter, const TQuantizeProgress& progress = {});
+TFrequentColors CountColors(const TImageView& image, const TPixelFilter& filter,
+                            const TQuantizeProgress& progress = {});
 
 }  // namespace varnel

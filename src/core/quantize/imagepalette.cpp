@@ -51,8 +51,8 @@ TImagePalette FrequentPalette(const TImageView& image, const TPaletteRequest& re
     palette.Cancelled = counted.Cancelled;
     const std::size_t n = std::min(counted.Colors.size(), static_cast<std::size_t>(std::max(0, request.Count)));
     for (std::size_t i = 0; i < n; ++i)
-        palette.Colors.push_back(
-            {counted.Colors[i].Color, static_cast<double>(counted.Colors[i].Count) / static_cast<double>(counted.Total)});
+        palette.Colors.push_back({counted.Colors[i].Color,
+                                  static_cast<double>(counted.Colors[i].Count) / static_cast<double>(counted.Total)});
     return palette;
 }
 

@@ -17,9 +17,21 @@ struct TImageView {
     bool Empty() const { return !Pixels || Width <= 0 || Height <= 0; }
 };
 
-constexpr int PixelAlpha(std::uint32_t argb) { return static_cast<int>(argb >> 24); }
-constexpr int PixelRed(std::uint32_t argb) { return static_cast<int>((argb >> 16) & 0xFF); }
-constexpr int PixelGreen(std::uint32_t argb) { return static_cast<int>((argb >> 8) & 0xFF); }
-constexpr int PixelBlue(std::uint32_t argb) { return static_cast<int>(argb & 0xFF); }
+constexpr int PixelAlpha(std::uint32_t argb)
+{
+    return static_cast<int>(argb >> 24);
+}
+constexpr int PixelRed(std::uint32_t argb)
+{
+    return static_cast<int>((argb >> 16) & 0xFF);
+}
+constexpr int PixelGreen(std::uint32_t argb)
+{
+    return static_cast<int>((argb >> 8) & 0xFF);
+}
+constexpr int PixelBlue(std::uint32_t argb)
+{
+    return static_cast<int>(argb & 0xFF);
+}
 
 }  // namespace varnel

@@ -96,8 +96,8 @@ struct TSums {
 
 // Moves every empty cluster onto the point that its own centre fits worst, so no colour of
 // the palette is wasted. False when no point is left that is not already on a centre.
-bool ReseedEmpty(std::span<const TWeightedLab> points, std::span<const int> assignment,
-                 std::vector<TLabPoint>& centres, std::vector<TSums>& sums)
+bool ReseedEmpty(std::span<const TWeightedLab> points, std::span<const int> assignment, std::vector<TLabPoint>& centres,
+                 std::vector<TSums>& sums)
 {
     std::vector<bool> taken(points.size(), false);
     for (std::size_t c = 0; c < centres.size(); ++c) {

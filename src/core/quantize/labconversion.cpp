@@ -11,8 +11,14 @@ TLabPoint SrgbToLab(double r, double g, double b)
                           static_cast<float>(SrgbToLinear(b / 255)));
 }
 
-TLabPoint ColorToLab(TColor c) { return ToOklabF(c); }
+TLabPoint ColorToLab(TColor c)
+{
+    return ToOklabF(c);
+}
 
-TColor LabToColor(const TLabPoint& lab) { return ToColor(TColorOklab{lab.L, lab.A, lab.B}); }
+TColor LabToColor(const TLabPoint& lab)
+{
+    return ToColor(TColorOklab{lab.L, lab.A, lab.B});
+}
 
 }  // namespace varnel

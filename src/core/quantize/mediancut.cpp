@@ -8,7 +8,10 @@ namespace varnel {
 
 namespace {
 
-float Axis(const TLabPoint& p, int axis) { return axis == 0 ? p.L : axis == 1 ? p.A : p.B; }
+float Axis(const TLabPoint& p, int axis)
+{
+    return axis == 0 ? p.L : axis == 1 ? p.A : p.B;
+}
 
 struct TBox {
     std::size_t Begin = 0;
@@ -55,10 +58,12 @@ TBox MakeBox(std::span<const TWeightedLab> points, std::size_t begin, std::size_
 // can cut through the middle of a group of close colours and leave two others merged.
 std::size_t SplitPoint(std::vector<TWeightedLab>& points, const TBox& box)
 {
-    const int axis = static_cast<int>(std::max_element(box.Variance.begin(), box.Variance.end()) - box.Variance.begin());
+    const int axis =
+        static_cast<int>(std::max_element(box.Variance.begin(), box.Variance.end()) - box.Variance.begin());
     const auto first = points.begin() + static_cast<std::ptrdiff_t>(box.Begin);
     const auto last = points.begin() + static_cast<std::ptrdiff_t>(box.End);
-    std::sort(first, last, [axis](const TWeightedLab& x, const TWeightedLab& y) { return Axis(x.Lab, axis) < Axis(y.Lab, axis); });
+    std::sort(first, last,
+              [axis](const TWeightedLab& x, const TWeightedLab& y) { return Axis(x.Lab, axis) < Axis(y.Lab, axis); });
 
     struct TMoments {
         double W = 0, L = 0, A = 0, B = 0, Squares = 0;

@@ -9,6 +9,9 @@ namespace varnel {
 using TQuantizeProgress = std::function<bool(double done)>;
 
 // Reports to a progress callback that may be empty.
-inline bool ReportProgress(const TQuantizeProgress& progress, double done) { return !progress || progress(done); }
+inline bool ReportProgress(const TQuantizeProgress& progress, double done)
+{
+    return !progress || progress(done);
+}
 
 }  // namespace varnel

@@ -8,12 +8,21 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // The profile functions compare names with ASCII letters folded.
-std::string Fold(std::string_view s) { return AsciiLowerCopy(s); }
+std::string Fold(std::string_view s)
+{
+    return AsciiLowerCopy(s);
+}
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s)
+{
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 bool IsWritableName(std::string_view name)
 {
@@ -32,14 +41,16 @@ bool IsQuoted(std::string_view v)
 std::string EncodeValue(std::string_view value)
 {
     if (value.empty()) return {};
-    if (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value))
-        return "\"" + std::string(value) + "\"";
+    if (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value)) return "\"" + std::string(value) + "\"";
     return std::string(value);
 }
 
 }  // namespace
 
-TIniFile::TIniFile(std::string_view text) { Parse(text); }
+TIniFile::TIniFile(std::string_view text)
+{
+    Parse(text);
+}
 
 void TIniFile::Parse(std::string_view text)
 {
@@ -115,7 +126,10 @@ std::string TIniFile::Text() const
     return out;
 }
 
-std::string TIniFile::NewLineBreak() const { return FCrLf ? "\r\n" : "\n"; }
+std::string TIniFile::NewLineBreak() const
+{
+    return FCrLf ? "\r\n" : "\n";
+}
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const
 {
@@ -140,7 +154,10 @@ std::vector<std::string> TIniFile::Sections() const
     return names;
 }
 
-bool TIniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
+bool TIniFile::HasSection(std::string_view section) const
+{
+    return FindSection(section) != nullptr;
+}
 
 std::vector<std::string> TIniFile::SectionKeys(std::string_view section) const
 {
@@ -209,7 +226,8 @@ bool TIniFile::WriteValue(std::string_view section, std::string_view key, std::s
     if (last) {
         TLine& lastLine = last->Lines.back();
         if (lastLine.Break.empty()) lastLine.Break = NewLineBreak();
-        if (!TrimBlanks(lastLine.Raw).empty()) last->Lines.push_back(TLine{"", NewLineBreak(), TLineKind::Other, {}, {}});
+        if (!TrimBlanks(lastLine.Raw).empty())
+            last->Lines.push_back(TLine{"", NewLineBreak(), TLineKind::Other, {}, {}});
     }
     TSection added;
     added.HasHeader = true;

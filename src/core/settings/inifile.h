@@ -53,16 +53,16 @@ public:
 private:
     enum class TLineKind { Other, Key };
     struct TLine {
-        std::string Raw;         // the line as it stands, without its line break
-        std::string Break;       // "\r\n", "\n", or empty for a last line without one
+        std::string Raw;    // the line as it stands, without its line break
+        std::string Break;  // "\r\n", "\n", or empty for a last line without one
         TLineKind Kind = TLineKind::Other;
-        std::string Key;         // trimmed name of a key line
-        std::string Value;       // trimmed raw value of a key line (quotes still on)
+        std::string Key;    // trimmed name of a key line
+        std::string Value;  // trimmed raw value of a key line (quotes still on)
     };
     struct TSection {
         bool HasHeader = false;  // false only for the lines before the first section
         std::string Name;
-        std::vector<TLine> Lines;  // the header line first, when there is one
+        std::vector<TLine> Lines;                               // the header line first, when there is one
         std::unordered_map<std::string, std::size_t> KeyIndex;  // folded key -> first line
     };
 

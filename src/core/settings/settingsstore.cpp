@@ -179,14 +179,18 @@ bool StoreSettings(TIniFile& ini, const TSettingsValues& values, std::string& er
         std::visit(
             [&](auto field) {
                 using TField = std::remove_cvref_t<decltype(values.*field)>;
-                if constexpr (std::is_same_v<TField, std::string>) write(stored.Name, values.*field);
-                else if constexpr (std::is_same_v<TField, int>) write(stored.Name, std::to_string(values.*field));
-                else write(stored.Name, values.*field ? "TRUE" : "FALSE");
+                if constexpr (std::is_same_v<TField, std::string>)
+                    write(stored.Name, values.*field);
+                else if constexpr (std::is_same_v<TField, int>)
+                    write(stored.Name, std::to_string(values.*field));
+                else
+                    write(stored.Name, values.*field ? "TRUE" : "FALSE");
             },
             stored.Field);
     }
     const auto writeTemplate = [&](std::string_view key, const std::string& text) {
-        if (!ini.WriteValue(kCopyTemplatesSection, key, text)) refused += (refused.empty() ? "" : ", ") + std::string(key);
+        if (!ini.WriteValue(kCopyTemplatesSection, key, text))
+            refused += (refused.empty() ? "" : ", ") + std::string(key);
     };
     // A file that never held templates gets no section; one that did learns of every removal.
     if (!values.CopyTemplates.empty() || ini.HasSection(kCopyTemplatesSection))
@@ -257,8 +261,7 @@ std::unique_ptr<TSettingsStorage> ChooseSettingsStorage(const std::string& progr
 {
     const std::string portable = (std::filesystem::path(programFolder) / kPortableSettingsFile).string();
     std::error_code ec;
-    if (std::filesystem::is_regular_file(portable, ec))
-        return std::make_unique<TIniSettingsStorage>(portable, false);
+    if (std::filesystem::is_regular_file(portable, ec)) return std::make_unique<TIniSettingsStorage>(portable, false);
     return std::make_unique<TIniSettingsStorage>(PerUserSettingsPath(), true);
 }
 

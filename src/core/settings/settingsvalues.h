@@ -7,12 +7,12 @@ namespace varnel {
 
 // The main window's placement, kept beside the stored values.
 struct TWindowPlacement {
-    int ShowCmd = 1;        // 1 normal, 2 minimised, 3 maximised
+    int ShowCmd = 1;  // 1 normal, 2 minimised, 3 maximised
     int Flags = 0;
     int PixelsPerInch = 96;
     int MinPosX = -1, MinPosY = -1, MaxPosX = -1, MaxPosY = -1;
     int Left = 0, Top = 0, Right = 600, Bottom = 500;  // the normal window rectangle
-    bool Valid = false;     // true once read from a store or taken from the window
+    bool Valid = false;                                // true once read from a store or taken from the window
 };
 
 // A copy template of the user's: its name in the menus and its text (color/copytemplate.h).

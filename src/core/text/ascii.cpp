@@ -6,9 +6,15 @@ namespace varnel {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
-bool IsAsciiSpace(char c) { return IsBlank(c) || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsAsciiSpace(char c)
+{
+    return IsBlank(c) || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view TrimWhere(std::string_view text, bool (*trimmed)(char))
 {
@@ -17,9 +23,15 @@ std::string_view TrimWhere(std::string_view text, bool (*trimmed)(char))
     return text;
 }
 
-bool FoldedLess(char a, char b) { return AsciiLower(a) < AsciiLower(b); }
+bool FoldedLess(char a, char b)
+{
+    return AsciiLower(a) < AsciiLower(b);
+}
 
-bool FoldedEqual(char a, char b) { return AsciiLower(a) == AsciiLower(b); }
+bool FoldedEqual(char a, char b)
+{
+    return AsciiLower(a) == AsciiLower(b);
+}
 
 }  // namespace
 
@@ -47,8 +59,14 @@ bool LessIgnoringAsciiCase(std::string_view a, std::string_view b)
     return less || (!greater && a < b);
 }
 
-std::string_view TrimBlanks(std::string_view text) { return TrimWhere(text, IsBlank); }
+std::string_view TrimBlanks(std::string_view text)
+{
+    return TrimWhere(text, IsBlank);
+}
 
-std::string_view TrimAsciiSpace(std::string_view text) { return TrimWhere(text, IsAsciiSpace); }
+std::string_view TrimAsciiSpace(std::string_view text)
+{
+    return TrimWhere(text, IsAsciiSpace);
+}
 
 }  // namespace varnel

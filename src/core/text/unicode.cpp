@@ -8,8 +8,14 @@ namespace {
 
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
-constexpr bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+constexpr bool IsHighSurrogate(char32_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char32_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 }  // namespace
 
@@ -137,17 +143,32 @@ char32_t NextUtf8(std::string_view text, std::size_t& pos)
     int extra;
     char32_t cp;
     char32_t min;
-    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; min = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; min = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; min = 0x10000; }
-    else { ++pos; return kReplacementChar; }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+        min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+        min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+        min = 0x10000;
+    } else {
+        ++pos;
+        return kReplacementChar;
+    }
     if (pos + static_cast<std::size_t>(extra) >= text.size()) {
         ++pos;
         return kReplacementChar;
     }
     for (int k = 1; k <= extra; ++k) {
         const unsigned char b = byte(pos + k);
-        if ((b & 0xC0) != 0x80) { ++pos; return kReplacementChar; }
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return kReplacementChar;
+        }
         cp = (cp << 6) | (b & 0x3F);
     }
     if (cp < min || cp > kMaxCodePoint || IsHighSurrogate(cp) || IsLowSurrogate(cp)) {
@@ -177,7 +198,10 @@ char* EncodeUtf8AsUtf16BE(char* out, std::string_view text, std::size_t maxUnits
         const std::size_t start = pos;
         const char32_t cp = NextUtf8(text, pos);
         if (cp >= 0x10000) {
-            if (units + 2 > maxUnits) { pos = start; break; }
+            if (units + 2 > maxUnits) {
+                pos = start;
+                break;
+            }
             const char32_t v = cp - 0x10000;
             const char32_t high = 0xD800 + (v >> 10);
             const char32_t low = 0xDC00 + (v & 0x3FF);
@@ -187,7 +211,10 @@ char* EncodeUtf8AsUtf16BE(char* out, std::string_view text, std::size_t maxUnits
             *out++ = static_cast<char>(low & 0xFF);
             units += 2;
         } else {
-            if (units == maxUnits) { pos = start; break; }
+            if (units == maxUnits) {
+                pos = start;
+                break;
+            }
             *out++ = static_cast<char>(cp >> 8);
             *out++ = static_cast<char>(cp & 0xFF);
             ++units;
@@ -229,10 +256,20 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t i)
     std::size_t length = 0;
     char32_t cp = 0;
     char32_t minimum = 0;
-    if ((c & 0xE0) == 0xC0) { length = 2; cp = c & 0x1F; minimum = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { length = 3; cp = c & 0x0F; minimum = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { length = 4; cp = c & 0x07; minimum = 0x10000; }
-    else return 0;
+    if ((c & 0xE0) == 0xC0) {
+        length = 2;
+        cp = c & 0x1F;
+        minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        length = 3;
+        cp = c & 0x0F;
+        minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        length = 4;
+        cp = c & 0x07;
+        minimum = 0x10000;
+    } else
+        return 0;
     if (bytes.size() - i < length) return 0;
     for (std::size_t k = 1; k < length; ++k) {
         const auto d = static_cast<unsigned char>(bytes[i + k]);

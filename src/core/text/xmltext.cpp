@@ -7,7 +7,10 @@ namespace varnel {
 
 namespace {
 
-bool IsPlainXmlByte(unsigned char c) { return c >= 0x20 ? c < 0x80 : (c == 0x09 || c == 0x0A || c == 0x0D); }
+bool IsPlainXmlByte(unsigned char c)
+{
+    return c >= 0x20 ? c < 0x80 : (c == 0x09 || c == 0x0A || c == 0x0D);
+}
 
 }  // namespace
 

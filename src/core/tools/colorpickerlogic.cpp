@@ -204,9 +204,18 @@ void TColorPickerLogic::SpinChange(int channel, const std::string& text)
     FView.SetHexText(ColorToPhotoshopRGB(FPreview));
 }
 
-void TColorPickerLogic::SpinEdit1Change(const std::string& text) { SpinChange(0, text); }
-void TColorPickerLogic::SpinEdit2Change(const std::string& text) { SpinChange(1, text); }
-void TColorPickerLogic::SpinEdit3Change(const std::string& text) { SpinChange(2, text); }
+void TColorPickerLogic::SpinEdit1Change(const std::string& text)
+{
+    SpinChange(0, text);
+}
+void TColorPickerLogic::SpinEdit2Change(const std::string& text)
+{
+    SpinChange(1, text);
+}
+void TColorPickerLogic::SpinEdit3Change(const std::string& text)
+{
+    SpinChange(2, text);
+}
 
 void TColorPickerLogic::Edit1Change(const std::string& text)
 {
@@ -216,8 +225,10 @@ void TColorPickerLogic::Edit1Change(const std::string& text)
     // Any colour text; short runs of hexadecimal digits keep their old meaning (zero-padded
     // RRGGBB). Anything else, or a text still being typed: every display stays as it is.
     const auto parsed = ParseColorText(text);
-    if (const TColor* c = std::get_if<TColor>(&parsed)) color = *c;
-    else if (!TryHexToColor(text, color)) return;
+    if (const TColor* c = std::get_if<TColor>(&parsed))
+        color = *c;
+    else if (!TryHexToColor(text, color))
+        return;
     FPreview = color & kColorMask;
     FView.SetPreview(FPreview);
     SetFieldValue(ColorToHsv(FPreview));

@@ -161,7 +161,8 @@ void TDropperLogic::StepOnePixel(int dx, int dy)
     if (cursor != FLastPos) FFine = {};
     FLastPos = cursor;
     const TPoint from = HotSpot();
-    const TPoint target{std::clamp(from.X + dx, 0, FSnapshot.Width - 1), std::clamp(from.Y + dy, 0, FSnapshot.Height - 1)};
+    const TPoint target{std::clamp(from.X + dx, 0, FSnapshot.Width - 1),
+                        std::clamp(from.Y + dy, 0, FSnapshot.Height - 1)};
     // The pointer goes to the logical position over the target pixel; what is left of the
     // step at a scale factor above 1 is kept as the pixels between.
     const TPoint pointer = LogicalPoint(target);

@@ -10,8 +10,8 @@ namespace varnel {
 
 class TMainForm;
 
-constexpr int kDropperSize = 120;        // the round window's width and height
-constexpr int kDropperArrowStep = 12;    // pixels an arrow key moves the pointer
+constexpr int kDropperSize = 120;      // the round window's width and height
+constexpr int kDropperArrowStep = 12;  // pixels an arrow key moves the pointer
 constexpr int kDropperMinZoom = 1;
 constexpr int kDropperMaxZoom = 10;
 constexpr int kDropperTimerInterval = 100;  // ms between pointer polls

@@ -4,7 +4,7 @@
 
 namespace varnel {
 
-constexpr int kHueSteps = 240;      // hue 0..240; 240 is the same colour as 0
+constexpr int kHueSteps = 240;  // hue 0..240; 240 is the same colour as 0
 constexpr int kMaxSaturation = 255;
 constexpr int kMaxValue = 255;
 

@@ -23,7 +23,10 @@
 #include "language/accessibletexts.h"
 
 // Resources of a static library are registered by hand, from the global namespace.
-static void InitAboutResources() { Q_INIT_RESOURCE(about); }
+static void InitAboutResources()
+{
+    Q_INIT_RESOURCE(about);
+}
 
 namespace varnel::gui {
 
@@ -119,7 +122,8 @@ TAboutForm::TAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatfor
 void TAboutForm::ShowArtwork()
 {
     const bool dark = TAppearance::Current() == TColorScheme::Dark;
-    FArtwork->SetPicture(QPixmap(dark ? QStringLiteral(":/about/artwork-dark.png") : QStringLiteral(":/about/artwork.png")));
+    FArtwork->SetPicture(
+        QPixmap(dark ? QStringLiteral(":/about/artwork-dark.png") : QStringLiteral(":/about/artwork.png")));
 }
 
 void TAboutForm::changeEvent(QEvent* event)
@@ -133,8 +137,9 @@ QLayout* TAboutForm::BuildHeading(QWidget* panel)
 {
     auto* title = Named(new QLabel(QStringLiteral("Varnel Palette"), panel), "Label1");
     title->setMinimumWidth(kTitleSize.width());
-    title->setFont(PixelFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")},
-                             27, true, true));
+    title->setFont(
+        PixelFont({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")}, 27,
+                  true, true));
     QPalette titlePalette = title->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     title->setPalette(titlePalette);
@@ -210,8 +215,8 @@ QLayout* TAboutForm::BuildFooter(const TAboutBoxContent& content, TPlatform& pla
     donate->Loaded();
     donate->setFixedSize(donate->sizeHint());
 
-    auto* ok = Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("확인"), this),
-                     "btnOK");
+    auto* ok =
+        Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("확인"), this), "btnOK");
     ok->setMinimumSize(kOkSize);
     ok->setDefault(true);
     ok->setFocusPolicy(Qt::ClickFocus);  // not reached by Tab: the links are
@@ -233,8 +238,7 @@ void TAboutForm::showEvent(QShowEvent* event)
     }
 }
 
-void RunAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatform& platform,
-                  const TTranslateHook& translate)
+void RunAboutForm(QWidget* owner, const TAboutBoxContent& content, TPlatform& platform, const TTranslateHook& translate)
 {
     TAboutForm form(owner, content, platform, translate);
     form.exec();

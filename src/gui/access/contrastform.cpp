@@ -33,7 +33,10 @@ constexpr int kRatioPointSize = 20;
 const QColor kPassColor(0x1b, 0x7f, 0x3b);
 const QColor kFailColor(0xb0, 0x00, 0x20);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // The level rows: component name and built-in text, in the order of kContrastLevels.
 struct TLevelRow {
@@ -42,10 +45,8 @@ struct TLevelRow {
     const char* Text;
 };
 constexpr TLevelRow kLevelRows[] = {
-    {"lblAA", "lblMarkAA", "AA 일반 글자 (4.5:1)"},
-    {"lblAALarge", "lblMarkAALarge", "AA 큰 글자 (3:1)"},
-    {"lblAAA", "lblMarkAAA", "AAA 일반 글자 (7:1)"},
-    {"lblAAALarge", "lblMarkAAALarge", "AAA 큰 글자 (4.5:1)"},
+    {"lblAA", "lblMarkAA", "AA 일반 글자 (4.5:1)"},   {"lblAALarge", "lblMarkAALarge", "AA 큰 글자 (3:1)"},
+    {"lblAAA", "lblMarkAAA", "AAA 일반 글자 (7:1)"},  {"lblAAALarge", "lblMarkAAALarge", "AAA 큰 글자 (4.5:1)"},
     {"lblUI", "lblMarkUI", "글자가 아닌 요소 (3:1)"},
 };
 static_assert(std::size(kLevelRows) == std::size(kContrastLevels));
@@ -131,7 +132,8 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     auto* pairButtons = new QHBoxLayout;
     btnSelection = Button(client, "btnSelection", QStringLiteral("선택한 색상"),
                           QStringLiteral("선택한 처음 두 색상을 글자색과 바탕색으로 씁니다"));
-    btnSwap = Button(client, "btnSwap", QStringLiteral("서로 바꾸기"), QStringLiteral("글자색과 바탕색을 서로 바꿉니다"));
+    btnSwap =
+        Button(client, "btnSwap", QStringLiteral("서로 바꾸기"), QStringLiteral("글자색과 바탕색을 서로 바꿉니다"));
     connect(btnSelection, &QPushButton::clicked, this, [this] { FLogic.TakeSelection(); });
     connect(btnSwap, &QPushButton::clicked, this, [this] { FLogic.Swap(); });
     pairButtons->addWidget(btnSelection);
@@ -154,15 +156,18 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     layout->addStretch(1);
 
     // Each row as it reads: its swatch, its text, its button; then the next row.
-    QWidget* const order[] = {Row(TContrastSlot::Foreground).Swatch, Row(TContrastSlot::Foreground).Edit,
+    QWidget* const order[] = {Row(TContrastSlot::Foreground).Swatch,     Row(TContrastSlot::Foreground).Edit,
                               Row(TContrastSlot::Foreground).FromPicker, Row(TContrastSlot::Background).Swatch,
-                              Row(TContrastSlot::Background).Edit, Row(TContrastSlot::Background).FromPicker};
+                              Row(TContrastSlot::Background).Edit,       Row(TContrastSlot::Background).FromPicker};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     SetAccessibleTexts(*this, kAccessibleTexts);
     FLogic.SetView(this);
 }
 
-TContrastForm::~TContrastForm() { FLogic.SetView(nullptr); }
+TContrastForm::~TContrastForm()
+{
+    FLogic.SetView(nullptr);
+}
 
 QWidget* TContrastForm::MakeColorRow(QWidget* parent, TContrastSlot slot, const char* name)
 {
@@ -288,7 +293,8 @@ void TContrastForm::ShowContrast(const TContrastPanelState& state)
         const TColor color = slot == TContrastSlot::Foreground ? state.Foreground : state.Background;
         r.Swatch->SetColor(ToQColor(color));
         // Not under the user's fingers: what is being typed stays as typed.
-        if (!r.Edit->hasFocus()) r.Edit->setText(Q(slot == TContrastSlot::Foreground ? state.ForegroundText : state.BackgroundText));
+        if (!r.Edit->hasFocus())
+            r.Edit->setText(Q(slot == TContrastSlot::Foreground ? state.ForegroundText : state.BackgroundText));
     }
     lblRatio->setText(Q(state.RatioText));
     for (std::size_t i = 0; i < FMarks.size(); ++i) {

@@ -103,8 +103,7 @@ QVariant TContrastTableModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole: return GradeBackground(GradeOf(ratio));
     case Qt::ForegroundRole: return GradeOf(ratio) == TContrastGrade::AAA ? QColor(Qt::white) : QColor(Qt::black);
     case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
-    case Qt::ToolTipRole:
-        return FLabels[index.row()] + QStringLiteral(" / ") + FLabels[index.column()];
+    case Qt::ToolTipRole: return FLabels[index.row()] + QStringLiteral(" / ") + FLabels[index.column()];
     default: return {};
     }
 }
@@ -140,9 +139,10 @@ TContrastTableForm::TContrastTableForm(TContrastTableLogic& table, QWidget* owne
     lblPageName->setFont(bold);
     lblPageName->setTextFormat(Qt::PlainText);
     layout->addWidget(lblPageName);
-    lblLegend = new QLabel(QStringLiteral("행의 색상을 글자로, 열의 색상을 바탕으로 한 WCAG 명암비입니다. 진한 녹색: AAA "
-                                          "(7:1), 연한 녹색: AA (4.5:1), 노랑: 큰 글자만 (3:1), 빨강: 미달."),
-                           this);
+    lblLegend =
+        new QLabel(QStringLiteral("행의 색상을 글자로, 열의 색상을 바탕으로 한 WCAG 명암비입니다. 진한 녹색: AAA "
+                                  "(7:1), 연한 녹색: AA (4.5:1), 노랑: 큰 글자만 (3:1), 빨강: 미달."),
+                   this);
     lblLegend->setObjectName(QStringLiteral("lblLegend"));
     lblLegend->setWordWrap(true);
     layout->addWidget(lblLegend);

@@ -42,7 +42,10 @@ QIcon PairIcon(const TPageCheckRow& row)
     return QIcon(pixmap);
 }
 
-QString Distance(double deltaE) { return QString::number(deltaE, 'f', 3); }
+QString Distance(double deltaE)
+{
+    return QString::number(deltaE, 'f', 3);
+}
 
 // What a screen reader says of the controls that show no caption of their own; the same
 // texts as the Korean language file's accessible section.
@@ -64,10 +67,11 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts
     resize(kDesignSize);
 
     auto* layout = new QVBoxLayout(this);
-    lblNote = new QLabel(QStringLiteral("색각 이상을 가장 심한 정도로 흉내 냈을 때 OKLab 거리(ΔE)가 기준보다 가까워져 "
-                                        "구별하기 어려워지는 색상 쌍입니다. 원래는 기준 이상 떨어져 있던 쌍만 보입니다. "
-                                        "쌍을 누르면 팔레트에서 선택됩니다."),
-                         this);
+    lblNote =
+        new QLabel(QStringLiteral("색각 이상을 가장 심한 정도로 흉내 냈을 때 OKLab 거리(ΔE)가 기준보다 가까워져 "
+                                  "구별하기 어려워지는 색상 쌍입니다. 원래는 기준 이상 떨어져 있던 쌍만 보입니다. "
+                                  "쌍을 누르면 팔레트에서 선택됩니다."),
+                   this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
     layout->addWidget(lblNote);
@@ -144,8 +148,8 @@ void TPageCheckForm::ShowRows()
         }
         if (!group) continue;
         const int total = count + FCheck.Unlisted(deficiency);
-        group->setText(0, QString::fromStdString(DeficiencyName(FTexts, deficiency)) +
-                              QStringLiteral(" (%1)").arg(total));
+        group->setText(0,
+                       QString::fromStdString(DeficiencyName(FTexts, deficiency)) + QStringLiteral(" (%1)").arg(total));
         group->setFlags(group->flags() & ~Qt::ItemIsSelectable);
         group->setExpanded(true);
     }

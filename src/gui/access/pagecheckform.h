@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 namespace varnel {
 class TPageCheckLogic;
 struct TAccessTexts;
-}
+}  // namespace varnel
 
 namespace varnel::gui {
 

@@ -131,7 +131,10 @@ TBlendDialogState TBlendForm::State() const
     return state;
 }
 
-std::vector<TColor> TBlendForm::PreviewColors() const { return FPreview->Colors(); }
+std::vector<TColor> TBlendForm::PreviewColors() const
+{
+    return FPreview->Colors();
+}
 
 void TBlendForm::ShowPreview()
 {

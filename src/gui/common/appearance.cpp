@@ -80,8 +80,10 @@ QPalette TAppearance::DarkPalette()
     QPalette palette;
     for (const TPaletteColor& c : DarkPaletteColors()) {
         const QColor color = ToQColor(c.Color);
-        if (c.Group == TPaletteGroup::All) palette.setColor(QtRole(c.Role), color);
-        else palette.setColor(QPalette::Disabled, QtRole(c.Role), color);
+        if (c.Group == TPaletteGroup::All)
+            palette.setColor(QtRole(c.Role), color);
+        else
+            palette.setColor(QPalette::Disabled, QtRole(c.Role), color);
     }
     return palette;
 }

@@ -21,9 +21,7 @@ std::vector<std::string> DroppedFiles(const QMimeData& data)
 
 void OpenDroppedFiles(TMainForm& form, QObject* context, std::vector<std::string> files)
 {
-    QTimer::singleShot(0, context, [&form, files = std::move(files)] {
-        form.OpenFiles(PlanFileOpening(files));
-    });
+    QTimer::singleShot(0, context, [&form, files = std::move(files)] { form.OpenFiles(PlanFileOpening(files)); });
 }
 
 }  // namespace varnel::gui

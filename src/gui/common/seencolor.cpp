@@ -15,9 +15,15 @@ TVisionSimulation& Current()
 
 }  // namespace
 
-void SetSeenSimulation(const TVisionSimulation& simulation) { Current() = simulation; }
+void SetSeenSimulation(const TVisionSimulation& simulation)
+{
+    Current() = simulation;
+}
 
-const TVisionSimulation& SeenSimulation() { return Current(); }
+const TVisionSimulation& SeenSimulation()
+{
+    return Current();
+}
 
 QColor SeenColor(TColor color)
 {

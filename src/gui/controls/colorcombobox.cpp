@@ -29,7 +29,8 @@ TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setIconSize(QSize(kSwatchWidth, kSwatchHeight));
     for (const TStandardColor& entry : kStandardColors)
-        addItem(SwatchIcon(entry.Color), QString::fromUtf8(entry.Name.data(), static_cast<qsizetype>(entry.Name.size())));
+        addItem(SwatchIcon(entry.Color),
+                QString::fromUtf8(entry.Name.data(), static_cast<qsizetype>(entry.Name.size())));
     SetColor(FState.Color());
     connect(this, &QComboBox::currentIndexChanged, this, &TColorComboBox::EntryChosen);
 }

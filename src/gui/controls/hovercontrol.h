@@ -66,8 +66,10 @@ private:
         // Qt repeats enter or leave after a drag that was already followed by moves.
         if (inside == FInside) return;
         FInside = inside;
-        if (inside) MouseEnter();
-        else MouseLeave();
+        if (inside)
+            MouseEnter();
+        else
+            MouseLeave();
     }
 
     bool FInside = false;

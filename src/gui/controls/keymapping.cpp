@@ -98,9 +98,7 @@ std::optional<TKeyPress> KeyPressFromQt(int key, Qt::KeyboardModifiers modifiers
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        press.Key = TVirtualKey::None;
-        return press;
+    case Qt::Key_Meta: press.Key = TVirtualKey::None; return press;
     default: break;
     }
     std::optional<TVirtualKey> vk;

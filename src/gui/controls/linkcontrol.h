@@ -29,8 +29,10 @@ inline bool IsLinkActivationKey(const QKeyEvent& event)
 // The hand cursor over a control with an address, the usual one otherwise.
 inline void ApplyLinkCursor(QWidget& control, const TURLLink& link)
 {
-    if (link.HandCursor()) control.setCursor(Qt::PointingHandCursor);
-    else control.unsetCursor();
+    if (link.HandCursor())
+        control.setCursor(Qt::PointingHandCursor);
+    else
+        control.unsetCursor();
 }
 
 // Draws the focus frame over a control that has the keyboard focus.

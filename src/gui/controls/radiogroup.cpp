@@ -7,9 +7,7 @@
 namespace varnel::gui {
 
 TRadioGroup::TRadioGroup(const QString& caption, int columns, QWidget* parent)
-    : QGroupBox(caption, parent),
-      FColumns(columns < 1 ? 1 : columns),
-      FGroup(new QButtonGroup(this)),
+    : QGroupBox(caption, parent), FColumns(columns < 1 ? 1 : columns), FGroup(new QButtonGroup(this)),
       FGrid(new QGridLayout(this))
 {
     FGrid->setContentsMargins(6, 0, 4, 0);
@@ -29,7 +27,10 @@ void TRadioGroup::SetItems(const QStringList& items)
     ArrangeButtons();
 }
 
-int TRadioGroup::ItemIndex() const { return FGroup->checkedId(); }
+int TRadioGroup::ItemIndex() const
+{
+    return FGroup->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index)
 {

@@ -30,17 +30,28 @@ QSize TVImage::sizeHint() const
     return FPicture.isNull() ? QWidget::sizeHint() : FPicture.deviceIndependentSize().toSize();
 }
 
-void TVImage::MouseEnter() { emit OnMouseEnter(this); }
-void TVImage::MouseLeave() { emit OnMouseLeave(this); }
-void TVImage::Click() { emit OnClick(this); }
+void TVImage::MouseEnter()
+{
+    emit OnMouseEnter(this);
+}
+void TVImage::MouseLeave()
+{
+    emit OnMouseLeave(this);
+}
+void TVImage::Click()
+{
+    emit OnClick(this);
+}
 
 void TVImage::paintEvent(QPaintEvent*)
 {
     if (FPicture.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (FStretch) painter.drawPixmap(rect(), FPicture);
-    else painter.drawPixmap(0, 0, FPicture);
+    if (FStretch)
+        painter.drawPixmap(rect(), FPicture);
+    else
+        painter.drawPixmap(0, 0, FPicture);
 }
 
 }  // namespace varnel::gui

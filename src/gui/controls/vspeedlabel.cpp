@@ -5,8 +5,7 @@
 
 namespace varnel::gui {
 
-TVSpeedLabel::TVSpeedLabel(QWidget* parent)
-    : TVLabel(parent), FState(FromQColor(palette().color(QPalette::WindowText)))
+TVSpeedLabel::TVSpeedLabel(QWidget* parent) : TVLabel(parent), FState(FromQColor(palette().color(QPalette::WindowText)))
 {
 }
 
@@ -17,7 +16,10 @@ void TVSpeedLabel::ShowColor(TColor color)
     setPalette(p);
 }
 
-TColor TVSpeedLabel::FontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
+TColor TVSpeedLabel::FontColor() const
+{
+    return FromQColor(palette().color(QPalette::WindowText));
+}
 
 void TVSpeedLabel::SetNormalColor(TColor color)
 {

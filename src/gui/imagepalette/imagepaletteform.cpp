@@ -47,9 +47,15 @@ QIcon SwatchIcon(QRgb rgb)
     return QIcon(pixmap);
 }
 
-QString HexText(QRgb rgb) { return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
+QString HexText(QRgb rgb)
+{
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
 
-QRgb RgbOf(TColor c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QRgb RgbOf(TColor c)
+{
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 // What a screen reader says of the controls that show no caption of their own; the same
 // texts as the Korean language file's accessible section.
@@ -92,7 +98,8 @@ TImagePaletteForm::TImagePaletteForm(QWidget* owner, const TTranslateHook& trans
     FSwatches->setMinimumWidth(190);
     FPick = Named(new QPushButton(QStringLiteral("색상 찍기(&P)"), this), "btnPick");
     FPick->setCheckable(true);
-    FPick->setToolTip(QStringLiteral("돋보기로 이미지의 색상 찍기: 클릭이나 Space로 추가, 화살표로 이동, Esc로 끝내기"));
+    FPick->setToolTip(
+        QStringLiteral("돋보기로 이미지의 색상 찍기: 클릭이나 Space로 추가, 화살표로 이동, Esc로 끝내기"));
     FProgress = Named(new QProgressBar(this), "ProgressBar1");
     FProgress->setRange(0, 1000);
     FProgress->setTextVisible(false);
@@ -232,7 +239,7 @@ void TImagePaletteForm::ReadPicture(const QString& path)
     ForgetPalette();
     FReading = true;
     FJob.Start(path, {}, {}, Request());
-    FStop->setEnabled(false);  // a file being decoded cannot be stopped halfway
+    FStop->setEnabled(false);   // a file being decoded cannot be stopped halfway
     FProgress->setRange(0, 0);  // busy: decoding has no measure
     FProgressTimer.start();
 }
@@ -338,11 +345,13 @@ void TImagePaletteForm::ShowSwatches()
     FSwatches->clear();
     for (const TPaletteShare& color : FPalette.Colors) {
         const QRgb rgb = RgbOf(color.Color);
-        auto* item = new QListWidgetItem(SwatchIcon(rgb), QStringLiteral("%1   %2 %").arg(HexText(rgb)).arg(color.Share * 100, 0, 'f', 1));
+        auto* item = new QListWidgetItem(
+            SwatchIcon(rgb), QStringLiteral("%1   %2 %").arg(HexText(rgb)).arg(color.Share * 100, 0, 'f', 1));
         item->setToolTip(item->text());
         FSwatches->addItem(item);
     }
-    for (QRgb rgb : FPicked) FSwatches->addItem(new QListWidgetItem(SwatchIcon(rgb), HexText(rgb) + QStringLiteral("   +")));
+    for (QRgb rgb : FPicked)
+        FSwatches->addItem(new QListWidgetItem(SwatchIcon(rgb), HexText(rgb) + QStringLiteral("   +")));
     // The list makes its first row current by itself; then choosing that row would say nothing.
     FSwatches->setCurrentRow(-1);
     FView->SetMarks(FMarks, -1);

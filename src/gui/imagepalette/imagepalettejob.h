@@ -17,10 +17,10 @@ namespace varnel::gui {
 // What a finished job hands back to the window.
 struct TImagePaletteResult {
     int Generation = 0;
-    TPaletteImage Picture;             // set when the job read the file
-    QImage Preview;                    // the picture at display size, with the file read
+    TPaletteImage Picture;  // set when the job read the file
+    QImage Preview;         // the picture at display size, with the file read
     TImagePalette Palette;
-    std::vector<std::uint8_t> Marks;   // per preview pixel, its palette colour (palettemap.h)
+    std::vector<std::uint8_t> Marks;  // per preview pixel, its palette colour (palettemap.h)
 };
 
 // Runs the slow part of the picture dialog on a thread of its own: reading the file, the
@@ -33,7 +33,8 @@ public:
     ~TImagePaletteJob() override;
 
     // Reads `path` (when not empty) or uses `picture`, then makes the palette.
-    void Start(const QString& path, const TPaletteImage& picture, const QImage& preview, const TPaletteRequest& request);
+    void Start(const QString& path, const TPaletteImage& picture, const QImage& preview,
+               const TPaletteRequest& request);
     void Cancel();
     bool Running() const { return FRunning; }
     // 0..1 of the palette; -1 while the file is read (no measure of that).

@@ -49,7 +49,8 @@ public:
 private:
     static QIcon ImageFile(int index, TColorScheme scheme)
     {
-        const QString folder = scheme == TColorScheme::Dark ? QStringLiteral(":/images/dark/") : QStringLiteral(":/images/");
+        const QString folder =
+            scheme == TColorScheme::Dark ? QStringLiteral(":/images/dark/") : QStringLiteral(":/images/");
         return QIcon(folder + QStringLiteral("%1.png").arg(index, 2, 10, QLatin1Char('0')));
     }
     const QIcon& Shown() const { return GImageScheme == TColorScheme::Dark ? FDark : FLight; }
@@ -84,8 +85,10 @@ QKeySequence ShortcutToKeySequence(int code)
     if (code == 0) return {};
     const int vk = code & 0xFF;
     int key = 0;
-    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) key = vk;  // Qt::Key_A.. and Key_0.. match
-    else if (vk >= 0x70 && vk <= 0x87) key = Qt::Key_F1 + (vk - 0x70);
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
+        key = vk;  // Qt::Key_A.. and Key_0.. match
+    else if (vk >= 0x70 && vk <= 0x87)
+        key = Qt::Key_F1 + (vk - 0x70);
     else {
         switch (vk) {
         case 0x08: key = Qt::Key_Backspace; break;

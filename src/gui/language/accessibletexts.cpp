@@ -11,7 +11,8 @@ void SetAccessibleTexts(QWidget& window, std::span<const TAccessibleText> texts)
         // A missing component is a fault of the table, which the language-file test names.
         if (!widget) continue;
         widget->setAccessibleName(QString::fromUtf8(text.Name));
-        if (text.Description && *text.Description) widget->setAccessibleDescription(QString::fromUtf8(text.Description));
+        if (text.Description && *text.Description)
+            widget->setAccessibleDescription(QString::fromUtf8(text.Description));
     }
 }
 

@@ -22,7 +22,9 @@ namespace {
 // Qt breaks lines at '\n' alone; a lone '\r' would show as a box in some fonts.
 QString ToQt(const std::string& text)
 {
-    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return QString::fromStdString(text)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 // What a label without a buddy shows of a caption with access-key marks: Qt would print
@@ -70,20 +72,30 @@ bool IsPicture(QObject* object)
 // the hint shown while it is empty.
 void SetEditText(QLineEdit* edit, const QString& text)
 {
-    if (edit->property(kTranslatesPlaceholder).toBool()) edit->setPlaceholderText(text);
-    else edit->setText(text);
+    if (edit->property(kTranslatesPlaceholder).toBool())
+        edit->setPlaceholderText(text);
+    else
+        edit->setText(text);
 }
 
 void SetControlText(QWidget* widget, const QString& text)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(label->buddy() ? text : WithoutAccessMarks(text));
-    else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget)) SetEditText(edit, text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) plain->setPlainText(text);
-    else if (auto* rich = qobject_cast<QTextEdit*>(widget)) rich->setPlainText(text);
-    else if (auto* dock = qobject_cast<QDockWidget*>(widget)) dock->setWindowTitle(WithoutAccessMarks(text));
-    else if (QTabWidget* tabs = TabWidgetOfPage(widget)) tabs->setTabText(tabs->indexOf(widget), text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(label->buddy() ? text : WithoutAccessMarks(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        SetEditText(edit, text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        rich->setPlainText(text);
+    else if (auto* dock = qobject_cast<QDockWidget*>(widget))
+        dock->setWindowTitle(WithoutAccessMarks(text));
+    else if (QTabWidget* tabs = TabWidgetOfPage(widget))
+        tabs->setTabText(tabs->indexOf(widget), text);
     // A plain panel has no caption to show.
 }
 
@@ -127,8 +139,7 @@ public:
         const QString text = ToQt(value);
         if (auto* menu = qobject_cast<QMenu*>(FObject)) {
             // A sub-menu that shows its title in the status bar shows the new one.
-            if (!menu->menuAction()->statusTip().isEmpty())
-                menu->menuAction()->setStatusTip(WithoutAccessMarks(text));
+            if (!menu->menuAction()->statusTip().isEmpty()) menu->menuAction()->setStatusTip(WithoutAccessMarks(text));
             menu->setTitle(text);
         } else if (auto* action = qobject_cast<QAction*>(FObject)) {
             action->setText(text);
@@ -179,7 +190,10 @@ TQtTranslatableForm::TQtTranslatableForm(QWidget* window) : FWindow(window) {}
 
 TQtTranslatableForm::~TQtTranslatableForm() = default;
 
-std::string TQtTranslatableForm::FormName() const { return FWindow ? FWindow->objectName().toStdString() : std::string(); }
+std::string TQtTranslatableForm::FormName() const
+{
+    return FWindow ? FWindow->objectName().toStdString() : std::string();
+}
 
 void TQtTranslatableForm::SetCaption(const std::string& caption)
 {
@@ -218,13 +232,22 @@ TTranslatableComponent* TQtTranslatableForm::FindComponent(const std::string& na
     // a command's name never takes its text.
     QObject* found = nullptr;
     for (QAction* action : FWindow->findChildren<QAction*>())
-        if (matches(action)) { found = action; break; }
+        if (matches(action)) {
+            found = action;
+            break;
+        }
     if (!found)
         for (QMenu* menu : FWindow->findChildren<QMenu*>())
-            if (matches(menu)) { found = menu; break; }
+            if (matches(menu)) {
+                found = menu;
+                break;
+            }
     if (!found)
         for (QWidget* widget : FWindow->findChildren<QWidget*>())
-            if (matches(widget)) { found = widget; break; }
+            if (matches(widget)) {
+                found = widget;
+                break;
+            }
     if (!found) return nullptr;
 
     std::unique_ptr<TComponent>& slot = FComponents[found];

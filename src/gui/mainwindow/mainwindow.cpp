@@ -66,7 +66,10 @@ constexpr int kPickerDockWidth = 200;
 // The most of a template's result a Copy as entry shows beside its name.
 constexpr int kCopyPreviewLength = 40;
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // A caption shown outside menus: "&&" is the way captions write one ampersand.
 QString PlainText(std::string_view caption)
@@ -245,8 +248,8 @@ void TMainWindow::CreateMenus()
     edit->addSeparator();
     add(edit, {C::acEditSelectAll, C::acEditFilter});
     QMenu* sort = FSortMenu = menu(edit, "mnSort", QStringLiteral("정렬"));
-    add(sort, {C::acEditSortName, C::acEditSortHue, C::acEditSortLightness, C::acEditSortChroma,
-               C::acEditSortLuminance});
+    add(sort,
+        {C::acEditSortName, C::acEditSortHue, C::acEditSortLightness, C::acEditSortChroma, C::acEditSortLuminance});
     sort->addSeparator();
     add(sort, {C::acEditSortReverse});
     edit->addMenu(sort);
@@ -340,8 +343,8 @@ void TMainWindow::CreateToolBar()
 
     add({C::acFileNew, C::acFileOpen, C::acFileSave, C::acFileSaveAs});
     separator();
-    add({C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditDelete, C::acEditDeleteDuplicate,
-         C::acEditSelectAll});
+    add({C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditDelete,
+         C::acEditDeleteDuplicate, C::acEditSelectAll});
 
     FViewButton = new QToolButton(FToolBar);
     FViewButton->setObjectName(QStringLiteral("ToolButton19"));
@@ -576,8 +579,8 @@ void TMainWindow::UpdateActions()
     // A submenu of nothing to choose is disabled, so the keyboard passes it by as it passes
     // the disabled commands around it.
     const auto sortActions = FSortMenu->actions();
-    FSortMenu->menuAction()->setEnabled(
-        std::any_of(sortActions.begin(), sortActions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
+    FSortMenu->menuAction()->setEnabled(std::any_of(
+        sortActions.begin(), sortActions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
     if (FCopyAsMenu) FCopyAsMenu->menuAction()->setEnabled(FForm->IsEnabled(C::acEditCopy));
 }
 
@@ -610,8 +613,10 @@ void TMainWindow::showEvent(QShowEvent* event)
             UpdateActions();
             if (FFirstPaint) {
                 FFirstPaint->Arm();
-                if (TPaletteView* view = ActivePageView()) view->ActiveView()->viewport()->update();
-                else update();
+                if (TPaletteView* view = ActivePageView())
+                    view->ActiveView()->viewport()->update();
+                else
+                    update();
             }
         });
     }
@@ -638,14 +643,18 @@ bool TakesFiles(TMainForm& form, const QDropEvent& event)
 
 void TMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (TakesFiles(*FForm, *event)) event->acceptProposedAction();
-    else event->ignore();
+    if (TakesFiles(*FForm, *event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TMainWindow::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (TakesFiles(*FForm, *event)) event->acceptProposedAction();
-    else event->ignore();
+    if (TakesFiles(*FForm, *event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TMainWindow::dropEvent(QDropEvent* event)
@@ -776,8 +785,10 @@ void TMainWindow::SetPlacement(const TWindowPlacement& placement)
     bool onScreen = false;
     for (const QScreen* screen : QGuiApplication::screens())
         onScreen = onScreen || screen->availableGeometry().intersects(r);
-    if (onScreen) setGeometry(r);
-    else resize(r.size());
+    if (onScreen)
+        setGeometry(r);
+    else
+        resize(r.size());
     if (placement.ShowCmd == kShowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -826,7 +837,10 @@ void TMainWindow::QuitAfterFirstPaint()
         this);
 }
 
-bool TMainWindow::HasColorPicker() { return FColorPicker != nullptr; }
+bool TMainWindow::HasColorPicker()
+{
+    return FColorPicker != nullptr;
+}
 
 void TMainWindow::ShowColorPicker()
 {

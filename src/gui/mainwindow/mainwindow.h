@@ -24,7 +24,7 @@ class QToolButton;
 namespace varnel {
 class TMainForm;
 class TPlatform;
-}
+}  // namespace varnel
 
 namespace varnel::gui {
 
@@ -43,10 +43,7 @@ class TReadProgressPanel;
 // event to the core and renders what the core tells it through TMainFormView and the
 // document's observers. The widgets and actions carry the component names that the
 // language files address.
-class TMainWindow : public QMainWindow,
-                    public TMainFormView,
-                    private TDocumentObserver,
-                    private TPageObserver {
+class TMainWindow : public QMainWindow, public TMainFormView, private TDocumentObserver, private TPageObserver {
     Q_OBJECT
 public:
     explicit TMainWindow(TPlatform& platform, QWidget* parent = nullptr);

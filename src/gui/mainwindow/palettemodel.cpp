@@ -72,12 +72,12 @@ QVariant TPaletteModel::data(const QModelIndex& index, int role) const
         case ColHtml: return QString::fromStdString(ColorToHtmlRGB(item.Color));
         case ColPhotoshop: return QString::fromStdString(ColorToPhotoshopRGB(item.Color));
         case ColWindows: return QString::fromStdString(ColorToWindowsRGB(item.Color));
-        case ColSource:
-            return item.Source ? QString::fromStdString(SourceDisplayTextTypeset(*item.Source)) : QString();
+        case ColSource: return item.Source ? QString::fromStdString(SourceDisplayTextTypeset(*item.Source)) : QString();
         default: break;
         }
         if (index.column() < AllColumnCount())
-            return QString::fromStdString(ReportColumns()[static_cast<std::size_t>(index.column() - FixedColumnCount)].Text(item));
+            return QString::fromStdString(
+                ReportColumns()[static_cast<std::size_t>(index.column() - FixedColumnCount)].Text(item));
         return {};
     case Qt::EditRole: return index.column() == ColName ? QString::fromStdString(item.Name) : QVariant();
     case Qt::AccessibleTextRole:
@@ -103,7 +103,8 @@ QVariant TPaletteModel::headerData(int section, Qt::Orientation orientation, int
     default: break;
     }
     if (section >= FixedColumnCount && section < AllColumnCount())
-        return QString::fromStdString(FForm.ReportColumnCaption(ReportColumns()[static_cast<std::size_t>(section - FixedColumnCount)]));
+        return QString::fromStdString(
+            FForm.ReportColumnCaption(ReportColumns()[static_cast<std::size_t>(section - FixedColumnCount)]));
     return {};
 }
 
@@ -126,7 +127,8 @@ bool TPaletteModel::setData(const QModelIndex& index, const QVariant& value, int
 
 QStringList TPaletteModel::mimeTypes() const
 {
-    return {QString::fromLatin1(kPaletteItemsMime), QStringLiteral("text/plain"), QStringLiteral("application/x-color")};
+    return {QString::fromLatin1(kPaletteItemsMime), QStringLiteral("text/plain"),
+            QStringLiteral("application/x-color")};
 }
 
 QMimeData* TPaletteModel::mimeData(const QModelIndexList& indexes) const

@@ -5,7 +5,7 @@
 namespace varnel {
 class TMainForm;
 class TPalettePage;
-}
+}  // namespace varnel
 
 namespace varnel::gui {
 

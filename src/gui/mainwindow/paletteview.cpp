@@ -280,7 +280,8 @@ void TPaletteView::ShowChosenColumns()
     if (!FReport) return;
     const auto columns = ReportColumns();
     for (std::size_t i = 0; i < columns.size(); ++i)
-        FReport->setColumnHidden(TPaletteModel::OptionalColumn(static_cast<int>(i)), !FForm.ReportColumnShown(columns[i]));
+        FReport->setColumnHidden(TPaletteModel::OptionalColumn(static_cast<int>(i)),
+                                 !FForm.ReportColumnShown(columns[i]));
 }
 
 QAbstractItemView* TPaletteView::ActiveView()
@@ -527,8 +528,10 @@ void TPaletteView::OnSelectionChanged(const QItemSelection& selected, const QIte
     const int current = FSelection->currentIndex().row();
     for (const QItemSelectionRange& r : selected) {
         for (int row = r.top(); row <= r.bottom(); ++row) select(row, true);
-        if (current >= r.top() && current <= r.bottom()) reported = current;
-        else if (reported < 0) reported = r.top();
+        if (current >= r.top() && current <= r.bottom())
+            reported = current;
+        else if (reported < 0)
+            reported = r.top();
     }
     FSyncing = false;
     reported = reported >= 0 ? FModel->ItemOf(reported) : -1;

@@ -67,7 +67,8 @@ void TSwatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QPalette& pal = option.palette;
 
     // In the report view whole rows are selected; the row behind the name is ours to fill.
-    if (selected && FStyle == TViewStyle::Report) painter->fillRect(cell, pal.brush(QPalette::Active, QPalette::Highlight));
+    if (selected && FStyle == TViewStyle::Report)
+        painter->fillRect(cell, pal.brush(QPalette::Active, QPalette::Highlight));
     if (cut) painter->setOpacity(kCutOpacity);
 
     const QRect swatch = SwatchRect(cell);
@@ -103,7 +104,8 @@ void TSwatchDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     } else {
         const QString shown = fm.elidedText(text, Qt::ElideRight, textRect.width() - 4);
         if (selected && FStyle != TViewStyle::Report) {
-            const QRect back(textRect.left(), textRect.top() + 1, fm.horizontalAdvance(shown) + 4, textRect.height() - 2);
+            const QRect back(textRect.left(), textRect.top() + 1, fm.horizontalAdvance(shown) + 4,
+                             textRect.height() - 2);
             painter->fillRect(back, pal.brush(QPalette::Active, QPalette::Highlight));
         }
         painter->setPen(pal.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));

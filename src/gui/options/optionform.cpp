@@ -81,8 +81,8 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const 
     setFont(DialogFont());
 
     FDefaultNaming = Named(new TRadioGroup(QStringLiteral("색상 추가 시 기본 이름 형식 "), 2, this), "rgDefaultNaming");
-    FDefaultNaming->SetItems({QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"), QStringLiteral("Windows RGB"),
-                              QStringLiteral("가장 가까운 색 이름")});
+    FDefaultNaming->SetItems({QStringLiteral("HTML RGB"), QStringLiteral("Photoshop RGB"),
+                              QStringLiteral("Windows RGB"), QStringLiteral("가장 가까운 색 이름")});
     // Named so that the language files can give it its text, unlike the format names.
     FDefaultNaming->Button(kDefaultCaptionNearestName)->setObjectName(QStringLiteral("rbNearestName"));
     FClipboardCopy =
@@ -140,7 +140,8 @@ QGroupBox* TOptionForm::BuildTemplateGroup()
     connect(add, &QPushButton::clicked, this, [this] { EditTemplate(-1); });
     connect(FTemplateEdit, &QPushButton::clicked, this, [this] { EditTemplate(FTemplateList->currentRow()); });
     connect(FTemplateRemove, &QPushButton::clicked, this, &TOptionForm::RemoveSelectedTemplate);
-    connect(FTemplateList, &QListWidget::itemDoubleClicked, this, [this] { EditTemplate(FTemplateList->currentRow()); });
+    connect(FTemplateList, &QListWidget::itemDoubleClicked, this,
+            [this] { EditTemplate(FTemplateList->currentRow()); });
     connect(FTemplateList, &QListWidget::currentRowChanged, this, [this](int row) {
         FTemplateEdit->setEnabled(row >= 0);
         FTemplateRemove->setEnabled(row >= 0);
@@ -175,7 +176,8 @@ void TOptionForm::ShowTemplates()
 
     FClipboardTemplate->clear();
     for (const TNamedTemplate& t : AllCopyTemplates(FTemplates.Templates))
-        FClipboardTemplate->addItem(QString::fromStdString(CopyTemplateCaption(t, FMessages)), QString::fromStdString(t.Name));
+        FClipboardTemplate->addItem(QString::fromStdString(CopyTemplateCaption(t, FMessages)),
+                                    QString::fromStdString(t.Name));
     const int chosen = FClipboardTemplate->findData(QString::fromStdString(FTemplates.ClipboardTemplate));
     FClipboardTemplate->setCurrentIndex(std::max(chosen, 0));
 }
@@ -211,13 +213,14 @@ void TOptionForm::RemoveSelectedTemplate()
 
 QGroupBox* TOptionForm::BuildDropperGroup()
 {
-    auto* dropper = Sized(Named(new QGroupBox(QStringLiteral("색상 검색 창"), this), "gbDropper"),
-                          {kGroupWidth, kDropperHeight});
+    auto* dropper =
+        Sized(Named(new QGroupBox(QStringLiteral("색상 검색 창"), this), "gbDropper"), {kGroupWidth, kDropperHeight});
     FHotKeyCheck = Sized(Named(new QCheckBox(QStringLiteral("단축키"), dropper), "cbHotKey"), {65, 17});
     FHotKey = Sized(Named(new THotKeyEdit(dropper), "HotKey1"), {265, 19});
     FHideWindow = Named(new QCheckBox(QStringLiteral("실행 시 메인폼 감추기"), dropper), "cbHideWindow");
     // Shown only where the desktop has a picker of its own to ask (Wayland's portal).
-    FQuickPick = Named(new QCheckBox(QStringLiteral("빠른 선택: 데스크톱의 색상 선택 도구 사용"), dropper), "cbQuickPick");
+    FQuickPick =
+        Named(new QCheckBox(QStringLiteral("빠른 선택: 데스크톱의 색상 선택 도구 사용"), dropper), "cbQuickPick");
     FQuickPick->setVisible(false);
     auto* zoomLabel =
         Sized(Named(new QLabel(QStringLiteral("검색 창 확대 비율 "), dropper), "lblDropperZoom"), {115, 12});
@@ -272,7 +275,8 @@ QGroupBox* TOptionForm::BuildBackgroundGroup()
 {
     auto* background = Sized(Named(new QGroupBox(QStringLiteral("팔레트 기본 바탕색 지정"), this), "gbBackground"),
                              {kGroupWidth, kBackgroundHeight});
-    FBackgroundDefault = Named(new QRadioButton(QStringLiteral("윈도우 기본색 사용"), background), "rbBackgroundDefault");
+    FBackgroundDefault =
+        Named(new QRadioButton(QStringLiteral("윈도우 기본색 사용"), background), "rbBackgroundDefault");
     FBackgroundCustom = Named(new QRadioButton(QStringLiteral("직접 선택"), background), "rbBackgroundCustom");
     FBackgroundColor = Sized(Named(new TColorComboBox(background), "ColorComboBox2"), kColorComboSize);
     FBackgroundColor->SetColor(clWhite);
@@ -287,8 +291,8 @@ QGroupBox* TOptionForm::BuildBackgroundGroup()
 // The colour scheme of the windows: as the desktop prefers, or always light or dark.
 QGroupBox* TOptionForm::BuildAppearanceGroup()
 {
-    auto* appearance = Sized(Named(new QGroupBox(QStringLiteral("모양"), this), "gbAppearance"),
-                             {kGroupWidth, kAppearanceHeight});
+    auto* appearance =
+        Sized(Named(new QGroupBox(QStringLiteral("모양"), this), "gbAppearance"), {kGroupWidth, kAppearanceHeight});
     auto* label = Named(new QLabel(QStringLiteral("색 구성 "), appearance), "lblColorScheme");
     FColorScheme = Named(new QComboBox(appearance), "cbColorScheme");
     // In the order of the stored numbers; a language file gives the entries their texts.

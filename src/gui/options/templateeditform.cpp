@@ -29,8 +29,8 @@ const TColorItem kSample{"Rebecca Purple", RGB(0x66, 0x33, 0x99)};
 
 TTemplateEditForm::TTemplateEditForm(QWidget* owner, std::vector<TNamedTemplate> others, int editing,
                                      const TMessages& messages, const TTranslateHook& translate)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      FOthers(std::move(others)), FEditing(editing), FMessages(messages)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FOthers(std::move(others)),
+      FEditing(editing), FMessages(messages)
 {
     setObjectName(QStringLiteral("TemplateEditForm"));
     setWindowTitle(QStringLiteral("복사 템플릿"));
@@ -91,8 +91,14 @@ TNamedTemplate TTemplateEditForm::Template() const
     return {FName->text().toStdString(), FText->text().toStdString()};
 }
 
-QString TTemplateEditForm::Problem() const { return FProblem->text(); }
-QString TTemplateEditForm::Preview() const { return FPreview->text(); }
+QString TTemplateEditForm::Problem() const
+{
+    return FProblem->text();
+}
+QString TTemplateEditForm::Preview() const
+{
+    return FPreview->text();
+}
 
 void TTemplateEditForm::Check()
 {

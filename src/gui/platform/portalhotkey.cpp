@@ -57,9 +57,8 @@ void TPortalHotKey::CloseSession()
     FPressed = nullptr;
     if (FSession.isEmpty()) return;
     // Closing the session unbinds its shortcuts; nobody waits for the answer.
-    QDBusMessage close = QDBusMessage::createMethodCall(TPortalRequest::kService, FSession,
-                                                        QStringLiteral("org.freedesktop.portal.Session"),
-                                                        QStringLiteral("Close"));
+    QDBusMessage close = QDBusMessage::createMethodCall(
+        TPortalRequest::kService, FSession, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close"));
     FBus.call(close, QDBus::NoBlock);
     FSession.clear();
 }
@@ -105,8 +104,8 @@ THotKeyStatus TPortalHotKey::Register(int shortCut, std::function<void()> presse
     QList<TPortalShortcut> granted;
     if (const QVariant v = bound.Results.value(QStringLiteral("shortcuts")); v.canConvert<QDBusArgument>())
         v.value<QDBusArgument>() >> granted;
-    const bool ours = std::any_of(granted.begin(), granted.end(),
-                                  [](const TPortalShortcut& s) { return s.Id == kShortcutId; });
+    const bool ours =
+        std::any_of(granted.begin(), granted.end(), [](const TPortalShortcut& s) { return s.Id == kShortcutId; });
     if (!ours) {
         CloseSession();
         return THotKeyStatus::InUse;
@@ -115,8 +114,7 @@ THotKeyStatus TPortalHotKey::Register(int shortCut, std::function<void()> presse
     return THotKeyStatus::Registered;
 }
 
-void TPortalHotKey::Activated(const QDBusObjectPath& session, const QString& shortcutId, qulonglong,
-                              const QVariantMap&)
+void TPortalHotKey::Activated(const QDBusObjectPath& session, const QString& shortcutId, qulonglong, const QVariantMap&)
 {
     if (FSession.isEmpty() || session.path() != FSession || shortcutId != kShortcutId || !FPressed) return;
     // Later, from the event loop: the dropper runs a modal loop of its own.

@@ -32,8 +32,7 @@ bool TPortalRequest::Subscribe(const QString& path)
     Unsubscribe();
     // Naming the service makes the bus deliver only signals sent by the portal itself, so
     // no other client on the bus can answer in its place.
-    if (!FBus.connect(kService, path, kRequest, QStringLiteral("Response"), this,
-                      SLOT(Response(uint, QVariantMap))))
+    if (!FBus.connect(kService, path, kRequest, QStringLiteral("Response"), this, SLOT(Response(uint, QVariantMap))))
         return false;
     FSubscribed = path;
     return true;
@@ -55,8 +54,8 @@ void TPortalRequest::Response(uint response, const QVariantMap& results)
     if (FLoop) FLoop->quit();
 }
 
-TPortalRequest::TAnswer TPortalRequest::Call(const QString& interface, const QString& method,
-                                             QList<QVariant> arguments, int timeoutMs)
+TPortalRequest::TAnswer TPortalRequest::Call(const QString& interface, const QString& method, QList<QVariant> arguments,
+                                             int timeoutMs)
 {
     TAnswer answer;
     FAnswered = false;

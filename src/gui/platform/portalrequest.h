@@ -25,7 +25,7 @@ public:
         bool Answered = false;  // a Response came; false on a failed call or no answer in time
         uint Response = 2;      // 0 success, 1 cancelled by the user, 2 other
         QVariantMap Results;
-        QString CallError;      // the call's own error, when it failed
+        QString CallError;  // the call's own error, when it failed
     };
 
     explicit TPortalRequest(QDBusConnection bus, QObject* parent = nullptr);

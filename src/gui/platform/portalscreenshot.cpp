@@ -75,9 +75,9 @@ TPortalScreenshot::TResult TPortalScreenshot::Take(int timeoutMs)
 bool TPortalScreenshot::OffersPickColor()
 {
     if (!FBus.isConnected()) return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(TPortalRequest::kService, TPortalRequest::kObject,
-                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(TPortalRequest::kService, TPortalRequest::kObject,
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kScreenshot << QStringLiteral("version");
     // Events go on while waiting, as they do for the requests: the window keeps painting.
     const QDBusMessage reply = FBus.call(get, QDBus::BlockWithGui, kVersionTimeout);

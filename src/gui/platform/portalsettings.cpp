@@ -52,15 +52,16 @@ void TPortalSettings::Start()
     // meta-type system only has once it is registered.
     qRegisterMetaType<QDBusVariant>();
     // Naming the service lets only the portal itself tell us of a change.
-    FSubscribed = FBus.connect(TPortalRequest::kService, TPortalRequest::kObject, kSettings,
-                               QStringLiteral("SettingChanged"), this,
-                               SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    FSubscribed =
+        FBus.connect(TPortalRequest::kService, TPortalRequest::kObject, kSettings, QStringLiteral("SettingChanged"),
+                     this, SLOT(SettingChanged(QString, QString, QDBusVariant)));
     Ask(kReadOne);
 }
 
 void TPortalSettings::Ask(const QString& method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(TPortalRequest::kService, TPortalRequest::kObject, kSettings, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(TPortalRequest::kService, TPortalRequest::kObject, kSettings, method);
     call << kAppearance << kColorScheme;
     auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, kCallTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* finished) {
@@ -68,8 +69,10 @@ void TPortalSettings::Ask(const QString& method)
         const QDBusPendingReply<QDBusVariant> reply = *finished;
         if (reply.isError()) {
             // ReadOne is only in newer portals; Read is in every one.
-            if (method == kReadOne && reply.error().type() == QDBusError::UnknownMethod) Ask(kRead);
-            else Settle(std::nullopt);
+            if (method == kReadOne && reply.error().type() == QDBusError::UnknownMethod)
+                Ask(kRead);
+            else
+                Settle(std::nullopt);
             return;
         }
         Settle(SchemeFromReply(QVariant::fromValue(reply.value())));

@@ -39,22 +39,28 @@ namespace {
 constexpr int kLocaleKorean = 1042;
 constexpr int kLocaleEnglishUS = 1033;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
-QString ApplicationCaption() { return Q(std::string(kApplicationTitle)); }
+QString ApplicationCaption()
+{
+    return Q(std::string(kApplicationTitle));
+}
 
 // Windows system colour indexes the program may hold, mapped to the nearest palette role.
 QPalette::ColorRole RoleOfSystemColor(int index)
 {
     switch (index) {
-    case 2: return QPalette::Highlight;          // active caption
-    case 5: return QPalette::Base;               // window background
-    case 8: return QPalette::Text;               // window text
-    case 9: return QPalette::HighlightedText;    // caption text
+    case 2: return QPalette::Highlight;        // active caption
+    case 5: return QPalette::Base;             // window background
+    case 8: return QPalette::Text;             // window text
+    case 9: return QPalette::HighlightedText;  // caption text
     case 13: return QPalette::Highlight;
     case 14: return QPalette::HighlightedText;
     case 18: return QPalette::ButtonText;
-    default: return QPalette::Window;            // button face and the rest
+    default: return QPalette::Window;  // button face and the rest
     }
 }
 
@@ -249,8 +255,10 @@ void TQtPlatform::SetBusyCursor(bool busy)
 
 void TQtPlatform::SetStatusText(const std::string& text)
 {
-    if (FStatusSink) FStatusSink(Q(text));
-    else if (FMainWindow) FMainWindow->statusBar()->showMessage(Q(text));
+    if (FStatusSink)
+        FStatusSink(Q(text));
+    else if (FMainWindow)
+        FMainWindow->statusBar()->showMessage(Q(text));
 }
 
 void TQtPlatform::ProcessMessages()

@@ -17,21 +17,20 @@ namespace {
 struct TFree {
     void operator()(void* p) const { std::free(p); }
 };
-template <typename T> using TReply = std::unique_ptr<T, TFree>;
+template <typename T>
+using TReply = std::unique_ptr<T, TFree>;
 
 QList<QRect> XineramaHeads(xcb_connection_t* c)
 {
     QList<QRect> heads;
-    TReply<xcb_xinerama_is_active_reply_t> active(
-        xcb_xinerama_is_active_reply(c, xcb_xinerama_is_active(c), nullptr));
+    TReply<xcb_xinerama_is_active_reply_t> active(xcb_xinerama_is_active_reply(c, xcb_xinerama_is_active(c), nullptr));
     if (!active || !active->state) return heads;
     TReply<xcb_xinerama_query_screens_reply_t> screens(
         xcb_xinerama_query_screens_reply(c, xcb_xinerama_query_screens(c), nullptr));
     if (!screens) return heads;
     const xcb_xinerama_screen_info_t* info = xcb_xinerama_query_screens_screen_info(screens.get());
     const int count = xcb_xinerama_query_screens_screen_info_length(screens.get());
-    for (int i = 0; i < count; ++i)
-        heads.push_back(QRect(info[i].x_org, info[i].y_org, info[i].width, info[i].height));
+    for (int i = 0; i < count; ++i) heads.push_back(QRect(info[i].x_org, info[i].y_org, info[i].width, info[i].height));
     if (heads.size() < 2) heads.clear();
     return heads;
 }

@@ -21,7 +21,8 @@ constexpr std::uint8_t kBadAccess = 10;  // the X error of a key another client 
 struct TFree {
     void operator()(void* p) const { std::free(p); }
 };
-template <typename T> using TReply = std::unique_ptr<T, TFree>;
+template <typename T>
+using TReply = std::unique_ptr<T, TFree>;
 
 struct TKeySymbols {
     explicit TKeySymbols(xcb_connection_t* c) : Symbols(xcb_key_symbols_alloc(c)) {}
@@ -102,9 +103,9 @@ THotKeyStatus TX11HotKey::Register(int shortCut, std::function<void()> pressed)
     // another client holds in any of them is not half ours.
     xcb_void_cookie_t cookies[4];
     for (int i = 0; i < 4; ++i)
-        cookies[i] = xcb_grab_key_checked(FConnection, 1, FRoot, static_cast<std::uint16_t>(modifiers | locks[i]),
-                                          static_cast<xcb_keycode_t>(keyCode), XCB_GRAB_MODE_ASYNC,
-                                          XCB_GRAB_MODE_ASYNC);
+        cookies[i] =
+            xcb_grab_key_checked(FConnection, 1, FRoot, static_cast<std::uint16_t>(modifiers | locks[i]),
+                                 static_cast<xcb_keycode_t>(keyCode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     bool inUse = false;
     bool failed = false;
     for (const xcb_void_cookie_t cookie : cookies) {

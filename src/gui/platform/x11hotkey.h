@@ -35,9 +35,9 @@ private:
 
     xcb_connection_t* FConnection;
     unsigned FRoot;
-    unsigned FKeyCode = 0;      // 0: nothing grabbed
+    unsigned FKeyCode = 0;  // 0: nothing grabbed
     unsigned FModifiers = 0;
-    unsigned FIgnored = 0;      // Caps Lock and Num Lock bits
+    unsigned FIgnored = 0;  // Caps Lock and Num Lock bits
     std::function<void()> FPressed;
     // Presses are handed on through it; one queued before the key changed or this went
     // away is dropped with it.

@@ -89,11 +89,15 @@ public:
 // What a screen reader says of the controls whose captions say too little ("추가", "#") or
 // that have none; the same texts as the Korean language file's accessible section.
 constexpr TAccessibleText kPickerAccessibleTexts[] = {
-    {"JvFullColorPanel1", "색상 영역", "가로는 색조, 세로는 밝기입니다. 화살표로 표시를 옮기고, Shift+화살표는 크게 옮깁니다"},
+    {"JvFullColorPanel1", "색상 영역",
+     "가로는 색조, 세로는 밝기입니다. 화살표로 표시를 옮기고, Shift+화살표는 크게 옮깁니다"},
     {"JvFullColorTrackBar1", "채도", "왼쪽 회색부터 오른쪽 가장 진한 색까지입니다. 화살표로 바꿉니다"},
-    {"GroupBox1", "밝은 색 단계", "흰색 쪽으로 가는 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
-    {"GroupBox2", "어두운 색 단계", "검은색 쪽으로 가는 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
-    {"GroupBox3", "자리 바꾼 색", "16진 값의 자리를 돌린 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"GroupBox1", "밝은 색 단계",
+     "흰색 쪽으로 가는 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"GroupBox2", "어두운 색 단계",
+     "검은색 쪽으로 가는 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
+    {"GroupBox3", "자리 바꾼 색",
+     "16진 값의 자리를 돌린 일곱 색입니다. 화살표로 고르고 Enter나 스페이스로 팔레트에 추가합니다"},
     {"btnAdd1", "밝은 색 단계 추가", "이 줄의 일곱 색을 팔레트에 추가합니다"},
     {"btnAdd2", "어두운 색 단계 추가", "이 줄의 일곱 색을 팔레트에 추가합니다"},
     {"btnAdd3", "자리 바꾼 색 추가", "이 줄의 일곱 색을 팔레트에 추가합니다"},
@@ -252,9 +256,12 @@ QLayout* TColorPickerForm::BuildChannels(QWidget* client)
         FSpins[c] = spin;
         connect(spin, &QSpinBox::textChanged, this, [this, c](const QString& text) {
             const std::string t = text.toStdString();
-            if (c == 0) FLogic.SpinEdit1Change(t);
-            else if (c == 1) FLogic.SpinEdit2Change(t);
-            else FLogic.SpinEdit3Change(t);
+            if (c == 0)
+                FLogic.SpinEdit1Change(t);
+            else if (c == 1)
+                FLogic.SpinEdit2Change(t);
+            else
+                FLogic.SpinEdit3Change(t);
         });
     }
     setTabOrder(FSpins[0], FSpins[1]);
@@ -295,14 +302,15 @@ namespace {
 
 constexpr int kCopyImage = 7;  // the Copy command's image
 // Component names of the space lines' copy buttons, in the order of kColorForms.
-constexpr const char* kCopyButtonNames[kSpaceLines] = {"btnCopyHsl", "btnCopyHsv", "btnCopyCmyk", "btnCopyLab",
+constexpr const char* kCopyButtonNames[kSpaceLines] = {"btnCopyHsl", "btnCopyHsv",   "btnCopyCmyk", "btnCopyLab",
                                                        "btnCopyLch", "btnCopyOklch", "btnCopyName"};
 // The rows' frames and add buttons, in the order of kHarmonies and then the ramp.
-constexpr const char* kRowGroupNames[kDerivedRows] = {"gbComplementary", "gbAnalogous", "gbTriadic",
-                                                      "gbSplitComplementary", "gbTetradic", "gbRamp"};
-constexpr const char* kRowButtonNames[kDerivedRows] = {"btnAddComplementary", "btnAddAnalogous", "btnAddTriadic",
-                                                       "btnAddSplitComplementary", "btnAddTetradic", "btnAddRamp"};
-const char* const kRowTitles[kDerivedRows] = {"보색", "유사색", "삼각 배색", "분할 보색", "사각 배색", "명암 단계 (OKLCH)"};
+constexpr const char* kRowGroupNames[kDerivedRows] = {"gbComplementary",      "gbAnalogous", "gbTriadic",
+                                                      "gbSplitComplementary", "gbTetradic",  "gbRamp"};
+constexpr const char* kRowButtonNames[kDerivedRows] = {"btnAddComplementary",      "btnAddAnalogous", "btnAddTriadic",
+                                                       "btnAddSplitComplementary", "btnAddTetradic",  "btnAddRamp"};
+const char* const kRowTitles[kDerivedRows] = {"보색",      "유사색",    "삼각 배색",
+                                              "분할 보색", "사각 배색", "명암 단계 (OKLCH)"};
 
 }  // namespace
 

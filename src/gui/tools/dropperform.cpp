@@ -43,8 +43,7 @@ TDropperKey DropperKeyOf(int qtKey)
 }
 
 TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       FPlatform(platform), FLogic(form, *this)
 {
     setObjectName(QStringLiteral("DropperForm"));

@@ -12,7 +12,7 @@ class QTimer;
 namespace varnel {
 class TMainForm;
 class TPlatform;
-}
+}  // namespace varnel
 
 namespace varnel::gui {
 

@@ -60,8 +60,8 @@ void UpdateDropperLabels(const TDropperLogic& logic, TShadowLabel& colorLabel, T
     positionLabel.SetText(position);
     positionLabel.setVisible(!position.isEmpty());
     // Centred just above the colour text, where the circle is wide enough for "9999, 9999".
-    positionLabel.move(lensTopLeft +
-                       QPoint(kDropperSize / 2 - positionLabel.width() / 2, kColorLabelPos.y() - positionLabel.height()));
+    positionLabel.move(lensTopLeft + QPoint(kDropperSize / 2 - positionLabel.width() / 2,
+                                            kColorLabelPos.y() - positionLabel.height()));
 }
 
 void ForwardDropperKey(TDropperLogic& logic, const QKeyEvent& event)
@@ -70,8 +70,7 @@ void ForwardDropperKey(TDropperLogic& logic, const QKeyEvent& event)
         if (!event.isAutoRepeat()) logic.FormKeyUp(DropperKeyOf(event.key()));
         return;
     }
-    logic.FormKeyDown(DropperKeyOf(event.key()), event.modifiers().testFlag(Qt::ShiftModifier),
-                      event.isAutoRepeat());
+    logic.FormKeyDown(DropperKeyOf(event.key()), event.modifiers().testFlag(Qt::ShiftModifier), event.isAutoRepeat());
 }
 
 void ForwardDropperWheel(TDropperLogic& logic, const QWheelEvent& event)

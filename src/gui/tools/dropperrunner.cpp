@@ -17,7 +17,7 @@ bool IsWaylandSession()
 }
 
 int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
-                      int timeoutMs)
+                     int timeoutMs)
 {
     TPortalScreenshot portal(bus);
     const TPortalScreenshot::TResult shot = portal.Take(timeoutMs);

@@ -6,7 +6,7 @@ class QWidget;
 namespace varnel {
 class TMainForm;
 class TPlatform;
-}
+}  // namespace varnel
 
 namespace varnel::gui {
 
@@ -20,7 +20,7 @@ int RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* ow
 // The Wayland way: the portal's picture on `bus` and the full-screen dropper over it; the user
 // is told why when the portal gives no picture within `timeoutMs`.
 int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
-                      int timeoutMs);
+                     int timeoutMs);
 
 // True when the session runs on Wayland, where clients may not read the screen.
 bool IsWaylandSession();

@@ -11,7 +11,7 @@ namespace varnel::gui {
 
 namespace {
 
-constexpr int kMargin = 5;       // room for the arrow at either end
+constexpr int kMargin = 5;  // room for the arrow at either end
 constexpr int kStripHeight = 12;
 constexpr int kArrowHeight = 6;
 

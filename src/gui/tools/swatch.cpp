@@ -37,7 +37,8 @@ public:
     {
         const auto* swatch = static_cast<const TSwatch*>(widget());
         if (t == QAccessible::Name) {
-            const std::string name = AccessibleColorName(swatch->accessibleName().toStdString(), FromQColor(swatch->Color()));
+            const std::string name =
+                AccessibleColorName(swatch->accessibleName().toStdString(), FromQColor(swatch->Color()));
             return QString::fromStdString(name);
         }
         // A swatch of a row says how the row is used, when it says nothing of its own.

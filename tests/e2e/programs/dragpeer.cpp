@@ -68,7 +68,8 @@ protected:
         for (const QUrl& url : mime->urls()) {
             std::printf("file %s\n", qPrintable(url.toLocalFile()));
             QFile file(url.toLocalFile());
-            if (file.open(QIODevice::ReadOnly)) std::fwrite(file.readAll().constData(), 1, static_cast<size_t>(file.size()), stdout);
+            if (file.open(QIODevice::ReadOnly))
+                std::fwrite(file.readAll().constData(), 1, static_cast<size_t>(file.size()), stdout);
         }
         std::fflush(stdout);
         QTimer::singleShot(500, qApp, &QApplication::quit);
