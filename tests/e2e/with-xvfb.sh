@@ -16,20 +16,22 @@ wait_display() {
   echo "the X server did not start"; cat "$2"; exit 1
 }
 
+# -noreset: a server resets itself when its last client leaves, and a program started in
+# that moment cannot connect; the scripts start and stop the program many times.
 # A script with the line "# screens: two" gets two monitors side by side, 1280x800 and
 # 1024x768, joined by Xinerama. Xvfb lays its screens over one another, so they come from
 # Xephyr, which places them, shown inside an Xvfb server.
 if grep -q '^# screens: two$' "$script"; then
-  Xvfb -displayfd 3 -screen 0 2304x800x24 -nolisten tcp 3>"$work/host" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 2304x800x24 -nolisten tcp -noreset 3>"$work/host" 2>"$work/xvfb.log" &
   host_pid=$!
   wait_display "$work/host" "$work/xvfb.log"
-  DISPLAY=":$(cat "$work/host")" Xephyr -displayfd 3 +xinerama -screen 1280x800 -screen 1024x768 -origin 1280,0 \
+  DISPLAY=":$(cat "$work/host")" Xephyr -displayfd 3 -noreset +xinerama -screen 1280x800 -screen 1024x768 -origin 1280,0 \
     -nolisten tcp 3>"$work/display" 2>"$work/xephyr.log" &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" "$host_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
   wait_display "$work/display" "$work/xephyr.log"
 else
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_display "$work/display" "$work/xvfb.log"
 fi
