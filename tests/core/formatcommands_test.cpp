@@ -238,6 +238,16 @@ TEST_F(FormatCommands, ColourTableAsksBeforeLeavingColoursOut)
     Form->Execute(TCommandId::acExportACT);
     ASSERT_EQ(Platform.Boxes.size(), 1u);
     EXPECT_EQ(Platform.Boxes[0].Text, question);
+    // In English the question is English, its line breaks kept.
+    Form->Messages() = EnglishMessages();
+    Platform.Boxes.clear();
+    Platform.SaveAnswers.push_back(path);
+    Platform.BoxAnswers.push_back(TMsgResult::Cancel);
+    Form->Execute(TCommandId::acExportACT);
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_EQ(Platform.Boxes[0].Text,
+              "The ACT format holds at most 256 colors.\r\nTo save more colors, use the ACO format or "
+              "Save.\r\nOnly the first 256 colors will be saved. Do you want to save?");
     EXPECT_EQ(Platform.Boxes[0].Buttons, TMsgButtons::OKCancel);
     EXPECT_EQ(ReadFileBytes(path), "old");
 

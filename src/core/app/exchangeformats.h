@@ -14,6 +14,7 @@
 #include "app/importexport.h"
 #include "formats/aco.h"
 #include "formats/act.h"
+#include "language/messages.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -40,10 +41,11 @@ struct TExchangeFormat {
     std::string_view Caption;    // "Photoshop Swatch (.ACO)": the commands and the dialog filter
     std::string_view Noun;       // "swatch file": names the format when a document is refused
     TFormatHolds Holds;
-    std::size_t ColorLimit;          // the most colours a file holds
-    std::string_view LimitQuestion;  // asked before an export leaves colours out
-    TFormatImport Import;            // null: the format is not read
-    TFormatWrite Write;              // null: the format is not written
+    std::size_t ColorLimit;  // the most colours a file holds
+    // Asked before an export leaves colours out, in the window's language; null: never asked.
+    std::string TMessages::*LimitQuestion;
+    TFormatImport Import;  // null: the format is not read
+    TFormatWrite Write;    // null: the format is not written
     // Whether a file's first bytes are the format's mark; null: its files carry none, so only
     // the name tells them (app/formatmarks.h).
     bool (*HasMark)(std::string_view head);
@@ -58,35 +60,28 @@ namespace formatrows {
 using C = TCommandId;
 using H = TFormatHolds;
 
-constexpr std::string_view kAcoLimitQuestion = "ACO 포멧은 최대 65535개의 색을 저장 할 수 있습니다.\r\n"
-                                               "보다 많은 칼라를 저장 하시려면 일반 저장을 사용하세요\r\n"
-                                               "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
-constexpr std::string_view kActLimitQuestion = "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
-                                               "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
-                                               "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
-
 // The palette file first, then the menus' order.
 // clang-format off
 constexpr std::array kExchangeFormats = {
     TExchangeFormat{"xml", ".xml", "Varnel Palette XML File (.xml)", "palette file", H::EveryPalette,
-                    kNoColorLimit, {}, &ImportPaletteFile, &WritePaletteFileBytes, &HasPaletteFileMark, std::nullopt, std::nullopt, 0,
+                    kNoColorLimit, nullptr, &ImportPaletteFile, &WritePaletteFileBytes, &HasPaletteFileMark, std::nullopt, std::nullopt, 0,
                     false},
     TExchangeFormat{"ACO", ".aco", "Photoshop Swatch (.ACO)", "swatch file", H::OnePalette, kAcoMaxColors,
-                    kAcoLimitQuestion, &ImportACOPage, &WriteACOBytes, nullptr, TFormatCommand{C::acImportACO, "acImportACO"},
+                    &TMessages::msgAcoLimitQuestion, &ImportACOPage, &WriteACOBytes, nullptr, TFormatCommand{C::acImportACO, "acImportACO"},
                     TFormatCommand{C::acExportACO, "acExportACO"}, 1, false},
     TExchangeFormat{"ACT", ".act", "Photoshop Color Table (.ACT)", "colour table", H::OnePalette, kActColors,
-                    kActLimitQuestion, &ImportACTPage, &WriteACTBytes, nullptr, TFormatCommand{C::acImportACT, "acImportACT"},
+                    &TMessages::msgActLimitQuestion, &ImportACTPage, &WriteACTBytes, nullptr, TFormatCommand{C::acImportACT, "acImportACT"},
                     TFormatCommand{C::acExportACT, "acExportACT"}, 1, false},
     TExchangeFormat{"HTML", ".html", "HTML Color Table (.HTML)", "colour table page", H::OnePalette, kNoColorLimit,
-                    {}, nullptr, &WriteHTMLBytes, nullptr, std::nullopt, TFormatCommand{C::acExportHTML, "acExportHTML"}, 2,
+                    nullptr, nullptr, &WriteHTMLBytes, nullptr, std::nullopt, TFormatCommand{C::acExportHTML, "acExportHTML"}, 2,
                     true},
-    TExchangeFormat{"GPL", ".gpl", "GIMP Palette (.GPL)", "GIMP palette", H::OnePalette, kNoColorLimit, {},
+    TExchangeFormat{"GPL", ".gpl", "GIMP Palette (.GPL)", "GIMP palette", H::OnePalette, kNoColorLimit, nullptr,
                     &ImportGPLFile, &WriteGPLBytes, &HasGimpPaletteMark, TFormatCommand{C::acImportGPL, "acImportGPL"},
                     TFormatCommand{C::acExportGPL, "acExportGPL"}, 3, false},
     TExchangeFormat{"ASE", ".ase", "Adobe Swatch Exchange (.ASE)", "swatch exchange file", H::EveryPalette,
-                    kNoColorLimit, {}, &ImportASEFile, &WriteASEBytes, &HasSwatchExchangeMark, TFormatCommand{C::acImportASE, "acImportASE"},
+                    kNoColorLimit, nullptr, &ImportASEFile, &WriteASEBytes, &HasSwatchExchangeMark, TFormatCommand{C::acImportASE, "acImportASE"},
                     TFormatCommand{C::acExportASE, "acExportASE"}, 3, false},
-    TExchangeFormat{"CSS", ".css", "CSS Custom Properties (.CSS)", "stylesheet", H::OnePalette, kNoColorLimit, {},
+    TExchangeFormat{"CSS", ".css", "CSS Custom Properties (.CSS)", "stylesheet", H::OnePalette, kNoColorLimit, nullptr,
                     nullptr, &WriteCSSBytes, nullptr, std::nullopt, TFormatCommand{C::acExportCSS, "acExportCSS"}, 3, false},
 };
 // clang-format on

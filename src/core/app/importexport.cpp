@@ -62,7 +62,8 @@ bool MayExport(TMainForm& form, const TExchangeFormat& format, const TPalettePag
         return false;
     }
     if (format.Holds == TFormatHolds::OnePalette && static_cast<std::size_t>(page.Count()) > format.ColorLimit &&
-        platform.MessageBox(std::string(format.LimitQuestion), TMsgIcon::Information, TMsgButtons::OKCancel) !=
+        format.LimitQuestion &&
+        platform.MessageBox(form.Messages().*format.LimitQuestion, TMsgIcon::Information, TMsgButtons::OKCancel) !=
             TMsgResult::OK)
         return false;
     return true;

@@ -23,7 +23,7 @@ struct TMessageKey {
 };
 
 // In the order the texts are loaded.
-constexpr std::array<TMessageKey, 61> kMessageKeys{{
+constexpr std::array<TMessageKey, 63> kMessageKeys{{
     {"msgPalette", &TMessages::msgPalette},
     {"msgColor", &TMessages::msgColor},
     {"msgReadSample", &TMessages::msgReadSample},
@@ -83,6 +83,8 @@ constexpr std::array<TMessageKey, 61> kMessageKeys{{
     {"msgDropperNoScreen", &TMessages::msgDropperNoScreen},
     {"msgSourceColumn", &TMessages::msgSourceColumn},
     {"msgNothingToSave", &TMessages::msgNothingToSave},
+    {"msgAcoLimitQuestion", &TMessages::msgAcoLimitQuestion},
+    {"msgActLimitQuestion", &TMessages::msgActLimitQuestion},
     {"msgGuideMissing", &TMessages::msgGuideMissing},
     {"msgGuideNotOpened", &TMessages::msgGuideNotOpened},
 }};

@@ -65,6 +65,12 @@ TMessages EnglishMessages()
     m.msgDropperNoScreen = "The screen dropper cannot run: the window system gave no picture of the screen.";
     m.msgSourceColumn = "Source";
     m.msgNothingToSave = "There is no color to save!";
+    m.msgAcoLimitQuestion = "The ACO format holds at most 65535 colors.\r\n"
+                            "To save more colors, use Save.\r\n"
+                            "Only the first 65535 colors will be saved. Do you want to save?";
+    m.msgActLimitQuestion = "The ACT format holds at most 256 colors.\r\n"
+                            "To save more colors, use the ACO format or Save.\r\n"
+                            "Only the first 256 colors will be saved. Do you want to save?";
     m.msgDropperHelp = "Arrows: move 12 pixels, Shift+arrows: move 1 pixel, Space or a click: add the color, "
                        "+ and - or the wheel: zoom, F: contrast text color, B: contrast background, Escape: close";
     m.msgGuideMissing = "The user guide was not found! It is installed in this folder:\r\n%s";

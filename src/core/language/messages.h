@@ -84,6 +84,13 @@ struct TMessages {
     std::string msgDropperNoScreen = "스포이드를 실행할 수 없습니다: 창 시스템이 화면을 주지 않았습니다.";
     // The report view's column of the colour as its file gave it (CMYK, Lab, ...).
     std::string msgSourceColumn = "원래 값";
+    // An export to a format that holds fewer colours than the palette has.
+    std::string msgAcoLimitQuestion = "ACO 포멧은 최대 65535개의 색을 저장 할 수 있습니다.\r\n"
+                                      "보다 많은 칼라를 저장 하시려면 일반 저장을 사용하세요\r\n"
+                                      "처음 65535개 까지만 저장됩니다. 저장 하시겠습니까?";
+    std::string msgActLimitQuestion = "ACT 포멧은 최대 256개의 색을 저장 할 수 있습니다.\r\n"
+                                      "보다 많은 칼라를 저장 하시려면 ACO 포멧이나 일반 저장을 사용하세요\r\n"
+                                      "처음 256개 까지만 저장됩니다. 저장 하시겠습니까?";
     // An export with no colour to write.
     std::string msgNothingToSave = "저장 할 색상 값이 하나도 없습니다!";
     // The user guide: "%s" stands for the folder it should be in, or for the guide's file.
