@@ -186,36 +186,14 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
         // files (the command line), so both files must say what the program says without them.
         const TMessages korean;
         const TMessages english = EnglishMessages();
-        using TField = std::string TMessages::*;
-        const std::vector<std::pair<const char*, TField>> fields = {
-            {"msgPalette", &TMessages::msgPalette},
-            {"msgColor", &TMessages::msgColor},
-            {"msgReadSample", &TMessages::msgReadSample},
-            {"msgPaletteMax", &TMessages::msgPaletteMax},
-            {"msgDontDelete", &TMessages::msgDontDelete},
-            {"msgDeletePalete", &TMessages::msgDeletePalete},
-            {"msgRenameTitle", &TMessages::msgRenameTitle},
-            {"msgNewName", &TMessages::msgNewName},
-            {"msgDeleteColors", &TMessages::msgDeleteColors},
-            {"msgSaveSure", &TMessages::msgSaveSure},
-            {"msgSaveAndView", &TMessages::msgSaveAndView},
-            {"msgWebColor", &TMessages::msgWebColor},
-            {"msgReadOnly", &TMessages::msgReadOnly},
-            {"msgFileChanged", &TMessages::msgFileChanged},
-            {"msgDamagedFile", &TMessages::msgDamagedFile},
-            {"msgEmptyFile", &TMessages::msgEmptyFile},
-            {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
-            {"msgNotSwatchExchange", &TMessages::msgNotSwatchExchange},
-            {"msgSwatchExchangeVersion", &TMessages::msgSwatchExchangeVersion},
-        };
         const TMessages& defaults = std::string(file) == "Korea.dat" ? korean : english;
-        for (const auto& [key, field] : fields) {
-            SCOPED_TRACE(key);
-            const std::string text = language.GetMessage(key);
+        for (const auto& [key, field] : MessageKeys()) {
+            SCOPED_TRACE(std::string(key));
+            const std::string text = language.GetMessage(std::string(key));
             EXPECT_EQ(text, defaults.*field);
             // The count of colours stands right before it, so the English text must keep
             // its leading blank, which the file trims unless the value is quoted.
-            if (std::string(file) == "English.dat" && std::string(key) == "msgDeleteColors") {
+            if (std::string(file) == "English.dat" && key == "msgDeleteColors") {
                 EXPECT_EQ(text.substr(0, 1), " ");
             }
         }

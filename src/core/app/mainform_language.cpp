@@ -17,78 +17,6 @@ constexpr std::string_view kLanguageEnglish = "English";
 constexpr std::string_view kLanguageFileExtension = ".dat";
 constexpr int kLocaleKorean = 1042;
 
-struct TMessageKey {
-    std::string_view Key;
-    std::string TMessages::*Field;
-};
-
-// In the order the texts are loaded.
-constexpr std::array<TMessageKey, 63> kMessageKeys{{
-    {"msgPalette", &TMessages::msgPalette},
-    {"msgColor", &TMessages::msgColor},
-    {"msgReadSample", &TMessages::msgReadSample},
-    {"msgPaletteMax", &TMessages::msgPaletteMax},
-    {"msgDontDelete", &TMessages::msgDontDelete},
-    {"msgDeletePalete", &TMessages::msgDeletePalete},
-    {"msgRenameTitle", &TMessages::msgRenameTitle},
-    {"msgNewName", &TMessages::msgNewName},
-    {"msgDeleteColors", &TMessages::msgDeleteColors},
-    {"msgSaveSure", &TMessages::msgSaveSure},
-    {"msgSaveAndView", &TMessages::msgSaveAndView},
-    {"msgWebColor", &TMessages::msgWebColor},
-    {"msgReadOnly", &TMessages::msgReadOnly},
-    {"msgFileChanged", &TMessages::msgFileChanged},
-    {"msgDamagedFile", &TMessages::msgDamagedFile},
-    {"msgEmptyFile", &TMessages::msgEmptyFile},
-    {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
-    {"msgNotSwatchExchange", &TMessages::msgNotSwatchExchange},
-    {"msgSwatchExchangeVersion", &TMessages::msgSwatchExchangeVersion},
-    {"msgHotKeyInUse", &TMessages::msgHotKeyInUse},
-    {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
-    {"msgUnknownFile", &TMessages::msgUnknownFile},
-    {"msgNoColorsFound", &TMessages::msgNoColorsFound},
-    {"msgClipboardImage", &TMessages::msgClipboardImage},
-    {"msgUndo", &TMessages::msgUndo},
-    {"msgRedo", &TMessages::msgRedo},
-    {"msgUndoStep", &TMessages::msgUndoStep},
-    {"msgRedoStep", &TMessages::msgRedoStep},
-    {"msgOneColor", &TMessages::msgOneColor},
-    {"msgColors", &TMessages::msgColors},
-    {"msgStepAdd", &TMessages::msgStepAdd},
-    {"msgStepDelete", &TMessages::msgStepDelete},
-    {"msgStepPaste", &TMessages::msgStepPaste},
-    {"msgStepMove", &TMessages::msgStepMove},
-    {"msgStepRename", &TMessages::msgStepRename},
-    {"msgStepRecolor", &TMessages::msgStepRecolor},
-    {"msgStepDeleteDuplicates", &TMessages::msgStepDeleteDuplicates},
-    {"msgStepWebColors", &TMessages::msgStepWebColors},
-    {"msgStepAddPalette", &TMessages::msgStepAddPalette},
-    {"msgStepDeletePalette", &TMessages::msgStepDeletePalette},
-    {"msgStepRenamePalette", &TMessages::msgStepRenamePalette},
-    {"msgStepPaletteBackground", &TMessages::msgStepPaletteBackground},
-    {"msgStepMovePalette", &TMessages::msgStepMovePalette},
-    {"msgStepImport", &TMessages::msgStepImport},
-    {"msgStepSort", &TMessages::msgStepSort},
-    {"msgStepReorder", &TMessages::msgStepReorder},
-    {"msgNearestName", &TMessages::msgNearestName},
-    {"msgTemplateName", &TMessages::msgTemplateName},
-    {"msgTemplateNoName", &TMessages::msgTemplateNoName},
-    {"msgTemplateNameTaken", &TMessages::msgTemplateNameTaken},
-    {"msgTemplateLineBreak", &TMessages::msgTemplateLineBreak},
-    {"msgTemplateUnknownField", &TMessages::msgTemplateUnknownField},
-    {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
-    {"msgTemplateBrace", &TMessages::msgTemplateBrace},
-    {"msgDropperHelp", &TMessages::msgDropperHelp},
-    {"msgDropperNoPortalShot", &TMessages::msgDropperNoPortalShot},
-    {"msgDropperNoScreen", &TMessages::msgDropperNoScreen},
-    {"msgSourceColumn", &TMessages::msgSourceColumn},
-    {"msgNothingToSave", &TMessages::msgNothingToSave},
-    {"msgAcoLimitQuestion", &TMessages::msgAcoLimitQuestion},
-    {"msgActLimitQuestion", &TMessages::msgActLimitQuestion},
-    {"msgGuideMissing", &TMessages::msgGuideMissing},
-    {"msgGuideNotOpened", &TMessages::msgGuideNotOpened},
-}};
-
 // Settles the "Language" setting (case matters: "korea" is neither language and is
 // replaced) and points the language component at its file.
 void SettleLanguage(TSettingsValues& settings, TPlatform& platform, TVLanguage& language)
@@ -140,7 +68,7 @@ void TMainForm::ApplyLanguage(TTranslatableForm& form)
 void TMainForm::LoadMessages()
 {
     const TMessages defaults;
-    for (const TMessageKey& entry : kMessageKeys) {
+    for (const TMessageKey& entry : MessageKeys()) {
         std::string text = FLanguage->GetMessage(std::string(entry.Key));
         // A key present with an empty value falls back as a missing one does.
         FMessages.*entry.Field = text.empty() ? defaults.*entry.Field : std::move(text);

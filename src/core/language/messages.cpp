@@ -1,6 +1,83 @@
 #include "language/messages.h"
 
+#include <array>
+
 namespace varnel {
+
+namespace {
+
+constexpr auto kMessageKeys = std::to_array<TMessageKey>({
+    {"msgPalette", &TMessages::msgPalette},
+    {"msgColor", &TMessages::msgColor},
+    {"msgReadSample", &TMessages::msgReadSample},
+    {"msgPaletteMax", &TMessages::msgPaletteMax},
+    {"msgDontDelete", &TMessages::msgDontDelete},
+    {"msgDeletePalete", &TMessages::msgDeletePalete},
+    {"msgRenameTitle", &TMessages::msgRenameTitle},
+    {"msgNewName", &TMessages::msgNewName},
+    {"msgDeleteColors", &TMessages::msgDeleteColors},
+    {"msgSaveSure", &TMessages::msgSaveSure},
+    {"msgSaveAndView", &TMessages::msgSaveAndView},
+    {"msgWebColor", &TMessages::msgWebColor},
+    {"msgReadOnly", &TMessages::msgReadOnly},
+    {"msgFileChanged", &TMessages::msgFileChanged},
+    {"msgDamagedFile", &TMessages::msgDamagedFile},
+    {"msgEmptyFile", &TMessages::msgEmptyFile},
+    {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
+    {"msgNotSwatchExchange", &TMessages::msgNotSwatchExchange},
+    {"msgSwatchExchangeVersion", &TMessages::msgSwatchExchangeVersion},
+    {"msgHotKeyInUse", &TMessages::msgHotKeyInUse},
+    {"msgHotKeyUnsupported", &TMessages::msgHotKeyUnsupported},
+    {"msgUnknownFile", &TMessages::msgUnknownFile},
+    {"msgNoColorsFound", &TMessages::msgNoColorsFound},
+    {"msgClipboardImage", &TMessages::msgClipboardImage},
+    {"msgUndo", &TMessages::msgUndo},
+    {"msgRedo", &TMessages::msgRedo},
+    {"msgUndoStep", &TMessages::msgUndoStep},
+    {"msgRedoStep", &TMessages::msgRedoStep},
+    {"msgOneColor", &TMessages::msgOneColor},
+    {"msgColors", &TMessages::msgColors},
+    {"msgStepAdd", &TMessages::msgStepAdd},
+    {"msgStepDelete", &TMessages::msgStepDelete},
+    {"msgStepPaste", &TMessages::msgStepPaste},
+    {"msgStepMove", &TMessages::msgStepMove},
+    {"msgStepRename", &TMessages::msgStepRename},
+    {"msgStepRecolor", &TMessages::msgStepRecolor},
+    {"msgStepDeleteDuplicates", &TMessages::msgStepDeleteDuplicates},
+    {"msgStepWebColors", &TMessages::msgStepWebColors},
+    {"msgStepAddPalette", &TMessages::msgStepAddPalette},
+    {"msgStepDeletePalette", &TMessages::msgStepDeletePalette},
+    {"msgStepRenamePalette", &TMessages::msgStepRenamePalette},
+    {"msgStepPaletteBackground", &TMessages::msgStepPaletteBackground},
+    {"msgStepMovePalette", &TMessages::msgStepMovePalette},
+    {"msgStepImport", &TMessages::msgStepImport},
+    {"msgStepSort", &TMessages::msgStepSort},
+    {"msgStepReorder", &TMessages::msgStepReorder},
+    {"msgNearestName", &TMessages::msgNearestName},
+    {"msgTemplateName", &TMessages::msgTemplateName},
+    {"msgTemplateNoName", &TMessages::msgTemplateNoName},
+    {"msgTemplateNameTaken", &TMessages::msgTemplateNameTaken},
+    {"msgTemplateLineBreak", &TMessages::msgTemplateLineBreak},
+    {"msgTemplateUnknownField", &TMessages::msgTemplateUnknownField},
+    {"msgTemplateBadForm", &TMessages::msgTemplateBadForm},
+    {"msgTemplateBrace", &TMessages::msgTemplateBrace},
+    {"msgDropperHelp", &TMessages::msgDropperHelp},
+    {"msgDropperNoPortalShot", &TMessages::msgDropperNoPortalShot},
+    {"msgDropperNoScreen", &TMessages::msgDropperNoScreen},
+    {"msgSourceColumn", &TMessages::msgSourceColumn},
+    {"msgNothingToSave", &TMessages::msgNothingToSave},
+    {"msgAcoLimitQuestion", &TMessages::msgAcoLimitQuestion},
+    {"msgActLimitQuestion", &TMessages::msgActLimitQuestion},
+    {"msgGuideMissing", &TMessages::msgGuideMissing},
+    {"msgGuideNotOpened", &TMessages::msgGuideNotOpened},
+});
+
+}  // namespace
+
+std::span<const TMessageKey> MessageKeys()
+{
+    return kMessageKeys;
+}
 
 TMessages EnglishMessages()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,14 @@ struct TMessages {
     std::string msgGuideMissing = "사용 설명서를 찾을 수 없습니다! 설명서는 다음 폴더에 설치됩니다:\r\n%s";
     std::string msgGuideNotOpened = "사용 설명서를 웹 브라우저로 열지 못했습니다! 설명서 파일:\r\n%s";
 };
+
+// A message's key in the language files and the text it sets.
+struct TMessageKey {
+    std::string_view Key;
+    std::string TMessages::*Field;
+};
+// Every message, in the order the language files give them.
+std::span<const TMessageKey> MessageKeys();
 
 // The English texts of English.dat, for what runs without a language file (the command line).
 TMessages EnglishMessages();
