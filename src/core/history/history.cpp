@@ -9,20 +9,20 @@ namespace varnel {
 
 // --- TCopyCutItems ----------------------------------------------------------------------
 
-void TCopyCutItems::Prepare(TPalettePage::TId list, TCopyCutMode mode, int count)
+void TCopyCutItems::Prepare(TPalettePage::TId source, TCopyCutMode mode, int count)
 {
-    FListView = list;
+    FSourceId = source;
     FMode = mode;
     FCount = count;
     FIndexes.resize(static_cast<std::size_t>(count));
-    const TPalettePage* page = FDocument.FindPage(list);
+    const TPalettePage* page = FDocument.FindPage(source);
     FGeneration = page ? page->RemovalGeneration() : 0;
 }
 
 void TCopyCutItems::Clear()
 {
     FMode = TCopyCutMode::None;
-    FListView = kNoPage;
+    FSourceId = kNoPage;
     FCount = 0;
     std::vector<int>().swap(FIndexes);
     FGeneration = 0;
@@ -30,8 +30,8 @@ void TCopyCutItems::Clear()
 
 TPalettePage* TCopyCutItems::Source() const
 {
-    if (FListView == kNoPage) return nullptr;
-    TPalettePage* page = FDocument.FindPage(FListView);
+    if (FSourceId == kNoPage) return nullptr;
+    TPalettePage* page = FDocument.FindPage(FSourceId);
     // Once items have left the source or moved, a recorded position may name another colour.
     if (!page || page->RemovalGeneration() != FGeneration) return nullptr;
     return page;
@@ -252,31 +252,31 @@ void THistory::MarkSaved()
 
 // --- THistory: delete, copy, cut and paste ----------------------------------------------
 
-void THistory::DeleteSelected(TPalettePage& list)
+void THistory::DeleteSelected(TPalettePage& page)
 {
-    std::vector<int> selected = list.SelectedIndexes();
+    std::vector<int> selected = page.SelectedIndexes();
     if (selected.empty()) return;
     const int count = static_cast<int>(selected.size());
     // The items that stay lose their cut marks: the positions a cut recorded are gone.
-    RemoveItems({TStepKind::DeleteColors, count}, list, std::move(selected));
-    FHost.ShowColorCount(list.Count());
+    RemoveItems({TStepKind::DeleteColors, count}, page, std::move(selected));
+    FHost.ShowColorCount(page.Count());
 }
 
-void THistory::CopySelected(TPalettePage& list, TCopyCutMode mode)
+void THistory::CopySelected(TPalettePage& page, TCopyCutMode mode)
 {
-    FCopyCutItems.Prepare(list.Id(), mode, list.SelectedCount());
+    FCopyCutItems.Prepare(page.Id(), mode, page.SelectedCount());
     const bool cut = mode == TCopyCutMode::Cut;
     std::size_t i = 0;
-    list.BeginUpdate();
-    for (int k = 0; k < list.Count(); ++k) {
-        if (list.Item(k).Selected) {
-            list.SetCut(k, cut);
+    page.BeginUpdate();
+    for (int k = 0; k < page.Count(); ++k) {
+        if (page.Item(k).Selected) {
+            page.SetCut(k, cut);
             FCopyCutItems.FIndexes[i++] = k;
         } else {
-            list.SetCut(k, false);
+            page.SetCut(k, false);
         }
     }
-    list.EndUpdate();
+    page.EndUpdate();
 }
 
 bool THistory::CanPaste() const
@@ -328,9 +328,9 @@ void THistory::Paste(TPalettePage& target)
     FHost.FocusActiveList();
 }
 
-void THistory::Forget(TPalettePage::TId list)
+void THistory::Forget(TPalettePage::TId page)
 {
-    if (FCopyCutItems.FListView == list) FCopyCutItems.Clear();
+    if (FCopyCutItems.FSourceId == page) FCopyCutItems.Clear();
 }
 
 }  // namespace varnel

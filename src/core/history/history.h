@@ -27,7 +27,7 @@ public:
     explicit TCopyCutItems(TPaletteDocument& document) : FDocument(document) {}
 
     // Binds the record to a page, a mode and `count` positions (filled by the caller).
-    void Prepare(TPalettePage::TId list, TCopyCutMode mode, int count);
+    void Prepare(TPalettePage::TId source, TCopyCutMode mode, int count);
     // Empties the record: no mode, no page, no positions.
     void Clear();
     // The source page while it exists and has lost or moved no item since recording; else null.
@@ -37,7 +37,7 @@ public:
     // The name the i-th recorded item has now; empty when the record is stale.
     std::string ItemName(int i) const;
 
-    TPalettePage::TId ListView() const { return FListView; }
+    TPalettePage::TId SourceId() const { return FSourceId; }
     TCopyCutMode Mode() const { return FMode; }
     int Count() const { return FCount; }
     const std::vector<int>& Indexes() const { return FIndexes; }
@@ -46,7 +46,7 @@ private:
     friend class THistory;
 
     TPaletteDocument& FDocument;
-    TPalettePage::TId FListView = kNoPage;
+    TPalettePage::TId FSourceId = kNoPage;
     TCopyCutMode FMode = TCopyCutMode::None;
     int FCount = 0;
     std::vector<int> FIndexes;
@@ -128,9 +128,9 @@ public:
 
     // --- delete, copy, cut and paste ----------------------------------------------------
     // Deletes the selected items of the page as one step; the rest lose their cut mark.
-    void DeleteSelected(TPalettePage& list);
+    void DeleteSelected(TPalettePage& page);
     // Records the selected items of the page for copy or cut and sets the cut marks.
-    void CopySelected(TPalettePage& list, TCopyCutMode mode);
+    void CopySelected(TPalettePage& page, TCopyCutMode mode);
     // Whether there is something to paste: recorded, and its source has lost or moved no
     // item. A stale record stays until the next copy, cut, paste or the source's removal
     // replaces or empties it.
@@ -138,7 +138,7 @@ public:
     // Appends copies of the recorded items to the target as one step; a cut moves them there.
     void Paste(TPalettePage& target);
     // Empties the copy/cut record if it names this page; called before the page goes.
-    void Forget(TPalettePage::TId list);
+    void Forget(TPalettePage::TId page);
     const TCopyCutItems& CopyCutItems() const { return FCopyCutItems; }
 
 private:
