@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless.h"
+#include "startedapp.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "history/history.h"
@@ -20,17 +20,7 @@ namespace varnel {
 namespace {
 
 // A started main window with one empty palette.
-struct TApp {
-    THeadlessPlatform Platform{THeadlessPlatform::TAnswer::Accept, "/nonexistent"};
-    THeadlessView View;
-    TMainForm Form{Platform, View};
-    TApp()
-    {
-        Form.FormCreate(std::make_unique<TTransientSettings>());
-        Form.FormShow();
-        Form.FormActivate();
-    }
-    TPalettePage& Active() { return *Form.ActivePage(); }
+struct TApp : bench::TStartedApp {
     // Replaces the active page's items by `count` colours named by the default naming.
     void Fill(int count, int distinct, bool selectEveryOther)
     {

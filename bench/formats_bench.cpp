@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/exchangeformats.h"
-#include "app/headless.h"
+#include "startedapp.h"
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "formats/aco.h"
@@ -26,17 +26,7 @@ namespace {
 // The most a swatch file holds: its count fields are 16 bits wide.
 constexpr int kColors = static_cast<int>(kAcoMaxColors);
 
-struct TApp {
-    THeadlessPlatform Platform{THeadlessPlatform::TAnswer::Accept, "/nonexistent"};
-    THeadlessView View;
-    TMainForm Form{Platform, View};
-    TApp()
-    {
-        Form.FormCreate(std::make_unique<TTransientSettings>());
-        Form.FormShow();
-        Form.FormActivate();
-    }
-};
+using TApp = bench::TStartedApp;
 
 // Names as palettes have them: mostly short Latin text, every eighth in Hangul.
 std::vector<TColorItem> NamedColors()

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless.h"
+#include "startedapp.h"
 #include "app/mainform.h"
 #include "organise/itemorder.h"
 #include "settings/settingsstorage.h"
@@ -20,17 +20,7 @@ TColor SpreadColor(int i)
     return static_cast<TColor>((static_cast<std::uint32_t>(i) * 2654435761u) & 0xFFFFFF);
 }
 
-struct TApp {
-    THeadlessPlatform Platform{THeadlessPlatform::TAnswer::Accept, "/nonexistent"};
-    THeadlessView View;
-    TMainForm Form{Platform, View};
-    TApp()
-    {
-        Form.FormCreate(std::make_unique<TTransientSettings>());
-        Form.FormShow();
-        Form.FormActivate();
-    }
-    TPalettePage& Active() { return *Form.ActivePage(); }
+struct TApp : bench::TStartedApp {
     // `count` colours in a scattered order; names "Colour <n>" with n scattered too, so the
     // name order has numbers to compare by value.
     void Fill(int count)

@@ -218,19 +218,19 @@ std::string Value(const TCopyTemplate::TPiece& piece, TColor c, std::string_view
 }
 
 // The part after ':' of a field: ".N" for a number, a name style for a text field.
-bool ReadFormat(std::string_view spec, const TField& field, TCopyTemplate::TPiece& piece)
+bool ReadFormat(std::string_view form, const TField& field, TCopyTemplate::TPiece& piece)
 {
     if (field.Kind == TFieldKind::Number || field.Kind == TFieldKind::Byte) {
-        if (spec.size() < 2 || spec[0] != '.' || field.Kind == TFieldKind::Byte) return false;
+        if (form.size() < 2 || form[0] != '.' || field.Kind == TFieldKind::Byte) return false;
         int decimals = -1;
-        const auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
-        if (ec != std::errc{} || ptr != spec.data() + spec.size() || decimals < 0 || decimals > 10) return false;
+        const auto [ptr, ec] = std::from_chars(form.data() + 1, form.data() + form.size(), decimals);
+        if (ec != std::errc{} || ptr != form.data() + form.size() || decimals < 0 || decimals > 10) return false;
         piece.Decimals = decimals;
         return true;
     }
     if (field.Kind != TFieldKind::Text) return false;
     for (std::size_t i = 1; i < kStyleNames.size(); ++i)
-        if (spec == kStyleNames[i]) {
+        if (form == kStyleNames[i]) {
             piece.Style = static_cast<int>(i);
             return true;
         }
