@@ -407,6 +407,127 @@ TEST_F(DropperTest, GridSeparatesSnapshotPixelsAndOutlinesThePickedOne)
     }
 }
 
+// A desktop of two outputs side by side, each pictured at its own ratio: the left one
+// 100 x 80 at 1, the right one 100 x 80 at 2. Blue tells the pictures apart.
+class DropperOutputsTest : public DropperTest {
+protected:
+    static TScreenImage Picture(int width, int height, int blue)
+    {
+        TScreenImage s;
+        s.Width = width;
+        s.Height = height;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) s.Pixels.push_back(RGB(x, y, blue));
+        return s;
+    }
+    const TScreenImage Left = Picture(100, 80, 10);
+    const TScreenImage Right = Picture(200, 160, 20);
+
+    void OpenOutputs(int zoom)
+    {
+        Logic = std::make_unique<TDropperLogic>(*Form, DropperView);
+        Logic->FormCreate({{{0, 0, 100, 80}, Left}, {{100, 0, 100, 80}, Right}});
+        Logic->SetZoom(zoom);
+        Logic->FormActivate();
+    }
+    TColor PictureColor(int screen, TPoint p) const { return (screen == 0 ? Left : Right).Pixel(p.X, p.Y); }
+};
+
+TEST_F(DropperOutputsTest, EachOutputIsPickedFromItsOwnPicture)
+{
+    struct TCase {
+        TPoint Pointer;
+        int Screen;
+        TPoint Pixel;
+        const char* Position;
+    };
+    const TCase cases[] = {
+        {{50, 40}, 0, {50, 40}, "50, 40"},    {{99, 79}, 0, {99, 79}, "99, 79"},
+        {{100, 0}, 1, {0, 0}, "200, 0"},  // the right one's pixels start at 100 x 2
+        {{150, 40}, 1, {100, 80}, "300, 80"}, {{199, 79}, 1, {198, 158}, "398, 158"},
+        {{260, 40}, 1, {199, 80}, "399, 80"},  // beyond the desktop: the nearest output's edge
+    };
+    OpenOutputs(2);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Pointer.X) + "," + std::to_string(c.Pointer.Y));
+        PointAt(c.Pointer);
+        EXPECT_EQ(Logic->HotScreen(), c.Screen);
+        EXPECT_EQ(Logic->HotSpot(), c.Pixel);
+        EXPECT_EQ(Logic->CurrentColor(), PictureColor(c.Screen, c.Pixel));
+        EXPECT_EQ(Logic->PositionText(), c.Position);
+    }
+    // A pointer only the dropper draws stays on the outputs.
+    EXPECT_EQ(Logic->NearestOnScreens({260, 40}), (TPoint{199, 40}));
+    EXPECT_EQ(Logic->NearestOnScreens({-5, 100}), (TPoint{0, 79}));
+    EXPECT_EQ(Logic->NearestOnScreens({120, 30}), (TPoint{120, 30}));
+}
+
+TEST_F(DropperOutputsTest, OnePixelStepsCrossFromOneOutputToTheOther)
+{
+    struct TStep {
+        TDropperKey Key;
+        int Screen;
+        TPoint Pixel;
+        TPoint Pointer;
+    };
+    const TStep steps[] = {
+        // From the left one's last column into the right one's first device column, then one
+        // device pixel at a time there.
+        {TDropperKey::Right, 1, {0, 80}, {100, 40}},
+        {TDropperKey::Right, 1, {1, 80}, {100, 40}},
+        {TDropperKey::Down, 1, {1, 81}, {100, 40}},
+        {TDropperKey::Left, 1, {0, 81}, {100, 40}},
+        // Back across: the left one's pixel under the logical position just left of the edge.
+        {TDropperKey::Left, 0, {99, 40}, {99, 40}},
+        {TDropperKey::Left, 0, {98, 40}, {98, 40}},
+    };
+    OpenOutputs(6);
+    PointAt({99, 40});
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const TStep& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i));
+        Logic->FormKeyDown(s.Key, true);
+        EXPECT_EQ(Logic->HotScreen(), s.Screen);
+        EXPECT_EQ(Logic->HotSpot(), s.Pixel);
+        EXPECT_EQ(DropperView.Cursor, s.Pointer);
+        EXPECT_EQ(Logic->CurrentColor(), PictureColor(s.Screen, s.Pixel));
+        Logic->Timer1Timer();  // the poll sees the pointer where the step left it
+        EXPECT_EQ(Logic->HotSpot(), s.Pixel);
+    }
+    // Entering the ratio-2 output from its right side lands on its last device column.
+    OpenOutputs(6);
+    Logic->FormCreate({{{0, 0, 100, 80}, Right}, {{100, 0, 100, 80}, Left}});
+    PointAt({100, 40});
+    Logic->FormKeyDown(TDropperKey::Left, true);
+    EXPECT_EQ(Logic->HotScreen(), 0);
+    EXPECT_EQ(Logic->HotSpot(), (TPoint{199, 80}));
+    // Past the desktop's own edge the step stops.
+    PointAt({199, 40});
+    Logic->FormKeyDown(TDropperKey::Right, true);
+    Logic->FormKeyDown(TDropperKey::Right, true);
+    EXPECT_EQ(Logic->HotSpot(), (TPoint{99, 40}));
+}
+
+TEST_F(DropperOutputsTest, TheLensShowsTheOutputBesideItPastAnEdge)
+{
+    OpenOutputs(2);  // 60 source pixels across: view pixel d shows source pixel d / 2
+    PointAt({99, 40});
+    EXPECT_EQ(ViewAt(*Logic, 60, 60), Left.Pixel(99, 40));
+    // Source pixels 100 and 101 of the left one's row are logical 100 and 101: the right
+    // one's first device pixels of those positions.
+    EXPECT_EQ(ViewAt(*Logic, 62, 60), Right.Pixel(0, 80));
+    EXPECT_EQ(ViewAt(*Logic, 64, 60), Right.Pixel(2, 80));
+    PointAt({100, 40});
+    EXPECT_EQ(ViewAt(*Logic, 60, 60), Right.Pixel(0, 80));
+    // Device pixels -1 and -2 of the right one both lie in logical column 99.
+    EXPECT_EQ(ViewAt(*Logic, 58, 60), Left.Pixel(99, 40));
+    EXPECT_EQ(ViewAt(*Logic, 56, 60), Left.Pixel(99, 40));
+    EXPECT_EQ(ViewAt(*Logic, 54, 60), Left.Pixel(98, 40));
+    // Above the desktop nothing is pictured.
+    PointAt({100, 0});
+    EXPECT_EQ(ViewAt(*Logic, 60, 0), kDropperOutsideColor);
+}
+
 // Records the order in which the command hides, pauses, runs the dropper and shows again.
 class TOrderView : public test::TRecordingView {
 public:

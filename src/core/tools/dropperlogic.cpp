@@ -23,15 +23,80 @@ int DropperOptionForZoom(int zoom)
 
 TDropperLogic::TDropperLogic(TMainForm& form, TDropperView& view) : FForm(form), FView(view) {}
 
+namespace {
+
+// Division rounded down, also left of and above a part's origin.
+long long FloorDiv(long long a, long long b)
+{
+    long long q = a / b;
+    if (a % b != 0 && (a < 0) != (b < 0)) --q;
+    return q;
+}
+
+// Scale in 64 bits: a logical position times a picture's size can pass 2^31 on big screens.
+// The first and the last pixel that show logical position `pos` of a part `logical` wide (or
+// high) pictured in `pixels` pixels, unclamped.
+int FirstPixel(int pos, int origin, int logical, int pixels)
+{
+    return static_cast<int>(FloorDiv(static_cast<long long>(pos - origin) * pixels, logical));
+}
+
+int LastPixel(int pos, int origin, int logical, int pixels)
+{
+    return static_cast<int>(FloorDiv(static_cast<long long>(pos - origin + 1) * pixels - 1, logical));
+}
+
+bool HasPixels(const TScreenImage& picture)
+{
+    return picture.Width > 0 && picture.Height > 0;
+}
+
+long long DistanceSquared(const TScreenRect& r, TPoint p)
+{
+    const long long dx = std::max({r.Left - p.X, p.X - (r.Right() - 1), 0});
+    const long long dy = std::max({r.Top - p.Y, p.Y - (r.Bottom() - 1), 0});
+    return dx * dx + dy * dy;
+}
+
+// The rectangle that holds the point, else the nearest; -1 with none.
+template <typename TRects, typename TRectOf>
+int NearestIndex(const TRects& rects, TRectOf rectOf, TPoint p)
+{
+    int nearest = -1;
+    long long best = 0;
+    for (int i = 0; i < static_cast<int>(rects.size()); ++i) {
+        const long long d = DistanceSquared(rectOf(rects[static_cast<std::size_t>(i)]), p);
+        if (d == 0) return i;
+        if (nearest < 0 || d < best) {
+            nearest = i;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
 void TDropperLogic::FormCreate(TScreenImage snapshot, TPoint screenOrigin, int logicalWidth, int logicalHeight)
 {
-    FSnapshot = std::move(snapshot);
-    if (FSnapshot.Pixels.size() != static_cast<std::size_t>(std::max(FSnapshot.Width, 0)) *
-                                       static_cast<std::size_t>(std::max(FSnapshot.Height, 0)))
-        FSnapshot = {};
-    FOrigin = screenOrigin;
-    FLogicalWidth = logicalWidth > 0 ? logicalWidth : FSnapshot.Width;
-    FLogicalHeight = logicalHeight > 0 ? logicalHeight : FSnapshot.Height;
+    std::vector<TDropperScreen> screens(1);
+    screens[0].Logical = {screenOrigin.X, screenOrigin.Y, logicalWidth, logicalHeight};
+    screens[0].Picture = std::move(snapshot);
+    FormCreate(std::move(screens));
+}
+
+void TDropperLogic::FormCreate(std::vector<TDropperScreen> screens)
+{
+    FScreens = std::move(screens);
+    for (TDropperScreen& s : FScreens) {
+        TScreenImage& picture = s.Picture;
+        if (picture.Pixels.size() != static_cast<std::size_t>(std::max(picture.Width, 0)) *
+                                         static_cast<std::size_t>(std::max(picture.Height, 0)))
+            picture = {};
+        if (s.Logical.Width <= 0) s.Logical.Width = picture.Width;
+        if (s.Logical.Height <= 0) s.Logical.Height = picture.Height;
+        if (s.Logical.Width <= 0 || s.Logical.Height <= 0) picture = {};
+    }
 }
 
 void TDropperLogic::SetZoom(int zoom)
@@ -39,24 +104,38 @@ void TDropperLogic::SetZoom(int zoom)
     FZoom = std::clamp(zoom, kDropperMinZoom, kDropperMaxZoom);
 }
 
+int TDropperLogic::ScreenAt(TPoint cursor) const
+{
+    return NearestIndex(
+        FScreens, [](const TDropperScreen& s) -> const TScreenRect& { return s.Logical; }, cursor);
+}
+
+TPoint TDropperLogic::NearestOnScreens(TPoint p) const
+{
+    const int s = ScreenAt(p);
+    if (s < 0) return p;
+    const TScreenRect& r = FScreens[static_cast<std::size_t>(s)].Logical;
+    return {std::clamp(p.X, r.Left, std::max(r.Left, r.Right() - 1)),
+            std::clamp(p.Y, r.Top, std::max(r.Top, r.Bottom() - 1))};
+}
+
+const TDropperScreen* TDropperLogic::HotPicture() const
+{
+    const int s = HotScreen();
+    if (s < 0) return nullptr;
+    const TDropperScreen& screen = FScreens[static_cast<std::size_t>(s)];
+    return HasPixels(screen.Picture) ? &screen : nullptr;
+}
+
 TScreenRect TDropperLogic::MonitorOf(TPoint cursor) const
 {
-    for (const TScreenRect& m : FMonitors)
-        if (m.Contains(cursor)) return m;
-    // Between monitors (a desktop that is not a rectangle) or with none named: the nearest
-    // one, else the whole pictured desktop.
-    const TScreenRect* nearest = nullptr;
-    long long best = 0;
-    for (const TScreenRect& m : FMonitors) {
-        const long long dx = std::max({m.Left - cursor.X, cursor.X - (m.Right() - 1), 0});
-        const long long dy = std::max({m.Top - cursor.Y, cursor.Y - (m.Bottom() - 1), 0});
-        if (!nearest || dx * dx + dy * dy < best) {
-            nearest = &m;
-            best = dx * dx + dy * dy;
-        }
-    }
-    if (nearest) return *nearest;
-    return {FOrigin.X, FOrigin.Y, FLogicalWidth, FLogicalHeight};
+    // Between monitors (a desktop that is not a rectangle): the nearest one. Without monitors
+    // named, each pictured part is one.
+    if (!FMonitors.empty())
+        return FMonitors[static_cast<std::size_t>(NearestIndex(
+            FMonitors, [](const TScreenRect& r) -> const TScreenRect& { return r; }, cursor))];
+    const int s = ScreenAt(cursor);
+    return s < 0 ? TScreenRect{} : FScreens[static_cast<std::size_t>(s)].Logical;
 }
 
 TPoint TDropperLogic::WindowPosFor(TPoint cursor) const
@@ -77,38 +156,55 @@ void TDropperLogic::FormActivate()
     FView.MoveWindow(WindowPosFor(FView.CursorPos()));
 }
 
+TPoint TDropperLogic::PixelOf(const TDropperScreen& screen, TPoint cursor)
+{
+    const TScreenRect& r = screen.Logical;
+    const TScreenImage& picture = screen.Picture;
+    // The pointer can report the coordinate one past the last pixel (a 400-high screen
+    // reports y = 400 at a ratio of 2), and it can be on another screen: keep the hot spot
+    // on a real pixel.
+    return {std::clamp(FirstPixel(cursor.X, r.Left, r.Width, picture.Width), 0, picture.Width - 1),
+            std::clamp(FirstPixel(cursor.Y, r.Top, r.Height, picture.Height), 0, picture.Height - 1)};
+}
+
 TPoint TDropperLogic::SnapshotPoint(TPoint cursor) const
 {
-    if (!HasSnapshot()) return {};
-    // Scale in 64 bits: a logical position times a snapshot size can pass 2^31 on big screens.
-    auto map = [](int pos, int origin, int logical, int pixels) {
-        const long long scaled = static_cast<long long>(pos - origin) * pixels;
-        long long p = scaled / logical;
-        if (scaled < 0 && scaled % logical != 0) --p;  // floor, not truncation, left of the origin
-        // The pointer can report the coordinate one past the last pixel (a 400-high screen
-        // reports y = 400 at a ratio of 2), and it can be on another screen: keep the hot
-        // spot on a real pixel.
-        return static_cast<int>(std::clamp<long long>(p, 0, pixels - 1));
-    };
-    return {map(cursor.X, FOrigin.X, FLogicalWidth, FSnapshot.Width),
-            map(cursor.Y, FOrigin.Y, FLogicalHeight, FSnapshot.Height)};
+    const int s = ScreenAt(cursor);
+    if (s < 0 || !HasPixels(FScreens[static_cast<std::size_t>(s)].Picture)) return {};
+    return PixelOf(FScreens[static_cast<std::size_t>(s)], cursor);
 }
 
 TPoint TDropperLogic::HotSpot() const
 {
-    if (!HasSnapshot()) return {};
-    const TPoint p = SnapshotPoint(FLastPos);
-    return {std::clamp(p.X + FFine.X, 0, FSnapshot.Width - 1), std::clamp(p.Y + FFine.Y, 0, FSnapshot.Height - 1)};
+    const TDropperScreen* hot = HotPicture();
+    if (!hot) return {};
+    const TPoint p = PixelOf(*hot, FLastPos);
+    return {std::clamp(p.X + FFine.X, 0, hot->Picture.Width - 1),
+            std::clamp(p.Y + FFine.Y, 0, hot->Picture.Height - 1)};
 }
 
-TPoint TDropperLogic::LogicalPoint(TPoint pixel) const
+TPoint TDropperLogic::LogicalPoint(const TDropperScreen& screen, TPoint pixel)
 {
-    // The largest logical position whose pixel is not past `pixel`; pixel 0 is the origin.
+    // The largest logical position whose first pixel is not past `pixel`; pixel 0 is the origin.
+    const TScreenRect& r = screen.Logical;
     auto unmap = [](int p, int origin, int logical, int pixels) {
-        return origin + static_cast<int>(static_cast<long long>(p) * logical / pixels);
+        return origin + static_cast<int>(FloorDiv(static_cast<long long>(p) * logical, pixels));
     };
-    return {unmap(pixel.X, FOrigin.X, FLogicalWidth, FSnapshot.Width),
-            unmap(pixel.Y, FOrigin.Y, FLogicalHeight, FSnapshot.Height)};
+    return {unmap(pixel.X, r.Left, r.Width, screen.Picture.Width),
+            unmap(pixel.Y, r.Top, r.Height, screen.Picture.Height)};
+}
+
+TColor TDropperLogic::DesktopColor(const TDropperScreen& hot, int x, int y) const
+{
+    if (x >= 0 && y >= 0 && x < hot.Picture.Width && y < hot.Picture.Height) return hot.Picture.Pixel(x, y);
+    // Past the part's edge the desktop goes on in the part beside it, at that part's scale.
+    const TPoint logical = LogicalPoint(hot, {x, y});
+    for (const TDropperScreen& s : FScreens) {
+        if (&s == &hot || !HasPixels(s.Picture) || !s.Logical.Contains(logical)) continue;
+        const TPoint p = PixelOf(s, logical);
+        return s.Picture.Pixel(p.X, p.Y);
+    }
+    return kDropperOutsideColor;
 }
 
 void TDropperLogic::Timer1Timer()
@@ -134,7 +230,8 @@ void TDropperLogic::Redraw()
     const int source = 2 * half;
     FViewPixels.assign(static_cast<std::size_t>(kDropperSize) * kDropperSize, kDropperOutsideColor);
     FDrawn = true;
-    if (!HasSnapshot()) return;
+    const TDropperScreen* hot = HotPicture();
+    if (!hot) return;
     const TPoint centre = HotSpot();
     const int left = centre.X - half;
     const int top = centre.Y - half;
@@ -142,32 +239,55 @@ void TDropperLogic::Redraw()
     // shows source pixel d * source / size, so view pixel (60, 60) is the hot spot itself.
     for (int dy = 0; dy < kDropperSize; ++dy) {
         const int sy = top + dy * source / kDropperSize;
-        if (sy < 0 || sy >= FSnapshot.Height) continue;
         TColor* row = FViewPixels.data() + static_cast<std::size_t>(dy) * kDropperSize;
-        for (int dx = 0; dx < kDropperSize; ++dx) {
-            const int sx = left + dx * source / kDropperSize;
-            if (sx >= 0 && sx < FSnapshot.Width) row[dx] = FSnapshot.Pixel(sx, sy) & 0xFFFFFF;
-        }
+        for (int dx = 0; dx < kDropperSize; ++dx)
+            row[dx] = DesktopColor(*hot, left + dx * source / kDropperSize, sy) & 0xFFFFFF;
     }
     constexpr int kHotSpot = kDropperSize / 2;
     FCurrentColor = FViewPixels[static_cast<std::size_t>(kHotSpot) * kDropperSize + kHotSpot];
 }
 
+bool TDropperLogic::StepAcross(TPoint target, int dx, int dy, TPoint& pointer, TPoint& pixel) const
+{
+    const TDropperScreen* hot = HotPicture();
+    const TPoint beyond = LogicalPoint(*hot, target);
+    for (const TDropperScreen& s : FScreens) {
+        if (&s == hot || !HasPixels(s.Picture) || !s.Logical.Contains(beyond)) continue;
+        // One device pixel on: entering a part from the right or from below, its last pixel
+        // of the logical position; otherwise its first.
+        const TScreenRect& r = s.Logical;
+        auto axis = [](int step, int pos, int origin, int logical, int pixels) {
+            const int p = step < 0 ? LastPixel(pos, origin, logical, pixels) : FirstPixel(pos, origin, logical, pixels);
+            return std::clamp(p, 0, pixels - 1);
+        };
+        pixel = {axis(dx, beyond.X, r.Left, r.Width, s.Picture.Width),
+                 axis(dy, beyond.Y, r.Top, r.Height, s.Picture.Height)};
+        pointer = LogicalPoint(s, pixel);
+        return true;
+    }
+    return false;
+}
+
 void TDropperLogic::StepOnePixel(int dx, int dy)
 {
-    if (!HasSnapshot()) return;
     // Read the pointer first: a move the poll has not seen yet counts.
     const TPoint cursor = FView.CursorPos();
     if (cursor != FLastPos) FFine = {};
     FLastPos = cursor;
+    const TDropperScreen* hot = HotPicture();
+    if (!hot) return;
     const TPoint from = HotSpot();
-    const TPoint target{std::clamp(from.X + dx, 0, FSnapshot.Width - 1),
-                        std::clamp(from.Y + dy, 0, FSnapshot.Height - 1)};
+    TPoint pixel{from.X + dx, from.Y + dy};
+    TPoint pointer;
+    const bool inside = pixel.X >= 0 && pixel.Y >= 0 && pixel.X < hot->Picture.Width && pixel.Y < hot->Picture.Height;
+    if (inside || !StepAcross(pixel, dx, dy, pointer, pixel)) {
+        pixel = {std::clamp(pixel.X, 0, hot->Picture.Width - 1), std::clamp(pixel.Y, 0, hot->Picture.Height - 1)};
+        pointer = LogicalPoint(*hot, pixel);
+    }
     // The pointer goes to the logical position over the target pixel; what is left of the
     // step at a scale factor above 1 is kept as the pixels between.
-    const TPoint pointer = LogicalPoint(target);
     const TPoint base = SnapshotPoint(pointer);
-    FFine = {target.X - base.X, target.Y - base.Y};
+    FFine = {pixel.X - base.X, pixel.Y - base.Y};
     if (pointer != cursor) FView.SetCursorPos(pointer);
     // Drawn now: the poll would not see a step that left the pointer where it was.
     Follow(pointer);
@@ -238,7 +358,7 @@ void TDropperLogic::Image1MouseUp(TDropperButton button)
 
 void TDropperLogic::FormClose()
 {
-    FSnapshot = {};
+    FScreens.clear();
 }
 
 std::string TDropperLogic::LabelText() const
@@ -248,9 +368,15 @@ std::string TDropperLogic::LabelText() const
 
 std::string TDropperLogic::PositionText() const
 {
-    if (!FDrawn || !HasSnapshot()) return {};
+    const TDropperScreen* hot = HotPicture();
+    if (!FDrawn || !hot) return {};
+    // In device pixels of the desktop at the part's own scale: a part's picture starts at its
+    // logical origin times its ratio, as a desktop of one ratio counts its pixels.
     const TPoint p = HotSpot();
-    return std::to_string(p.X) + ", " + std::to_string(p.Y);
+    const TScreenRect& r = hot->Logical;
+    const int x = static_cast<int>(FloorDiv(static_cast<long long>(r.Left) * hot->Picture.Width, r.Width)) + p.X;
+    const int y = static_cast<int>(FloorDiv(static_cast<long long>(r.Top) * hot->Picture.Height, r.Height)) + p.Y;
+    return std::to_string(x) + ", " + std::to_string(y);
 }
 
 std::vector<int> TDropperLogic::GridLines() const

@@ -49,6 +49,13 @@ struct TViewCell {
     friend bool operator==(const TViewCell&, const TViewCell&) = default;
 };
 
+// A part of the desktop and its picture: a monitor's logical rectangle and that monitor's
+// pixels, which may be more than its logical pixels (device pixels at a ratio above 1).
+struct TDropperScreen {
+    TScreenRect Logical;
+    TScreenImage Picture;
+};
+
 // What the dropper window shows and does with the pointer and the keys.
 class TDropperView {
 public:
@@ -74,8 +81,12 @@ public:
     // pictured desktop in the pointer's logical coordinates; the snapshot may be larger
     // (device pixels at a scale factor other than 1). Sizes of 0 mean "the snapshot's own".
     void FormCreate(TScreenImage snapshot, TPoint screenOrigin = {}, int logicalWidth = 0, int logicalHeight = 0);
+    // Takes one picture per part of the desktop, each at its own scale (the outputs of a
+    // desktop whose monitors have ratios of their own). The pointer picks from the part it
+    // is on; a pointer between parts or beyond them, from the nearest.
+    void FormCreate(std::vector<TDropperScreen> screens);
     // The monitors in logical coordinates, for keeping the lens on the pointer's monitor;
-    // without them the pictured desktop counts as one monitor.
+    // without them each pictured part counts as one monitor.
     void SetMonitors(std::vector<TScreenRect> monitors) { FMonitors = std::move(monitors); }
     void SetZoom(int zoom);
     int Zoom() const { return FZoom; }
@@ -96,11 +107,19 @@ public:
     // The window's top-left corner for a pointer position: centred on it, or beside it on
     // the side away from an edge where the centred lens would leave the pointer's monitor.
     TPoint WindowPosFor(TPoint cursor) const;
-    // The snapshot pixel under a logical pointer position, mapped and clamped.
+    // The snapshot pixel under a logical pointer position, mapped and clamped, in the picture
+    // of the part the position is on (ScreenAt).
     TPoint SnapshotPoint(TPoint cursor) const;
     // The snapshot pixel being picked: the one under the pointer, moved by one-pixel steps
     // that the pointer, in logical pixels, cannot make at a scale factor above 1.
     TPoint HotSpot() const;
+    // The pictured part a logical position is on, or the nearest one; -1 with none.
+    int ScreenAt(TPoint cursor) const;
+    // The part whose picture the pixel being picked is in.
+    int HotScreen() const { return ScreenAt(FLastPos); }
+    // The nearest logical position that is on a pictured part: where a pointer that only
+    // the dropper draws can go.
+    TPoint NearestOnScreens(TPoint p) const;
 
     // kDropperSize x kDropperSize pixels, row-major; empty before the first redraw.
     const std::vector<TColor>& ViewPixels() const { return FViewPixels; }
@@ -116,23 +135,30 @@ public:
     // The view cell that shows the pixel being picked.
     TViewCell CentreCell() const;
     TPoint LastPos() const { return FLastPos; }
-    bool HasSnapshot() const { return FSnapshot.Width > 0 && FSnapshot.Height > 0; }
+    bool HasSnapshot() const { return HotPicture() != nullptr; }
 
 private:
     void Follow(TPoint cursor);
     void Redraw();
     void StepOnePixel(int dx, int dy);
+    // The pixel one step past the edge of the hot part's picture, on the part beside it;
+    // false where no part lies there.
+    bool StepAcross(TPoint target, int dx, int dy, TPoint& pointer, TPoint& pixel) const;
     void ChangeZoom(int delta);
     TScreenRect MonitorOf(TPoint cursor) const;
-    // The logical pointer position whose pixel is the nearest at or before a snapshot pixel.
-    TPoint LogicalPoint(TPoint pixel) const;
+    // The picture of the part with the pixel being picked; null with none or an empty one.
+    const TDropperScreen* HotPicture() const;
+    // The logical pointer position whose pixel is the nearest at or before a pixel of a
+    // part's picture; a pixel beyond the picture gives a position beyond the part.
+    static TPoint LogicalPoint(const TDropperScreen& screen, TPoint pixel);
+    static TPoint PixelOf(const TDropperScreen& screen, TPoint cursor);
+    // What the desktop shows at a pixel of the hot part's picture, from the part beside it
+    // where the pixel is past its edge.
+    TColor DesktopColor(const TDropperScreen& hot, int x, int y) const;
 
     TMainForm& FForm;
     TDropperView& FView;
-    TScreenImage FSnapshot;
-    TPoint FOrigin;
-    int FLogicalWidth = 0;
-    int FLogicalHeight = 0;
+    std::vector<TDropperScreen> FScreens;
     std::vector<TScreenRect> FMonitors;
     int FZoom = 2;
     // The poll compares against this; (0, 0) at the start, so a pointer resting exactly
