@@ -1,7 +1,11 @@
 // The Wayland dropper's screenshot through the desktop portal, against a fake portal on a
 // private session bus: answers before and after the call returns, refusals, silence, a
 // client that is not the portal answering in its place, and the dropper over the picture.
+// Run again on two screens of ratios 1 and 2 side by side, it checks the dropper's window per
+// output (the functions that need two screens skip on one).
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QApplication>
@@ -13,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -21,10 +26,12 @@
 #include <QUrl>
 
 #include "app/mainform.h"
+#include "language/messages.h"
 #include "platform/portalscreenshot.h"
 #include "support/appfixture.h"
 #include "support/recordingview.h"
 #include "support/scriptedplatform.h"
+#include "tools/dropperlogic.h"
 #include "tools/dropperrunner.h"
 #include "tools/dropperscreenform.h"
 
@@ -135,10 +142,17 @@ private slots:
     void pickColorNeedsVersionTwo();
     void noPortalTellsTheUser();
     void dropperPicksFromThePortalPicture();
+    void dropperSpreadsOverOutputs_data();
+    void dropperSpreadsOverOutputs();
+    void aPictureOfAnotherShapeIsReported();
 
 private:
     QDBusConnection Connect(const QString& name);
     QString WriteImage(const QString& name, QColor left, QColor right, QSize size);
+    // Runs the portal's dropper over `picture` and hands its windows, by output, to `use` once
+    // they show; returns the colours picked.
+    std::vector<TColor> RunDropperOver(const QString& picture,
+                                       const std::function<void(const QList<TDropperScreenForm*>&)>& use);
 
     QProcess FDaemon;
     QString FAddress;
@@ -330,6 +344,155 @@ void PortalTest::dropperPicksFromThePortalPicture()
     QCOMPARE(page.Count(), 2);
     QCOMPARE(page.Item(0).Color, RGB(200, 10, 20));
     QCOMPARE(page.Item(1).Color, RGB(30, 40, 250));
+}
+
+std::vector<TColor> PortalTest::RunDropperOver(const QString& picture,
+                                               const std::function<void(const QList<TDropperScreenForm*>&)>& use)
+{
+    test::TScriptedPlatform platform;
+    test::TRecordingView view;
+    TMainForm form(platform, view);
+    form.FormCreate(std::make_unique<test::TMemorySettings>());
+    form.FormShow();
+    form.FormActivate();
+    FPortal->Mode = TMode::AnswerAfterReply;
+    const QString good = FPortal->GoodImage;
+    FPortal->GoodImage = picture;
+    bool used = false;
+    QTimer::singleShot(500, [&] {
+        QList<TDropperScreenForm*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TDropperScreenForm*>(w); d && d->isVisible()) windows.push_back(d);
+        std::sort(windows.begin(), windows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+        used = true;
+        use(windows);
+        // Whatever the checks did, the dropper must not be left open.
+        for (TDropperScreenForm* w : windows)
+            if (w->isVisible()) w->close();
+    });
+    RunPortalDropper(form, platform, 6, nullptr, Connect("client"), 2000);
+    FPortal->GoodImage = good;
+    [&] { QVERIFY2(used, "the dropper's windows never showed"); }();
+    [&] { QVERIFY(platform.Boxes.empty()); }();
+    std::vector<TColor> picked;
+    for (int i = 0; i < form.ActivePage()->Count(); ++i) picked.push_back(form.ActivePage()->Item(i).Color);
+    return picked;
+}
+
+namespace {
+
+// The two screens' desktop: the left output one colour, the right one in stripes one pixel of
+// the picture wide, so a step of one device pixel there shows as a change of colour.
+constexpr QRgb kLeftColor = qRgb(200, 10, 20);
+constexpr QRgb kStripeEven = qRgb(30, 40, 250);
+constexpr QRgb kStripeOdd = qRgb(250, 240, 30);
+
+QImage TwoOutputsPicture(QSize desktop, int scale)
+{
+    QImage image(desktop * scale, QImage::Format_RGB32);
+    const int half = image.width() / 2;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = x < half ? kLeftColor : ((x - half) % 2 == 0 ? kStripeEven : kStripeOdd);
+    }
+    return image;
+}
+
+TColor ColorOf(QRgb c)
+{
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+}  // namespace
+
+void PortalTest::dropperSpreadsOverOutputs_data()
+{
+    QTest::addColumn<int>("scale");       // the picture's pixels per logical pixel
+    QTest::addColumn<int>("closeIn");     // the output whose window Escape is pressed in
+    QTest::addColumn<bool>("stepShows");  // whether one device pixel on is the other stripe
+    QTest::newRow("composed at the largest ratio, closed on the first") << 2 << 0 << true;
+    // Composed at 1, the ratio-2 output's picture shows each pixel as two device columns.
+    QTest::newRow("composed at 1, closed on the second") << 1 << 1 << false;
+}
+
+void PortalTest::dropperSpreadsOverOutputs()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[1]->devicePixelRatio() != 2.0 || screens[0]->devicePixelRatio() != 1.0)
+        QSKIP("needs two screens side by side, of ratio 1 and 2");
+    QFETCH(int, scale);
+    QFETCH(int, closeIn);
+    QFETCH(bool, stepShows);
+    const QRect first = screens[0]->geometry();
+    const QRect second = screens[1]->geometry();
+    const QString path = FDir.filePath(QStringLiteral("outputs%1.png").arg(scale));
+    QVERIFY(TwoOutputsPicture(screens[0]->virtualGeometry().size(), scale).save(path, "PNG"));
+
+    const std::vector<TColor> picked = RunDropperOver(path, [&](const QList<TDropperScreenForm*>& windows) {
+        QCOMPARE(windows.size(), 2);
+        // Each output's window holds that output's picture in its own device pixels.
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(windows[i]->screen(), screens[i]);
+            QCOMPARE(windows[i]->Output(), screens[i]->geometry());
+            QCOMPARE(windows[i]->Picture().size(), screens[i]->geometry().size() * (i + 1));
+            QCOMPARE(windows[i]->Picture().devicePixelRatio(), double(i + 1));
+        }
+        const TDropperLogic& logic = windows[0]->Logic();
+        auto moveTo = [&](int output, QPoint local) {
+            QTest::mouseMove(windows[output], local);
+            const QPoint global = windows[output]->Output().topLeft() + local;
+            QTRY_COMPARE(logic.LastPos(), (TPoint{global.x(), global.y()}));
+        };
+        // A pick on the first output.
+        moveTo(0, QPoint(400, 300));
+        QVERIFY(windows[0]->ShowsLens() && !windows[1]->ShowsLens());
+        QTest::keyClick(windows[0], Qt::Key_Space);
+        // The mouse enters the second output's window: the mark, the lens and the keyboard
+        // follow, and the pick comes from that output's own picture.
+        moveTo(1, QPoint(100, 300));
+        QVERIFY(windows[1]->ShowsLens() && !windows[0]->ShowsLens());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(windows[1]));
+        QCOMPARE(logic.HotSpot(), (TPoint{200, 600}));  // device pixels of the second output
+        QTest::keyClick(windows[1], Qt::Key_Space);
+        // Shift+Right: one device pixel of the second output.
+        QTest::keyClick(windows[1], Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(logic.HotSpot(), (TPoint{201, 600}));
+        QTest::keyClick(windows[1], Qt::Key_Space);
+        // Back on the first output, the arrows carry the mark over the edge.
+        moveTo(0, QPoint(first.width() - 5, 300));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(windows[0]));
+        QTest::keyClick(windows[0], Qt::Key_Right);
+        QTRY_COMPARE(logic.LastPos(), (TPoint{second.x() + 7, 300}));
+        QCOMPARE(logic.HotScreen(), 1);
+        QVERIFY(windows[1]->ShowsLens() && !windows[0]->ShowsLens());
+        // Escape in either window closes both.
+        QPointer<TDropperScreenForm> a = windows[0], b = windows[1];
+        QTest::keyClick(windows[closeIn], Qt::Key_Escape);
+        QVERIFY(a && !a->isVisible());
+        QVERIFY(b && !b->isVisible());
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    const TColor next = stepShows ? ColorOf(kStripeOdd) : ColorOf(kStripeEven);
+    QCOMPARE(picked, (std::vector<TColor>{ColorOf(kLeftColor), ColorOf(kStripeEven), next}));
+}
+
+void PortalTest::aPictureOfAnotherShapeIsReported()
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QString path =
+        WriteImage("tall.png", QColor(200, 10, 20), QColor(30, 40, 250), QSize(desktop.width(), desktop.height() * 3));
+    // Written in the window's language, here the built-in one.
+    QTest::ignoreMessage(QtWarningMsg, TMessages().msgDropperPictureMismatch.c_str());
+    // Still a dropper: each output cut at a guess, the left half still on the left.
+    const std::vector<TColor> picked = RunDropperOver(path, [&](const QList<TDropperScreenForm*>& windows) {
+        QVERIFY(!windows.isEmpty());
+        QTest::mouseMove(windows[0], QPoint(10, 10));
+        QTRY_COMPARE(windows[0]->Logic().LastPos(), (TPoint{10, 10}));
+        QTest::keyClick(windows[0], Qt::Key_Space);
+        QTest::keyClick(windows[0], Qt::Key_Escape);
+    });
+    QCOMPARE(picked, (std::vector<TColor>{RGB(200, 10, 20)}));
 }
 
 QTEST_MAIN(PortalTest)

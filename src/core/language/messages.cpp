@@ -64,6 +64,7 @@ constexpr auto kMessageKeys = std::to_array<TMessageKey>({
     {"msgDropperHelp", &TMessages::msgDropperHelp},
     {"msgDropperNoPortalShot", &TMessages::msgDropperNoPortalShot},
     {"msgDropperNoScreen", &TMessages::msgDropperNoScreen},
+    {"msgDropperPictureMismatch", &TMessages::msgDropperPictureMismatch},
     {"msgSourceColumn", &TMessages::msgSourceColumn},
     {"msgNothingToSave", &TMessages::msgNothingToSave},
     {"msgAcoLimitQuestion", &TMessages::msgAcoLimitQuestion},
@@ -140,6 +141,9 @@ TMessages EnglishMessages()
     m.msgDropperNoPortalShot = "The screen dropper cannot run: on Wayland only the desktop portal may take a "
                                "picture of the screen, and it gave none.";
     m.msgDropperNoScreen = "The screen dropper cannot run: the window system gave no picture of the screen.";
+    m.msgDropperPictureMismatch = "The desktop portal's picture of the screen is not the shape of the desktop. "
+                                  "Each screen was cut from it at a guess, so a picked color may be that of a "
+                                  "pixel beside the one shown.";
     m.msgSourceColumn = "Source";
     m.msgNothingToSave = "There is no color to save!";
     m.msgAcoLimitQuestion = "The ACO format holds at most 65535 colors.\r\n"

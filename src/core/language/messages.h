@@ -83,6 +83,11 @@ struct TMessages {
     std::string msgDropperNoPortalShot =
         "스포이드를 실행할 수 없습니다: Wayland에서는 데스크톱 포털만 화면을 찍을 수 있는데, 포털이 화면을 주지 않았습니다.";
     std::string msgDropperNoScreen = "스포이드를 실행할 수 없습니다: 창 시스템이 화면을 주지 않았습니다.";
+    // The portal's picture is not the shape of the desktop, so where each screen lies in it
+    // is a guess (written to the terminal; the dropper still opens).
+    std::string msgDropperPictureMismatch =
+        "데스크톱 포털이 준 화면 그림의 크기가 데스크톱의 모양과 맞지 않습니다. "
+        "화면마다 그림을 어림으로 잘랐으므로, 고른 색이 보이는 픽셀 옆 픽셀의 색일 수 있습니다.";
     // The report view's column of the colour as its file gave it (CMYK, Lab, ...).
     std::string msgSourceColumn = "원래 값";
     // An export to a format that holds fewer colours than the palette has.

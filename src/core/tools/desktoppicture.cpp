@@ -95,8 +95,8 @@ TScreenImage OutputPicture(const TScreenImage& desktop, const TOutputCut& cut)
     std::vector<int> columns(static_cast<std::size_t>(out.Width));
     for (int x = 0; x < out.Width; ++x) columns[static_cast<std::size_t>(x)] = s.Left + SourceOf(x, s.Width, out.Width);
     for (int y = 0; y < out.Height; ++y) {
-        const TColor* row = desktop.Pixels.data() +
-                            static_cast<std::size_t>(s.Top + SourceOf(y, s.Height, out.Height)) * desktop.Width;
+        const TColor* row =
+            desktop.Pixels.data() + static_cast<std::size_t>(s.Top + SourceOf(y, s.Height, out.Height)) * desktop.Width;
         TColor* dst = out.Pixels.data() + static_cast<std::size_t>(y) * out.Width;
         for (int x = 0; x < out.Width; ++x) dst[x] = row[columns[static_cast<std::size_t>(x)]];
     }

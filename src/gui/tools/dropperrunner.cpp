@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "platform/portalscreenshot.h"
 #include "tools/dropperform.h"
-#include "tools/dropperscreenform.h"
+#include "tools/screendropper.h"
 
 namespace varnel::gui {
 
@@ -26,7 +26,7 @@ int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* ow
                             TMsgButtons::OK);
         return zoom;
     }
-    TDropperScreenForm dropper(form, owner);
+    TScreenDropper dropper(form, owner);
     dropper.FormCreate(shot.Image);
     dropper.SetZoom(zoom);
     dropper.ShowModal();

@@ -1,43 +1,42 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
-#include "tools/dropperlogic.h"
-
-class QEventLoop;
-class QTimer;
+class QScreen;
 
 namespace varnel {
-class TMainForm;
+class TDropperLogic;
 }
 
 namespace varnel::gui {
 
+class TScreenDropper;
 class TShadowLabel;
 
-// The dropper where the window system lets no client read the screen or move the pointer
-// (Wayland): a full-screen window over a snapshot the desktop portal gave, with a pointer
-// mark of its own that the mouse and the arrow keys move, and the round lens drawn at it.
-class TDropperScreenForm : public QWidget, public TDropperView {
+// One output's full-screen window of the Wayland dropper: that output's part of the portal's
+// picture at the output's own ratio, the lens when the mark is on this output, and every key,
+// wheel turn and click handed to the dropper they all share.
+class TDropperScreenForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TDropperScreenForm(TMainForm& form, QWidget* parent = nullptr);
+    // `picture` is the output's own, in its device pixels; `output` is where the output lies
+    // in the desktop, in logical pixels.
+    TDropperScreenForm(TScreenDropper& dropper, int index, QScreen* screen, const QRect& output, QImage picture,
+                       QWidget* parent = nullptr);
     ~TDropperScreenForm() override;
 
-    // The portal's picture; only the primary screen's part of it is used.
-    void FormCreate(const QImage& desktop);
-    void SetZoom(int zoom) { FLogic.SetZoom(zoom); }
-    void ShowModal();
-    const TDropperLogic& Logic() const { return FLogic; }
-
-    // TDropperView: the "pointer" is the mark, in logical desktop coordinates.
-    TPoint CursorPos() override { return FMark; }
-    void SetCursorPos(TPoint p) override;
-    void MoveWindow(TPoint topLeft) override;
-    void ViewChanged() override;
-    void CloseWindow() override;
+    void ShowOnOutput();
+    // The lens, the labels or the mark changed.
+    void Refresh();
+    // Whether the lens is drawn here: the mark is on this output.
+    bool ShowsLens() const;
+    int Index() const { return FIndex; }
+    QRect Output() const { return FOutput; }
+    const QImage& Picture() const { return FPicture; }
+    const TDropperLogic& Logic() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,16 +48,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TDropperLogic FLogic;
-    QImage FDesktop;  // the primary screen's part of the portal's picture
-    QRect FScreen;    // the primary screen in logical desktop coordinates
-    TPoint FMark;
-    QPoint FLensTopLeft;
-    QImage FView;
-    QTimer* FTimer = nullptr;
+    TScreenDropper& FDropper;
+    int FIndex = 0;
+    QScreen* FScreen = nullptr;
+    QRect FOutput;
+    QImage FPicture;
     TShadowLabel* FColorLabel = nullptr;
     TShadowLabel* FPositionLabel = nullptr;
-    QEventLoop* FLoop = nullptr;
 };
 
 }  // namespace varnel::gui

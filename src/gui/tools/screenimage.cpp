@@ -20,19 +20,27 @@ TScreenImage ScreenImageOf(const QImage& picture)
     return out;
 }
 
+QImage QImageOf(const TScreenImage& image)
+{
+    if (image.Width <= 0 || image.Height <= 0 ||
+        image.Pixels.size() != static_cast<std::size_t>(image.Width) * image.Height)
+        return {};
+    QImage out(image.Width, image.Height, QImage::Format_RGB32);
+    for (int y = 0; y < image.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const TColor* src = image.Pixels.data() + static_cast<std::size_t>(y) * image.Width;
+        for (int x = 0; x < image.Width; ++x) line[x] = qRgb(GetRValue(src[x]), GetGValue(src[x]), GetBValue(src[x]));
+    }
+    return out;
+}
+
 QImage DropperViewImage(const TDropperLogic& logic)
 {
-    const std::vector<TColor>& pixels = logic.ViewPixels();
-    if (pixels.size() != static_cast<std::size_t>(kDropperSize) * kDropperSize) return {};
-    QImage view(kDropperSize, kDropperSize, QImage::Format_RGB32);
-    for (int y = 0; y < kDropperSize; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(view.scanLine(y));
-        for (int x = 0; x < kDropperSize; ++x) {
-            const TColor c = pixels[static_cast<std::size_t>(y) * kDropperSize + x];
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-        }
-    }
-    return view;
+    TScreenImage view;
+    view.Width = kDropperSize;
+    view.Height = kDropperSize;
+    view.Pixels = logic.ViewPixels();
+    return QImageOf(view);
 }
 
 }  // namespace varnel::gui
