@@ -30,6 +30,16 @@ if grep -q '^# screens: two$' "$script"; then
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" "$host_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
   wait_display "$work/display" "$work/xephyr.log"
+elif grep -q '^# screens: two monitors$' "$script"; then
+  # The same two monitors as RandR monitors of one Xvfb screen, which Qt takes as two
+  # screens: each can then have a ratio of its own (QT_SCREEN_SCALE_FACTORS), as Wayland
+  # outputs do. Assigning the server's one output to the second takes it off the monitor
+  # that covered the whole screen.
+  Xvfb -displayfd 3 -screen 0 2304x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_display "$work/display" "$work/xvfb.log"
+  DISPLAY=":$(cat "$work/display")" xrandr --setmonitor first 1280/338x800/211+0+0 none
+  DISPLAY=":$(cat "$work/display")" xrandr --setmonitor second 1024/271x768/203+1280+0 screen
 else
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!

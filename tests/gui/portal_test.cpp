@@ -381,20 +381,25 @@ std::vector<TColor> PortalTest::RunDropperOver(const QString& picture,
 
 namespace {
 
-// The two screens' desktop: the left output one colour, the right one in stripes one pixel of
-// the picture wide, so a step of one device pixel there shows as a change of colour.
-constexpr QRgb kLeftColor = qRgb(200, 10, 20);
+// The two screens' desktop as a portal composes it at `scale`: the first output one colour,
+// the second in stripes one pixel of the picture wide, so a step of one device pixel there
+// shows as a change of colour. What no output shows is black.
+constexpr QRgb kFirstColor = qRgb(200, 10, 20);
 constexpr QRgb kStripeEven = qRgb(30, 40, 250);
 constexpr QRgb kStripeOdd = qRgb(250, 240, 30);
 
-QImage TwoOutputsPicture(QSize desktop, int scale)
+QImage TwoOutputsPicture(const QRect& first, const QRect& second, int scale)
 {
-    QImage image(desktop * scale, QImage::Format_RGB32);
-    const int half = image.width() / 2;
-    for (int y = 0; y < image.height(); ++y) {
+    const QRect desktop = first.united(second);
+    QImage image(desktop.size() * scale, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    auto inPicture = [&](const QRect& r) { return QRect((r.topLeft() - desktop.topLeft()) * scale, r.size() * scale); };
+    QPainter(&image).fillRect(inPicture(first), QColor(kFirstColor));
+    const QRect stripes = inPicture(second);
+    for (int y = stripes.top(); y <= stripes.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = x < half ? kLeftColor : ((x - half) % 2 == 0 ? kStripeEven : kStripeOdd);
+        for (int x = stripes.left(); x <= stripes.right(); ++x)
+            line[x] = (x - stripes.left()) % 2 == 0 ? kStripeEven : kStripeOdd;
     }
     return image;
 }
@@ -402,6 +407,16 @@ QImage TwoOutputsPicture(QSize desktop, int scale)
 TColor ColorOf(QRgb c)
 {
     return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+// Under a real X server (QT_SCREEN_SCALE_FACTORS gives its monitors their ratios), the
+// desktop as it looks, into the folder VARNEL_TEST_SHOTS names; nothing when unset.
+void SaveDesktopShot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VARNEL_TEST_SHOTS");
+    if (folder.isEmpty()) return;
+    QTest::qWait(300);  // painted and shown by the server
+    QProcess::execute(QStringLiteral("import"), {"-window", "root", folder + "/wayland-" + name + ".png"});
 }
 
 }  // namespace
@@ -419,15 +434,17 @@ void PortalTest::dropperSpreadsOverOutputs_data()
 void PortalTest::dropperSpreadsOverOutputs()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens[1]->devicePixelRatio() != 2.0 || screens[0]->devicePixelRatio() != 1.0)
+    if (screens.size() != 2 || screens[1]->devicePixelRatio() != 2.0 || screens[0]->devicePixelRatio() != 1.0)
         QSKIP("needs two screens side by side, of ratio 1 and 2");
     QFETCH(int, scale);
     QFETCH(int, closeIn);
     QFETCH(bool, stepShows);
     const QRect first = screens[0]->geometry();
     const QRect second = screens[1]->geometry();
+    QVERIFY(second.left() == first.right() + 1 && second.top() == first.top() && second.height() <= first.height());
     const QString path = FDir.filePath(QStringLiteral("outputs%1.png").arg(scale));
-    QVERIFY(TwoOutputsPicture(screens[0]->virtualGeometry().size(), scale).save(path, "PNG"));
+    QVERIFY(TwoOutputsPicture(first, second, scale).save(path, "PNG"));
+    const int row = second.height() / 2;  // a row on both outputs
 
     const std::vector<TColor> picked = RunDropperOver(path, [&](const QList<TDropperScreenForm*>& windows) {
         QCOMPARE(windows.size(), 2);
@@ -445,27 +462,34 @@ void PortalTest::dropperSpreadsOverOutputs()
             QTRY_COMPARE(logic.LastPos(), (TPoint{global.x(), global.y()}));
         };
         // A pick on the first output.
-        moveTo(0, QPoint(400, 300));
+        moveTo(0, QPoint(first.width() / 2, row));
         QVERIFY(windows[0]->ShowsLens() && !windows[1]->ShowsLens());
         QTest::keyClick(windows[0], Qt::Key_Space);
         // The mouse enters the second output's window: the mark, the lens and the keyboard
         // follow, and the pick comes from that output's own picture.
-        moveTo(1, QPoint(100, 300));
+        moveTo(1, QPoint(100, row));
         QVERIFY(windows[1]->ShowsLens() && !windows[0]->ShowsLens());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(windows[1]));
-        QCOMPARE(logic.HotSpot(), (TPoint{200, 600}));  // device pixels of the second output
+        QCOMPARE(logic.HotSpot(), (TPoint{200, 2 * row}));  // device pixels of the second output
         QTest::keyClick(windows[1], Qt::Key_Space);
         // Shift+Right: one device pixel of the second output.
         QTest::keyClick(windows[1], Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(logic.HotSpot(), (TPoint{201, 600}));
+        QCOMPARE(logic.HotSpot(), (TPoint{201, 2 * row}));
         QTest::keyClick(windows[1], Qt::Key_Space);
-        // Back on the first output, the arrows carry the mark over the edge.
-        moveTo(0, QPoint(first.width() - 5, 300));
+        SaveDesktopShot(QStringLiteral("second-output-x%1").arg(scale));
+        // Near the second output's far corner the lens goes up and to the left of the mark.
+        moveTo(1, QPoint(second.width() - 10, second.height() - 10));
+        SaveDesktopShot(QStringLiteral("corner-x%1").arg(scale));
+        // Back on the first output by its edge, where the lens stays on that output; the
+        // arrows then carry the mark over the edge.
+        moveTo(0, QPoint(first.width() - 5, row));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(windows[0]));
+        SaveDesktopShot(QStringLiteral("edge-x%1").arg(scale));
         QTest::keyClick(windows[0], Qt::Key_Right);
-        QTRY_COMPARE(logic.LastPos(), (TPoint{second.x() + 7, 300}));
+        QTRY_COMPARE(logic.LastPos(), (TPoint{second.x() + 7, row}));
         QCOMPARE(logic.HotScreen(), 1);
         QVERIFY(windows[1]->ShowsLens() && !windows[0]->ShowsLens());
+        SaveDesktopShot(QStringLiteral("crossed-x%1").arg(scale));
         // Escape in either window closes both.
         QPointer<TDropperScreenForm> a = windows[0], b = windows[1];
         QTest::keyClick(windows[closeIn], Qt::Key_Escape);
@@ -474,7 +498,7 @@ void PortalTest::dropperSpreadsOverOutputs()
     });
     QVERIFY(!QTest::currentTestFailed());
     const TColor next = stepShows ? ColorOf(kStripeOdd) : ColorOf(kStripeEven);
-    QCOMPARE(picked, (std::vector<TColor>{ColorOf(kLeftColor), ColorOf(kStripeEven), next}));
+    QCOMPARE(picked, (std::vector<TColor>{ColorOf(kFirstColor), ColorOf(kStripeEven), next}));
 }
 
 void PortalTest::aPictureOfAnotherShapeIsReported()

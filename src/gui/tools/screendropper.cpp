@@ -22,8 +22,7 @@ TScreenRect ScreenRectOf(const QRect& r)
 
 }  // namespace
 
-TScreenDropper::TScreenDropper(TMainForm& form, QWidget* owner)
-    : FForm(form), FLogic(form, *this), FOwner(owner)
+TScreenDropper::TScreenDropper(TMainForm& form, QWidget* owner) : FForm(form), FLogic(form, *this), FOwner(owner)
 {
     FTimer = new QTimer(this);
     FTimer->setObjectName(QStringLiteral("Timer1"));
@@ -57,7 +56,8 @@ void TScreenDropper::FormCreate(const QImage& desktop)
             // Painted at the output's own ratio, one picture pixel is one device pixel.
             picture.setDevicePixelRatio(places[i].Ratio);
             const TScreenRect& r = places[i].Logical;
-            QScreen* screen = i < static_cast<std::size_t>(screens.size()) ? screens[static_cast<qsizetype>(i)] : nullptr;
+            QScreen* screen =
+                i < static_cast<std::size_t>(screens.size()) ? screens[static_cast<qsizetype>(i)] : nullptr;
             FWindows.push_back(new TDropperScreenForm(*this, static_cast<int>(i), screen,
                                                       QRect(r.Left, r.Top, r.Width, r.Height), std::move(picture),
                                                       FOwner));
