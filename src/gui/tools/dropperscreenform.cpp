@@ -10,6 +10,7 @@
 
 #include "app/mainform.h"
 #include "tools/dropperlens.h"
+#include "tools/dropperlogic.h"
 #include "tools/screendropper.h"
 #include "tools/shadowlabel.h"
 
@@ -58,16 +59,26 @@ bool TDropperScreenForm::ShowsLens() const
     return Logic().HotScreen() == FIndex;
 }
 
+QRect TDropperScreenForm::LensRect() const
+{
+    return QRect(FDropper.LensTopLeft() - FOutput.topLeft(), QSize(kDropperSize, kDropperSize));
+}
+
 void TDropperScreenForm::Refresh()
 {
-    if (ShowsLens()) {
-        UpdateDropperLabels(Logic(), *FColorLabel, *FPositionLabel, FDropper.LensTopLeft() - FOutput.topLeft());
+    const QRect lens = ShowsLens() ? LensRect() : QRect();
+    if (!lens.isNull()) {
+        UpdateDropperLabels(Logic(), *FColorLabel, *FPositionLabel, lens.topLeft());
         FColorLabel->show();
     } else {
         FColorLabel->hide();
         FPositionLabel->hide();
     }
-    update();
+    // Only where the lens was and is, outline included: the rest of a full-screen picture
+    // stays as it was painted, and the outputs without the lens are left alone.
+    if (lens.isNull() && FPaintedLens.isNull()) return;
+    update(FPaintedLens.united(lens).adjusted(-2, -2, 2, 2));
+    FPaintedLens = lens;
 }
 
 void TDropperScreenForm::paintEvent(QPaintEvent*)
@@ -75,7 +86,7 @@ void TDropperScreenForm::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.drawImage(QPoint(0, 0), FPicture);  // at its own ratio: its pixels are the output's
     if (!ShowsLens()) return;
-    const QRect lens(FDropper.LensTopLeft() - FOutput.topLeft(), QSize(kDropperSize, kDropperSize));
+    const QRect lens = LensRect();
     QPainterPath circle;
     circle.addEllipse(lens);
     p.save();

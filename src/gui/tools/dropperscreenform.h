@@ -48,6 +48,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The lens in window coordinates.
+    QRect LensRect() const;
+
     TScreenDropper& FDropper;
     int FIndex = 0;
     QScreen* FScreen = nullptr;
@@ -55,6 +58,7 @@ private:
     QImage FPicture;
     TShadowLabel* FColorLabel = nullptr;
     TShadowLabel* FPositionLabel = nullptr;
+    QRect FPaintedLens;  // null while the lens is on another output
 };
 
 }  // namespace varnel::gui
