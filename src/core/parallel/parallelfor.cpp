@@ -15,10 +15,14 @@ constexpr std::size_t kMaxThreads = 8;
 
 }  // namespace
 
+std::size_t ParallelForThreads()
+{
+    return std::min(std::max<std::size_t>(std::thread::hardware_concurrency(), 1), kMaxThreads);
+}
+
 void ParallelFor(std::size_t count, std::size_t minSlice, const std::function<void(std::size_t, std::size_t)>& work)
 {
-    const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
-    const std::size_t slices = std::min({cores, kMaxThreads, count / std::max<std::size_t>(minSlice, 1)});
+    const std::size_t slices = std::min(ParallelForThreads(), count / std::max<std::size_t>(minSlice, 1));
     if (slices <= 1) {
         if (count > 0) work(0, count);
         return;
