@@ -245,9 +245,12 @@ std::string ManyPalettes()
             const std::string hex = std::to_string(100000 + p * 100 + c);
             if (c == 3) xml += "    <![CDATA[ <Color Color=\"0\"/> ]]>\r\n";
             if (c == 5) xml += "    <?note <Color Color=\"0\"/> ?>\r\n";
-            if (c == 7) xml += "    <Color Name='a<b>c' Color='" + hex + "'><x><Color Color=\"1\"/></x></Color>\r\n";
-            else if (c == 9) xml += "    <Color Color=\"" + hex + "\" Model=\"Gray\" Values=\"0.5\"/>\r\n";
-            else xml += "    <Color Name=\"C" + std::to_string(c) + "\" Color=\"" + hex + "\"/>\r\n";
+            if (c == 7)
+                xml += "    <Color Name='a<b>c' Color='" + hex + "'><x><Color Color=\"1\"/></x></Color>\r\n";
+            else if (c == 9)
+                xml += "    <Color Color=\"" + hex + "\" Model=\"Gray\" Values=\"0.5\"/>\r\n";
+            else
+                xml += "    <Color Name=\"C" + std::to_string(c) + "\" Color=\"" + hex + "\"/>\r\n";
         }
         xml += "  </Palete>\r\n";
         if (p == 1) xml += "  <Other><Color Color=\"2\"/></Other>\r\n  <Palete Name=\"empty\"/>\r\n";
@@ -294,8 +297,8 @@ TEST(PaletteXmlParallel, ReadingInPiecesMatchesReadingOnOneThread)
     for (const TParallelCase& input : ParallelCases()) {
         TPaletteDocumentRecorder whole;
         const TPaletteReadResult wholeRead = ReadPaletteXml(input.Bytes, whole);
-        for (const TParallelReadLayout layout :
-             {TParallelReadLayout{1, 2, 64}, TParallelReadLayout{1, 5, 16}, TParallelReadLayout{1, input.Bytes.size(), 8}}) {
+        for (const TParallelReadLayout layout : {TParallelReadLayout{1, 2, 64}, TParallelReadLayout{1, 5, 16},
+                                                 TParallelReadLayout{1, input.Bytes.size(), 8}}) {
             SCOPED_TRACE(input.Name + " pieces " + std::to_string(layout.MaxChunks));
             const TMemoryRange range(input.Bytes);
             TChunkSource again(input.Bytes, 7);
@@ -366,7 +369,8 @@ TEST(PaletteXmlParallel, AFileThatChangesBetweenThePassesIsReadAgainOnOneThread)
     } kChanges[] = {
         {"one colour more", before.substr(0, at) + "<Color Color=\"ABCDEF\"/>" + before.substr(at)},
         {"one colour less", before.substr(0, at) + before.substr(before.find("/>", at) + 2)},
-        {"a colour spoilt", before.substr(0, at) + "<Color Color=\"nope\"/>" + before.substr(before.find("/>", at) + 2)},
+        {"a colour spoilt",
+         before.substr(0, at) + "<Color Color=\"nope\"/>" + before.substr(before.find("/>", at) + 2)},
     };
     for (const auto& change : kChanges) {
         SCOPED_TRACE(change.Name);

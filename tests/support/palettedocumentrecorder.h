@@ -62,8 +62,8 @@ private:
     void Add(std::optional<std::string_view> name, TColor color, int slots)
     {
         TPalette& palette = FPalettes.emplace_back();
-        palette.Line = "palette " + (name ? TPaletteXmlRecorder::Hex(*name) : std::string("(none)")) + " " +
-                       std::to_string(color);
+        palette.Line =
+            "palette " + (name ? TPaletteXmlRecorder::Hex(*name) : std::string("(none)")) + " " + std::to_string(color);
         palette.Colors.resize(static_cast<std::size_t>(slots));
     }
 

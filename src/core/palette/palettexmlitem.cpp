@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-
 namespace varnel {
 
 namespace {
@@ -63,8 +62,8 @@ std::optional<TColorSource> TItemDecoder::Source(const TItemAttributes& attribut
     if (!attributes.Model || !attributes.Values) return std::nullopt;
     std::optional<std::string_view> type;
     if (attributes.Type) type = DecodeXmlValue(*attributes.Type, FTypeScratch);
-    return SourceFromText(DecodeXmlValue(*attributes.Model, FScratch), DecodeXmlValue(*attributes.Values, FValuesScratch),
-                          type);
+    return SourceFromText(DecodeXmlValue(*attributes.Model, FScratch),
+                          DecodeXmlValue(*attributes.Values, FValuesScratch), type);
 }
 
 TPaletteReadResult MalformedRead(const TXmlPullParser& parser)

@@ -136,11 +136,21 @@ private:
     TItemDecoder FDecoder;
 };
 
+// A window no larger than the piece and a little beyond it, where it stops: a small piece
+// reads no more than it needs (the window grows for a larger construct).
+std::size_t WindowFor(const TByteRange& bytes, const TPiece& piece, std::size_t windowBytes)
+{
+    constexpr std::size_t kBeyond = 4096;
+    const std::size_t end = std::min(piece.StopAt, bytes.Size());
+    const std::size_t begin = std::min(piece.Start.Parser.Offset, end);
+    return std::min(windowBytes, end - begin + kBeyond);
+}
+
 void Measure(const TByteRange& bytes, TPiece& piece, std::size_t windowBytes)
 {
     TPieceShape shape;
     TByteRangeSource source(bytes, piece.Start.Parser.Offset);
-    TParser parser(source, piece.Start.Parser, piece.StopAt, windowBytes);
+    TParser parser(source, piece.Start.Parser, piece.StopAt, WindowFor(bytes, piece, windowBytes));
     TPlace place = piece.Start;
     TMeasureVisit visit(shape);
     const TEvent event = Walk(parser, place, visit);
@@ -179,8 +189,8 @@ public:
         TColor color = clWhite;
         if (!attributes.Color || !ParseItemColor(FDecoder.Text(*attributes.Color), color)) return false;
         const std::optional<TColorSource> source = FDecoder.Source(attributes);
-        FSink.SetColor(FPalette, FIndex++, attributes.Name ? FDecoder.Text(*attributes.Name) : std::string_view(), color,
-                       source ? &*source : nullptr);
+        FSink.SetColor(FPalette, FIndex++, attributes.Name ? FDecoder.Text(*attributes.Name) : std::string_view(),
+                       color, source ? &*source : nullptr);
         ++FColors;
         return true;
     }
@@ -208,7 +218,7 @@ bool Fill(const TByteRange& bytes, const TPiece& piece, const std::vector<int>& 
 {
     if (piece.Start.RootDone) return true;
     TByteRangeSource source(bytes, piece.Start.Parser.Offset);
-    TParser parser(source, piece.Start.Parser, piece.StopAt, windowBytes);
+    TParser parser(source, piece.Start.Parser, piece.StopAt, WindowFor(bytes, piece, windowBytes));
     TPlace place = piece.Start;
     TFillVisit visit(piece, sizes, sink);
     const TEvent event = Walk(parser, place, visit);
@@ -252,7 +262,8 @@ bool GuessHolds(const TPiece& piece, const TPlace& truth)
 {
     const std::vector<std::string>& open = truth.Parser.Open;
     if (piece.Shape.Failed || truth.RootDone || truth.Parser.Text || truth.Parser.Depth != kPalettePageDepth ||
-        open.size() != static_cast<std::size_t>(kPalettePageDepth) || open[kPalettePageDepth - 1] != kPalettePageElement)
+        open.size() != static_cast<std::size_t>(kPalettePageDepth) ||
+        open[kPalettePageDepth - 1] != kPalettePageElement)
         return false;
     const std::vector<std::string>& closed = piece.Shape.ClosedOuter;
     for (std::size_t k = 0; k < closed.size(); ++k)

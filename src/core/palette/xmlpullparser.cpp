@@ -67,8 +67,8 @@ TXmlPullParser::TXmlPullParser(TByteSource& source, std::size_t windowBytes)
 
 TXmlPullParser::TXmlPullParser(TByteSource& source, const TState& state, std::size_t stopAt, std::size_t windowBytes)
     : FSource(&source), FWindow(new char[windowBytes]), FWindowBytes(windowBytes), FFinal(false), FBase(state.Offset),
-      FBegin(FWindow.get()), FPos(FBegin), FEnd(FBegin), FLimit(FBegin), FDepth(state.Depth), FSawElement(state.SawElement),
-      FText(state.Text), FStopAt(stopAt)
+      FBegin(FWindow.get()), FPos(FBegin), FEnd(FBegin), FLimit(FBegin), FDepth(state.Depth),
+      FSawElement(state.SawElement), FText(state.Text), FStopAt(stopAt)
 {
     FAttributes.reserve(8);
     if (state.Open.empty()) {
