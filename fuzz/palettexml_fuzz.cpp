@@ -1,8 +1,9 @@
 // Palette-file reader on arbitrary bytes. Whatever it reads, written out by the program's
 // writer and read again, must be the same palettes, colours, names and source forms: what a user opened
 // and saved must not change or vanish. Read in small windows from a source that hands out
-// a few bytes at a time, it must see the same as over the whole bytes; and it must read what
-// pugixml's tree reader read, wherever pugixml can decode the input.
+// a few bytes at a time, it must see the same as over the whole bytes; read on several threads
+// in pieces cut at many a '<', the same document and outcome; and it must read what pugixml's
+// tree reader read, wherever pugixml can decode the input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +13,9 @@
 
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
+#include "palette/palettexmlparallel.h"
 #include "support/chunksource.h"
+#include "support/palettedocumentrecorder.h"
 #include "support/palettexmlrecorder.h"
 #include "support/pugipalettereader.h"
 
@@ -81,6 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (windowed.Lines != whole.Lines || windowedRead.Status != wholeRead.Status ||
         windowedRead.Message != wholeRead.Message || windowedRead.Offset != wholeRead.Offset ||
         windowedRead.Line != wholeRead.Line || windowedRead.Column != wholeRead.Column)
+        std::abort();
+    test::TPaletteDocumentRecorder oneThread, pieces;
+    const TPaletteReadResult oneThreadRead = ReadPaletteXml(bytes, oneThread);
+    const TMemoryRange range(bytes);
+    test::TChunkSource again(bytes, 1 + size % 5);
+    const TPaletteReadResult piecesRead =
+        ReadPaletteXmlInParallel(range, again, pieces, {1, 2 + size % 29, 8 + size % 11});
+    if (pieces.Lines() != oneThread.Lines() || piecesRead.Status != oneThreadRead.Status ||
+        piecesRead.Message != oneThreadRead.Message || piecesRead.Offset != oneThreadRead.Offset ||
+        piecesRead.Line != oneThreadRead.Line || piecesRead.Pages != oneThreadRead.Pages ||
+        piecesRead.Colors != oneThreadRead.Colors)
         std::abort();
     if (!test::HoldsWhatPugixmlCannotDecode(bytes)) {
         test::TPaletteXmlRecorder reference;

@@ -1,14 +1,18 @@
 // The streaming reader against the reference, pugixml's tree walked as the program did before:
 // the same palettes, colours, names, progress and errors, over a table of what lenient
-// reading must take and refuse, and over every kept fuzz input.
+// reading must take and refuse, and over every kept fuzz input. The reader on several threads
+// against the streaming reader, over the same inputs cut at every '<'.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "io/filesource.h"
 #include "palette/palettexml.h"
+#include "palette/palettexmlparallel.h"
 #include "support/chunksource.h"
+#include "support/palettedocumentrecorder.h"
 #include "support/palettexmlrecorder.h"
 #include "support/pugipalettereader.h"
 
@@ -226,6 +230,176 @@ TEST(PaletteXmlReference, ReadingInSmallWindowsMatchesReadingTheWholeBytes)
             EXPECT_EQ(read.Column, wholeRead.Column);
         }
     }
+}
+
+// Files of the program's own layout and of others, with what a cut may fall into: a comment,
+// CDATA and a processing instruction holding markup, values holding '<', elements inside a
+// colour, children of the root that are no palette, an empty palette, a second element
+// after the root.
+std::string ManyPalettes()
+{
+    std::string xml = "<?xml version=\"1.0\"?>\r\n<!-- <Palete Name=\"in a comment\"> -->\r\n<Palette_Data>\r\n";
+    for (int p = 0; p < 4; ++p) {
+        xml += "  <Palete Name=\"P" + std::to_string(p) + " <&amp;>\" Color=\"" + std::to_string(p) + "F\">\r\n";
+        for (int c = 0; c < 12; ++c) {
+            const std::string hex = std::to_string(100000 + p * 100 + c);
+            if (c == 3) xml += "    <![CDATA[ <Color Color=\"0\"/> ]]>\r\n";
+            if (c == 5) xml += "    <?note <Color Color=\"0\"/> ?>\r\n";
+            if (c == 7)
+                xml += "    <Color Name='a<b>c' Color='" + hex + "'><x><Color Color=\"1\"/></x></Color>\r\n";
+            else if (c == 9)
+                xml += "    <Color Color=\"" + hex + "\" Model=\"Gray\" Values=\"0.5\"/>\r\n";
+            else
+                xml += "    <Color Name=\"C" + std::to_string(c) + "\" Color=\"" + hex + "\"/>\r\n";
+        }
+        xml += "  </Palete>\r\n";
+        if (p == 1) xml += "  <Other><Color Color=\"2\"/></Other>\r\n  <Palete Name=\"empty\"/>\r\n";
+    }
+    return xml + "</Palette_Data>\r\n<After><Palete Name=\"not read\"><Color Color=\"3\"/></Palete></After>\r\n";
+}
+
+struct TParallelCase {
+    std::string Name;
+    std::string Bytes;
+};
+
+std::vector<TParallelCase> ParallelCases()
+{
+    std::vector<TParallelCase> cases;
+    for (const char* xml : kLenientCases) cases.push_back({xml, xml});
+    for (auto& [name, bytes] : KeptFuzzInputs()) cases.push_back({name, std::move(bytes)});
+    const std::string many = ManyPalettes();
+    const std::size_t lastEnd = many.rfind("</Palete>\r\n</Palette_Data>");  // of the root's last palette
+    const std::size_t firstEnd = many.find("</Palete>");
+    cases.push_back({"many palettes", many});
+    cases.push_back({"a bad colour late", std::string(many).insert(lastEnd, "<Color Color=\"x\"/>")});
+    cases.push_back({"a colour without its value", std::string(many).insert(firstEnd, "<Color/>")});
+    cases.push_back({"mismatched late", std::string(many).replace(lastEnd, 9, "</Palet>")});
+    cases.push_back({"cut short", many.substr(0, many.size() / 2)});
+    return cases;
+}
+
+void ExpectSameOutcome(const TPaletteReadResult& read, const TPaletteReadResult& expected)
+{
+    EXPECT_EQ(read.Status, expected.Status);
+    EXPECT_EQ(read.Message, expected.Message);
+    EXPECT_EQ(read.Offset, expected.Offset);
+    EXPECT_EQ(read.Line, expected.Line);
+    EXPECT_EQ(read.Column, expected.Column);
+    EXPECT_EQ(read.Pages, expected.Pages);
+    EXPECT_EQ(read.Colors, expected.Colors);
+}
+
+// Cut into two or five pieces, or at every '<' with windows of a few bytes, every input must
+// come out as the reader on one thread reads it: the same palettes, colours and outcome.
+TEST(PaletteXmlParallel, ReadingInPiecesMatchesReadingOnOneThread)
+{
+    for (const TParallelCase& input : ParallelCases()) {
+        TPaletteDocumentRecorder whole;
+        const TPaletteReadResult wholeRead = ReadPaletteXml(input.Bytes, whole);
+        for (const TParallelReadLayout layout : {TParallelReadLayout{1, 2, 64}, TParallelReadLayout{1, 5, 16},
+                                                 TParallelReadLayout{1, input.Bytes.size(), 8}}) {
+            SCOPED_TRACE(input.Name + " pieces " + std::to_string(layout.MaxChunks));
+            const TMemoryRange range(input.Bytes);
+            TChunkSource again(input.Bytes, 7);
+            TPaletteDocumentRecorder pieces;
+            const TPaletteReadResult read = ReadPaletteXmlInParallel(range, again, pieces, layout);
+            ExpectSameOutcome(read, wholeRead);
+            EXPECT_EQ(pieces.Lines(), whole.Lines());
+        }
+    }
+}
+
+// A well-formed file is read in pieces however it is cut, the pieces whose start was guessed
+// wrong read again, and not handed whole to the reader on one thread.
+TEST(PaletteXmlParallel, AGoodFileIsPlannedAndFilledWhereverItIsCut)
+{
+    const std::string xml = ManyPalettes();
+    for (std::size_t pieces = 2; pieces <= xml.size(); pieces += 37) {
+        SCOPED_TRACE(pieces);
+        const TMemoryRange range(xml);
+        TChunkSource again(xml, 1 << 20);
+        TPaletteDocumentRecorder recorder;
+        const TPaletteReadResult read = ReadPaletteXmlInParallel(range, again, recorder, {1, pieces, 32});
+        EXPECT_TRUE(read.Ok()) << read.Describe();
+        EXPECT_EQ(read.Pages, 5);
+        EXPECT_EQ(read.Colors, 48);
+        EXPECT_EQ(recorder.Plans, 1);
+    }
+}
+
+// Bytes that change once the palettes are planned, as a file another program writes while it
+// is opened: the plan is voided and the new bytes read on one thread.
+class TChangingRange : public TByteRange {
+public:
+    TChangingRange(std::string before, std::string after) : FBefore(std::move(before)), FAfter(std::move(after)) {}
+    std::size_t Size() const override { return Bytes().size(); }
+    long ReadAt(std::size_t offset, char* buffer, std::size_t size) const override
+    {
+        return TMemoryRange(Bytes()).ReadAt(offset, buffer, size);
+    }
+    const std::string& Bytes() const { return FChanged ? FAfter : FBefore; }
+    void Change() { FChanged = true; }
+
+private:
+    std::string FBefore, FAfter;
+    bool FChanged = false;
+};
+
+class TChangingRecorder : public TPaletteDocumentRecorder {
+public:
+    explicit TChangingRecorder(TChangingRange& range) : FRange(range) {}
+    void PlanPalette(std::optional<std::string_view> name, TColor color, int colorCount) override
+    {
+        FRange.Change();
+        TPaletteDocumentRecorder::PlanPalette(name, color, colorCount);
+    }
+
+private:
+    TChangingRange& FRange;
+};
+
+TEST(PaletteXmlParallel, AFileThatChangesBetweenThePassesIsReadAgainOnOneThread)
+{
+    const std::string before = ManyPalettes();
+    const auto at = before.find("<Color Name=\"C2\"");
+    const struct {
+        const char* Name;
+        std::string After;
+    } kChanges[] = {
+        {"one colour more", before.substr(0, at) + "<Color Color=\"ABCDEF\"/>" + before.substr(at)},
+        {"one colour less", before.substr(0, at) + before.substr(before.find("/>", at) + 2)},
+        {"a colour spoilt",
+         before.substr(0, at) + "<Color Color=\"nope\"/>" + before.substr(before.find("/>", at) + 2)},
+    };
+    for (const auto& change : kChanges) {
+        SCOPED_TRACE(change.Name);
+        TChangingRange range(before, change.After);
+        TByteRangeSource again(range, 0);
+        TChangingRecorder changing(range);
+        const TPaletteReadResult read = ReadPaletteXmlInParallel(range, again, changing, {1, 9, 64});
+        TPaletteDocumentRecorder fresh;
+        ExpectSameOutcome(read, ReadPaletteXml(change.After, fresh));
+        EXPECT_EQ(changing.Lines(), fresh.Lines());
+    }
+}
+
+// From a file on disk, read at offsets by several threads at once.
+TEST(PaletteXmlParallel, AFileIsReadInPiecesAtItsOffsets)
+{
+    const std::string xml = ManyPalettes();
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "pieces.xml";
+    std::ofstream(path, std::ios::binary) << xml;
+    TFileError error;
+    const std::unique_ptr<TFileSource> file = TFileSource::Open(path.string(), error);
+    ASSERT_TRUE(file) << error.Message;
+    TPaletteDocumentRecorder pieces, whole;
+    const TPaletteReadResult read = ReadPaletteXmlInParallel(*file, *file, pieces, {64, 0, 256});
+    EXPECT_TRUE(read.Ok()) << read.Describe();
+    ReadPaletteXml(xml, whole);
+    EXPECT_EQ(pieces.Lines(), whole.Lines());
+    EXPECT_EQ(pieces.Plans, 1);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

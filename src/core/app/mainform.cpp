@@ -259,9 +259,14 @@ TColorItem TMainForm::MakeNewItem(std::string name, TColor color) const
 TColorItem& TMainForm::EmplaceNewItem(std::vector<TColorItem>& items, std::string_view name, TColor color) const
 {
     TColorItem& item = items.emplace_back();
+    SettleItemInPlace(item, name, color);
+    return item;
+}
+
+void TMainForm::SettleItemInPlace(TColorItem& item, std::string_view name, TColor color) const
+{
     item.Name.assign(name);
     SettleNewItem(item, color);
-    return item;
 }
 
 void TMainForm::AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected)

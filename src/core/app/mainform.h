@@ -115,6 +115,9 @@ public:
     TColorItem MakeNewItem(std::string name, TColor color) const override;
     // The same made in place at the end of `items`: reading a million colours moves no name.
     TColorItem& EmplaceNewItem(std::vector<TColorItem>& items, std::string_view name, TColor color) const;
+    // The same over an item already there: a file read on several threads sets its colours
+    // in place, each thread its own, so this reads the options and changes nothing else.
+    void SettleItemInPlace(TColorItem& item, std::string_view name, TColor color) const;
     // A new colour for an item, as one step: the swatch frame follows, and so does the name
     // where a default naming is chosen.
     void SetItemColor(TPalettePage& page, int index, TColor color);

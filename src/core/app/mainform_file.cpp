@@ -10,6 +10,7 @@
 #include "history/history.h"
 #include "io/fileio.h"
 #include "io/filesource.h"
+#include "palette/palettexmlparallel.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -59,7 +60,9 @@ private:
 // Builds the pages of a file as the reader finds them. A palette's colours are gathered
 // into one vector sized up front and handed to the page at its end in one append, so a
 // million colours cost no per-colour allocation and views hear one change per palette.
-class TPageBuilder : public TPaletteXmlSink {
+// Read on several threads, every palette is planned first and its vector's items set in
+// place; the pages are made once all are set, so a voided plan leaves the document as it was.
+class TPageBuilder : public TPaletteXmlParallelSink {
 public:
     explicit TPageBuilder(TMainForm& form) : FForm(form) {}
 
@@ -106,10 +109,46 @@ public:
         FPage = nullptr;
     }
 
+    void PlanPalette(std::optional<std::string_view> name, TColor color, int colorCount) override
+    {
+        TPlanned& planned = FPlanned.emplace_back();
+        planned.Name = name ? std::string(*name) : FForm.Messages().msgPalette;
+        planned.Color = color;
+        planned.Items.reserve(static_cast<std::size_t>(colorCount));
+        AdviseHugePages(planned.Items.data(), planned.Items.capacity() * sizeof(TColorItem));
+        planned.Items.resize(static_cast<std::size_t>(colorCount));
+    }
+
+    void SetColor(int palette, int index, std::string_view name, TColor color, const TColorSource* source) override
+    {
+        TColorItem& item = FPlanned[static_cast<std::size_t>(palette)].Items[static_cast<std::size_t>(index)];
+        FForm.SettleItemInPlace(item, name.empty() ? std::string_view(" ") : name, color);
+        if (source) item.Source = TColorSourceRef(*source);
+    }
+
+    void EndPlan(bool complete) override
+    {
+        if (complete) {
+            for (TPlanned& planned : FPlanned) {
+                FPage = &FForm.AppendPalettePage(planned.Name, planned.Color);
+                FItems = std::move(planned.Items);
+                EndPalette();
+            }
+        }
+        FPlanned.clear();
+    }
+
 private:
+    struct TPlanned {
+        std::string Name;
+        TColor Color = clWhite;
+        std::vector<TColorItem> Items;
+    };
+
     TMainForm& FForm;
     TPalettePage* FPage = nullptr;
     std::vector<TColorItem> FItems;
+    std::vector<TPlanned> FPlanned;
 };
 
 }  // namespace
@@ -138,7 +177,7 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
         // document meanwhile.
         TFlagGuard reading(FReading);
         TPageBuilder builder(*this);
-        result = ReadPaletteXml(*source, builder);
+        result = ReadPaletteXmlInParallel(*source, *source, builder);
     }
     if (result.Status == TPaletteReadStatus::CannotRead) result.Message = source->Error().Message;
     if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);

@@ -1,5 +1,6 @@
 #include "io/filesource.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ std::unique_ptr<TFileSource> TFileSource::Open(const std::string& path, TFileErr
     const int fd = fileio::OpenRegularFile(path, error, st);
     if (fd < 0) return nullptr;
     if (stamp) *stamp = fileio::StampOf(st);
-    return std::unique_ptr<TFileSource>(new TFileSource(fd, path));
+    return std::unique_ptr<TFileSource>(new TFileSource(fd, path, static_cast<std::size_t>(st.st_size)));
 }
 
 TFileSource::~TFileSource()
@@ -37,6 +38,17 @@ long TFileSource::Read(char* buffer, std::size_t size)
             return -1;
         }
         return static_cast<long>(n);
+    }
+}
+
+long TFileSource::ReadAt(std::size_t offset, char* buffer, std::size_t size) const
+{
+    if (offset >= FSize) return 0;
+    size = std::min(size, FSize - offset);
+    for (;;) {
+        const ssize_t n = ::pread(FFd, buffer, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        return n < 0 ? -1 : static_cast<long>(n);
     }
 }
 

@@ -3,13 +3,12 @@
 // delivered from a file that turns out damaged and every palette's items can be sized
 // exactly; the second delivers. No tree is built, and read from a source the file is never
 // in memory whole.
-#include <array>
 #include <variant>
 #include <vector>
 
 #include "palette/palettexml.h"
+#include "palette/palettexmlitem.h"
 #include "palette/xmlpullparser.h"
-#include "palette/xmlvalue.h"
 
 namespace varnel {
 
@@ -18,9 +17,9 @@ namespace {
 using TParser = TXmlPullParser;
 using TEvent = TXmlPullParser::TEvent;
 
-constexpr int kRootDepth = 1;
-constexpr int kPageDepth = 2;
-constexpr int kColorDepth = 3;
+constexpr int kRootDepth = kPaletteRootDepth;
+constexpr int kPageDepth = kPalettePageDepth;
+constexpr int kColorDepth = kPaletteColorDepth;
 
 // What the first pass learns: the root's element children and, for each `Palete` among
 // them in order, its element children.
@@ -28,73 +27,6 @@ struct TShape {
     int RootChildren = 0;
     std::vector<int> PageColors;
 };
-
-// The raw values of the attributes the reader takes from an element; the first of a repeated
-// name counts. A new attribute of pages or colours is one more field and one more line here.
-struct TItemAttributes {
-    std::optional<std::string_view> Name;
-    std::optional<std::string_view> Color;
-    std::optional<std::string_view> Model;
-    std::optional<std::string_view> Values;
-    std::optional<std::string_view> Type;
-};
-
-TItemAttributes FindAttributes(const std::vector<TParser::TAttribute>& attributes)
-{
-    TItemAttributes found;
-    const auto take = [](std::optional<std::string_view>& field, std::string_view value) {
-        if (!field) field = value;
-    };
-    // Name and Color come first: every colour has them, few have the rest.
-    for (const TParser::TAttribute& a : attributes) {
-        if (a.Name == "Name")
-            take(found.Name, a.Value);
-        else if (a.Name == "Color")
-            take(found.Color, a.Value);
-        else if (a.Name == kPaletteModelAttribute)
-            take(found.Model, a.Value);
-        else if (a.Name == kPaletteValuesAttribute)
-            take(found.Values, a.Value);
-        else if (a.Name == kPaletteTypeAttribute)
-            take(found.Type, a.Value);
-    }
-    return found;
-}
-
-// Digit values of hexadecimal characters, -1 for every other byte.
-constexpr std::array<signed char, 256> kHexValue = [] {
-    std::array<signed char, 256> table{};
-    for (signed char& v : table) v = -1;
-    for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
-    for (int i = 0; i < 6; ++i) {
-        table['a' + i] = static_cast<signed char>(10 + i);
-        table['A' + i] = static_cast<signed char>(10 + i);
-    }
-    return table;
-}();
-
-// TryHexToColor without its checks of length: one to eight hexadecimal digits and nothing else.
-bool ParseColorValue(std::string_view text, TColor& color)
-{
-    if (text.empty() || text.size() > 8) return false;
-    std::uint32_t v = 0;
-    for (const char ch : text) {
-        const int d = kHexValue[static_cast<unsigned char>(ch)];
-        if (d < 0) return false;
-        v = (v << 4) | static_cast<std::uint32_t>(d);
-    }
-    color = SwapRB(static_cast<TColor>(v));
-    return true;
-}
-
-TPaletteReadResult Malformed(const TParser& parser)
-{
-    TPaletteReadResult result;
-    result.Status = parser.SourceFailed() ? TPaletteReadStatus::CannotRead : TPaletteReadStatus::Malformed;
-    result.Message = parser.Message();
-    result.Offset = parser.ErrorOffset();
-    return result;
-}
 
 // The first pass: well-formed or not, and the counts. Only the first element at the top is
 // the root; what follows it is checked but not counted.
@@ -107,7 +39,7 @@ std::variant<TShape, TPaletteReadResult> Measure(TParser&& parser)
     for (;;) {
         const TEvent event = parser.Next();
         if (event == TEvent::Done) return shape;
-        if (event == TEvent::Error) return Malformed(parser);
+        if (event == TEvent::Error) return MalformedRead(parser);
         if (rootDone) continue;
         if (event == TEvent::Start) {
             rootSeen = true;
@@ -140,7 +72,7 @@ public:
         std::size_t page = 0;
         for (;;) {
             const TEvent event = FParser.Next();
-            if (event == TEvent::Error) return Malformed(FParser);
+            if (event == TEvent::Error) return MalformedRead(FParser);
             if (event != TEvent::Start) {
                 // The end of the root is all that is left to read of this file.
                 if (event != TEvent::End || FParser.Depth() < kRootDepth) return FResult;
@@ -157,8 +89,8 @@ private:
     // A colour value, false (with the result set) when it is none.
     bool ReadColor(std::string_view raw, TColor& color)
     {
-        const std::string_view text = DecodeXmlValue(raw, FScratch);
-        if (ParseColorValue(text, color)) return true;
+        const std::string_view text = FDecoder.Text(raw);
+        if (ParseItemColor(text, color)) return true;
         FResult.Status = TPaletteReadStatus::BadColor;
         FResult.Message = std::get<THexColorError>(HexToColor(text)).Message;
         FResult.Offset = FParser.OffsetOf(raw);
@@ -168,11 +100,11 @@ private:
     // The page whose start the parser is at, up to its end; false when reading stops in it.
     bool ReadPage(int colorCount)
     {
-        const TItemAttributes attributes = FindAttributes(FParser.Attributes());
+        const TItemAttributes attributes = FindItemAttributes(FParser.Attributes());
         TColor pageColor = clWhite;
         if (attributes.Color && !ReadColor(*attributes.Color, pageColor)) return false;
         std::optional<std::string_view> name;
-        if (attributes.Name) name = DecodeXmlValue(*attributes.Name, FScratch);
+        if (attributes.Name) name = FDecoder.Text(*attributes.Name);
         FSink.BeginPalette(name, pageColor, colorCount);
         ++FResult.Pages;
         int done = 0;
@@ -180,7 +112,7 @@ private:
             const TEvent event = FParser.Next();
             if (event == TEvent::End && FParser.Depth() < kPageDepth) break;
             if (event == TEvent::Error || event == TEvent::Done) {
-                FResult = Malformed(FParser);
+                FResult = MalformedRead(FParser);
                 FSink.EndPalette();
                 return false;
             }
@@ -196,20 +128,9 @@ private:
         return true;
     }
 
-    // The colour's source form; none when it has none or one that cannot be read, which
-    // costs the colour nothing else.
-    std::optional<TColorSource> ReadSource(const TItemAttributes& attributes)
-    {
-        if (!attributes.Model || !attributes.Values) return std::nullopt;
-        std::optional<std::string_view> type;
-        if (attributes.Type) type = DecodeXmlValue(*attributes.Type, FTypeScratch);
-        return SourceFromText(DecodeXmlValue(*attributes.Model, FScratch),
-                              DecodeXmlValue(*attributes.Values, FValuesScratch), type);
-    }
-
     bool ReadItem()
     {
-        const TItemAttributes attributes = FindAttributes(FParser.Attributes());
+        const TItemAttributes attributes = FindItemAttributes(FParser.Attributes());
         // A colour without its value is a damaged file, not a white colour.
         if (!attributes.Color) {
             FResult.Status = TPaletteReadStatus::BadColor;
@@ -219,8 +140,8 @@ private:
         }
         TColor color = clWhite;
         if (!ReadColor(*attributes.Color, color)) return false;
-        const std::optional<TColorSource> source = ReadSource(attributes);
-        FSink.AddColor(attributes.Name ? DecodeXmlValue(*attributes.Name, FScratch) : std::string_view(), color,
+        const std::optional<TColorSource> source = FDecoder.Source(attributes);
+        FSink.AddColor(attributes.Name ? FDecoder.Text(*attributes.Name) : std::string_view(), color,
                        source ? &*source : nullptr);
         ++FResult.Colors;
         return true;
@@ -230,9 +151,7 @@ private:
     const TShape& FShape;
     TPaletteXmlSink& FSink;
     TPaletteReadResult FResult;
-    std::string FScratch;
-    std::string FValuesScratch;
-    std::string FTypeScratch;
+    TItemDecoder FDecoder;
 };
 
 }  // namespace

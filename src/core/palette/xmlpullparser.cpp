@@ -65,6 +65,41 @@ TXmlPullParser::TXmlPullParser(TByteSource& source, std::size_t windowBytes)
     if (FLimit - FPos >= 3 && std::string_view(FPos, 3) == kByteOrderMark) FPos += kByteOrderMark.size();
 }
 
+TXmlPullParser::TXmlPullParser(TByteSource& source, const TState& state, std::size_t stopAt, std::size_t windowBytes)
+    : FSource(&source), FWindow(new char[windowBytes]), FWindowBytes(windowBytes), FFinal(false), FBase(state.Offset),
+      FBegin(FWindow.get()), FPos(FBegin), FEnd(FBegin), FLimit(FBegin), FDepth(state.Depth),
+      FSawElement(state.SawElement), FText(state.Text), FStopAt(stopAt)
+{
+    FAttributes.reserve(8);
+    if (state.Open.empty()) {
+        FOuterUnknown = state.Depth;
+    } else {
+        for (const std::string& name : state.Open) {
+            FOpenStarts.push_back(static_cast<std::uint32_t>(FOpenNames.size()));
+            FOpenNames.append(name);
+        }
+    }
+    // A byte order mark counts only at the very start of the text.
+    if (state.Offset == 0) {
+        while (static_cast<std::size_t>(FEnd - FBegin) < kByteOrderMark.size() + 1 && Refill(FBegin)) {}
+        if (FLimit - FPos >= 3 && std::string_view(FPos, 3) == kByteOrderMark) FPos += kByteOrderMark.size();
+    }
+}
+
+TXmlPullParser::TState TXmlPullParser::State() const
+{
+    TState state;
+    state.Offset = FStopOffset;
+    state.Depth = FDepth;
+    state.Text = FText;
+    state.SawElement = FSawElement;
+    for (std::size_t i = 0; i < FOpenStarts.size(); ++i) {
+        const std::size_t end = i + 1 < FOpenStarts.size() ? FOpenStarts[i + 1] : FOpenNames.size();
+        state.Open.push_back(FOpenNames.substr(FOpenStarts[i], end - FOpenStarts[i]));
+    }
+    return state;
+}
+
 void TXmlPullParser::SetLimit()
 {
     // The window's last byte is left unread until the source has told whether more follows:
@@ -205,6 +240,7 @@ bool TXmlPullParser::ScanFor(TMatch match)
 TXmlPullParser::TEvent TXmlPullParser::Next()
 {
     if (FFailed) return TEvent::Error;
+    if (FStopped) return TEvent::Stop;
     if (FPendingEnd) {
         // An empty element ends right after its start, at the same depth.
         FPendingEnd = false;
@@ -228,6 +264,12 @@ TXmlPullParser::TEvent TXmlPullParser::Next()
             return EndOfText();
         }
         FText = FText || lt != blanks;
+        if (OffsetOf(std::string_view(lt, 0)) >= FStopAt) {
+            FPos = lt;
+            FStopOffset = OffsetOf(std::string_view(lt, 0));
+            FStopped = true;
+            return TEvent::Stop;
+        }
         // Text in an element up to a '<' and the last byte: the tree reader took that for
         // text running to the end, with the element still open.
         if (FDepth > 0 && FText && AtTerminator(lt + 1)) return Fail(kTagMismatch, lt + 1);
@@ -365,7 +407,7 @@ TXmlPullParser::TEvent TXmlPullParser::ReadAttributes()
 TXmlPullParser::TEvent TXmlPullParser::EndTag()
 {
     const char* const mark = FPos + 1;  // after the '/'
-    if (FOpenStarts.empty()) return Fail(kTagMismatch, mark);
+    if (FOpenStarts.empty()) return FOuterUnknown > 0 ? EndOuterTag(mark) : Fail(kTagMismatch, mark);
     const std::string_view open = std::string_view(FOpenNames).substr(FOpenStarts.back());
     // Compared as the tree reader compared: byte by byte while they are name bytes.
     const char* p = mark;
@@ -391,6 +433,23 @@ TXmlPullParser::TEvent TXmlPullParser::EndTag()
     FPos = p;
     FOpenNames.resize(FOpenStarts.back());
     FOpenStarts.pop_back();
+    --FDepth;
+    return TEvent::End;
+}
+
+// The end tag of an element open at the start, whose name is not known: taken as it stands
+// and told, for whoever knows the name to compare it as EndTag would.
+TXmlPullParser::TEvent TXmlPullParser::EndOuterTag(const char* mark)
+{
+    const char* p = mark;
+    while (Is(Ch(p), kNameChar)) ++p;
+    FName = std::string_view(mark, static_cast<std::size_t>(p - mark));
+    p = SkipSpace(p);
+    // Cut short at the end of the text: only the tree of the whole text can tell that fault.
+    if (Ch(p) != '>') return Fail(kBadEndElement, p);
+    FPos = p + 1;
+    FClosedOuter.emplace_back(FName);
+    --FOuterUnknown;
     --FDepth;
     return TEvent::End;
 }

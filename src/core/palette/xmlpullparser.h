@@ -39,6 +39,20 @@ public:
         Done,   // the text ended, well-formed
         Error,  // not well-formed, or the source failed (SourceFailed()): Message() and
                 // ErrorOffset(); nothing more follows
+        Stop,   // the next markup begins at or past the stop offset, at StopOffset(); State()
+                // tells how to take up the text there. Next() gives Stop again.
+    };
+
+    // Where a parser takes up a text in its middle: at a '<' that begins markup in the
+    // content, with what is open there. The names of the open elements may be left unknown
+    // (a guess of how deep the place is): the end tags of those elements are then taken
+    // whatever their names and told by ClosedOuter(), for the caller to check.
+    struct TState {
+        std::size_t Offset = 0;
+        int Depth = 0;
+        std::vector<std::string> Open;  // the open elements' names, outermost first; empty: unknown
+        bool Text = false;              // more than blanks since the last markup
+        bool SawElement = false;
     };
 
     struct TAttribute {
@@ -48,6 +62,9 @@ public:
 
     explicit TXmlPullParser(std::string_view bytes);
     explicit TXmlPullParser(TByteSource& source, std::size_t windowBytes = std::size_t{1} << 18);
+    // From the middle of a text: `source` hands out its bytes from `state.Offset` on; the
+    // parser stops at the first markup at or past `stopAt`.
+    TXmlPullParser(TByteSource& source, const TState& state, std::size_t stopAt, std::size_t windowBytes);
 
     TEvent Next();
 
@@ -60,6 +77,14 @@ public:
     // The offset in the text of a view handed out.
     std::size_t OffsetOf(std::string_view part) const { return FBase + static_cast<std::size_t>(part.data() - FBegin); }
 
+    // After Stop: the state at StopOffset(). Open holds only the names opened since the start
+    // when the start's names were unknown; ClosedOuter() then says which of those it closed.
+    TState State() const;
+    std::size_t StopOffset() const { return FStopOffset; }
+    // The names of the end tags of elements open at the start whose names were unknown,
+    // innermost first.
+    const std::vector<std::string>& ClosedOuter() const { return FClosedOuter; }
+
     const char* Message() const { return FMessage; }
     std::size_t ErrorOffset() const { return FErrorOffset; }
     bool SourceFailed() const { return FSourceFailed; }
@@ -69,6 +94,7 @@ private:
     TEvent StartTag();
     TEvent ReadAttributes();
     TEvent EndTag();
+    TEvent EndOuterTag(const char* mark);
     bool SkipQuestion();
     bool SkipExclamation();
     bool SkipDoctype();
@@ -128,6 +154,11 @@ private:
     // the bytes behind the parser may be released.
     std::string FOpenNames;
     std::vector<std::uint32_t> FOpenStarts;
+    int FOuterUnknown = 0;  // elements open at the start whose names are not known
+    std::vector<std::string> FClosedOuter;
+    std::size_t FStopAt = static_cast<std::size_t>(-1);
+    std::size_t FStopOffset = 0;
+    bool FStopped = false;
     const char* FMessage = nullptr;
     std::size_t FErrorOffset = 0;
     bool FFailed = false;

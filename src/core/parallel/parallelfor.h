@@ -11,6 +11,9 @@ namespace varnel {
 // touch what another slice touches. What a slice throws is thrown again once all have
 // ended. For passes over a million colours that wait on memory
 // or arithmetic more than on each other.
+// How many slices ParallelFor works on at once, at most.
+std::size_t ParallelForThreads();
+
 void ParallelFor(std::size_t count, std::size_t minSlice, const std::function<void(std::size_t, std::size_t)>& work);
 
 }  // namespace varnel
