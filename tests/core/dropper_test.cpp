@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/portalfailure.h"
 #include "support/appfixture.h"
 #include "tools/dropperlogic.h"
 
@@ -641,6 +642,42 @@ TEST(DropperCommand, QuickPickAsksTheDesktopWhereItOffersAPicker)
         if (c.Colors) {
             EXPECT_EQ(form.ActivePage()->Item(0).Color, *c.Picked);
         }
+    }
+}
+
+TEST(DropperCommand, AQuickPickThatFailsTellsWhyInTheWindowsLanguage)
+{
+    struct TCase {
+        TPortalFailure Failure;
+        const char* Detail;
+        std::vector<std::string> Errors;  // in the built-in Korean
+    };
+    const TCase cases[] = {
+        {TPortalFailure::Refused, "", {"데스크톱 포털이 색상 고르기를 거부했습니다."}},
+        {TPortalFailure::CallFailed,
+         "No such method",
+         {"데스크톱 포털이 색상 고르기 요청에 응답하지 않았습니다 (No such method)."}},
+        // The user cancelled: nothing to tell.
+        {TPortalFailure::Cancelled, "", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Failure));
+        test::TScriptedPlatform platform;
+        platform.QuickPickOffered = true;
+        platform.QuickPickFailure = c.Failure;
+        platform.QuickPickDetail = c.Detail;
+        test::TRecordingView view;
+        auto storage = std::make_unique<test::TMemorySettings>();
+        storage->HasStored = true;
+        storage->Stored.OptionQuickPick = true;
+        TMainForm form(platform, view);
+        form.FormCreate(std::move(storage));
+        form.FormShow();
+        form.FormActivate();
+        form.acToolDropperExecute();
+        EXPECT_EQ(platform.Errors, c.Errors);
+        ASSERT_NE(form.ActivePage(), nullptr);
+        EXPECT_EQ(form.ActivePage()->Count(), 0);
     }
 }
 

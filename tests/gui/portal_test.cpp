@@ -15,6 +15,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -43,7 +44,7 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 
-enum class TMode { AnswerBeforeReply, AnswerAfterReply, Never, Cancel, RemoteUri, Impostor };
+enum class TMode { AnswerBeforeReply, AnswerAfterReply, Never, Cancel, Refuse, RemoteUri, NotAPicture, Impostor };
 
 }  // namespace
 
@@ -59,6 +60,7 @@ public:
     TMode Mode = TMode::AnswerBeforeReply;
     QString GoodImage;
     QString EvilImage;
+    QString NotAPicture;
     int Calls = 0;
     QVariantMap LastOptions;
     uint InterfaceVersion = 2;
@@ -104,6 +106,8 @@ public slots:
             break;
         case TMode::Never: break;
         case TMode::Cancel: Answer(FBus, path, 1, QString()); break;
+        case TMode::Refuse: Answer(FBus, path, 2, QString()); break;
+        case TMode::NotAPicture: Answer(FBus, path, 0, NotAPicture); break;
         case TMode::RemoteUri: Answer(FBus, path, 0, QString(), QStringLiteral("https://host.invalid/shot.png")); break;
         case TMode::Impostor:
             // Another client on the bus answers first with its own picture.
@@ -140,6 +144,7 @@ private slots:
     void pickColor_data();
     void pickColor();
     void pickColorNeedsVersionTwo();
+    void noPortalTellsTheUser_data();
     void noPortalTellsTheUser();
     void dropperPicksFromThePortalPicture();
     void dropperSpreadsOverOutputs_data();
@@ -198,6 +203,10 @@ void PortalTest::initTestCase()
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size() * 2;
     FPortal->GoodImage = WriteImage("good.png", QColor(200, 10, 20), QColor(30, 40, 250), screen);
     FPortal->EvilImage = WriteImage("evil.png", Qt::green, Qt::green, screen);
+    FPortal->NotAPicture = FDir.filePath("notes.png");
+    QFile notes(FPortal->NotAPicture);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture at all");
 }
 
 void PortalTest::cleanupTestCase()
@@ -216,20 +225,25 @@ void PortalTest::answers_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("picture");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("answer before the call returns") << int(TMode::AnswerBeforeReply) << true << "";
-    QTest::newRow("answer after the call returns") << int(TMode::AnswerAfterReply) << true << "";
-    QTest::newRow("never answers") << int(TMode::Never) << false << "in time";
-    QTest::newRow("cancelled") << int(TMode::Cancel) << false << "cancelled";
-    QTest::newRow("not a local file") << int(TMode::RemoteUri) << false << "not a local file";
-    QTest::newRow("another client answers first") << int(TMode::Impostor) << true << "";
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("detail");  // the image reader's words come with the failure
+    using F = TPortalFailure;
+    QTest::newRow("answer before the call returns") << int(TMode::AnswerBeforeReply) << true << int(F::None) << false;
+    QTest::newRow("answer after the call returns") << int(TMode::AnswerAfterReply) << true << int(F::None) << false;
+    QTest::newRow("never answers") << int(TMode::Never) << false << int(F::NoAnswer) << false;
+    QTest::newRow("cancelled") << int(TMode::Cancel) << false << int(F::Cancelled) << false;
+    QTest::newRow("refused") << int(TMode::Refuse) << false << int(F::Refused) << false;
+    QTest::newRow("not a local file") << int(TMode::RemoteUri) << false << int(F::NotLocalFile) << false;
+    QTest::newRow("a file that is no picture") << int(TMode::NotAPicture) << false << int(F::ImageUnreadable) << true;
+    QTest::newRow("another client answers first") << int(TMode::Impostor) << true << int(F::None) << false;
 }
 
 void PortalTest::answers()
 {
     QFETCH(int, mode);
     QFETCH(bool, picture);
-    QFETCH(QString, error);
+    QFETCH(int, failure);
+    QFETCH(bool, detail);
     FPortal->Mode = TMode(mode);
     TPortalScreenshot portal(Connect("client"));
     const TPortalScreenshot::TResult shot = portal.Take(1000);
@@ -238,10 +252,9 @@ void PortalTest::answers()
     if (picture) {
         QCOMPARE(shot.Image.pixelColor(0, 0), QColor(200, 10, 20));  // the portal's picture, not the impostor's
         QCOMPARE(shot.Image.pixelColor(shot.Image.width() - 1, 0), QColor(30, 40, 250));
-        QVERIFY(shot.Error.isEmpty());
-    } else {
-        QVERIFY2(shot.Error.contains(error), qPrintable(shot.Error));
     }
+    QCOMPARE(int(shot.Failure), failure);
+    QVERIFY2(shot.Detail.isEmpty() != detail, qPrintable(shot.Detail));
 }
 
 void PortalTest::pickColor_data()
@@ -249,13 +262,14 @@ void PortalTest::pickColor_data()
     QTest::addColumn<uint>("response");
     QTest::addColumn<QList<double>>("channels");  // empty: no colour in the answer
     QTest::addColumn<QColor>("color");            // invalid: none
-    QTest::addColumn<QString>("error");
-    QTest::newRow("picked") << 0u << QList<double>{0.2, 0.4, 1.0} << QColor(51, 102, 255) << "";
-    QTest::newRow("black and white ends") << 0u << QList<double>{0.0, 1.0, 0.0} << QColor(0, 255, 0) << "";
-    QTest::newRow("cancelled") << 1u << QList<double>{} << QColor() << "";
-    QTest::newRow("refused") << 2u << QList<double>{} << QColor() << "refused";
-    QTest::newRow("success without a colour") << 0u << QList<double>{} << QColor() << "no colour";
-    QTest::newRow("a channel out of range") << 0u << QList<double>{0.2, 1.5, 0.0} << QColor() << "no colour";
+    QTest::addColumn<int>("failure");
+    using F = TPortalFailure;
+    QTest::newRow("picked") << 0u << QList<double>{0.2, 0.4, 1.0} << QColor(51, 102, 255) << int(F::None);
+    QTest::newRow("black and white ends") << 0u << QList<double>{0.0, 1.0, 0.0} << QColor(0, 255, 0) << int(F::None);
+    QTest::newRow("cancelled") << 1u << QList<double>{} << QColor() << int(F::Cancelled);
+    QTest::newRow("refused") << 2u << QList<double>{} << QColor() << int(F::Refused);
+    QTest::newRow("success without a colour") << 0u << QList<double>{} << QColor() << int(F::NoColor);
+    QTest::newRow("a channel out of range") << 0u << QList<double>{0.2, 1.5, 0.0} << QColor() << int(F::NoColor);
 }
 
 void PortalTest::pickColor()
@@ -263,7 +277,7 @@ void PortalTest::pickColor()
     QFETCH(uint, response);
     QFETCH(QList<double>, channels);
     QFETCH(QColor, color);
-    QFETCH(QString, error);
+    QFETCH(int, failure);
     FPortal->PickResponse = response;
     FPortal->PickedColor.reset();
     if (channels.size() == 3) FPortal->PickedColor = std::array<double, 3>{channels[0], channels[1], channels[2]};
@@ -272,10 +286,8 @@ void PortalTest::pickColor()
     const TPortalScreenshot::TPick pick = portal.PickColor(2000);
     QCOMPARE(pick.Color.has_value(), color.isValid());
     if (pick.Color) QCOMPARE(*pick.Color, color);
-    if (error.isEmpty())
-        QVERIFY2(pick.Error.isEmpty(), qPrintable(pick.Error));
-    else
-        QVERIFY2(pick.Error.contains(error), qPrintable(pick.Error));
+    QCOMPARE(int(pick.Failure), failure);
+    QVERIFY2(pick.Detail.isEmpty(), qPrintable(pick.Detail));
 }
 
 void PortalTest::pickColorNeedsVersionTwo()
@@ -287,12 +299,32 @@ void PortalTest::pickColorNeedsVersionTwo()
     QVERIFY(!offered);
 }
 
+void PortalTest::noPortalTellsTheUser_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dropper");  // how the message begins
+    QTest::addColumn<QString>("reason");   // and its second line, before the bus's words
+    QTest::newRow("Korean") << "Korea"
+                            << "스포이드를 실행할 수 없습니다: "
+                            << "데스크톱 포털이 화면 찍기 요청에 응답하지 않았습니다 (";
+    QTest::newRow("English") << "English"
+                             << "The screen dropper cannot run: "
+                             << "The desktop portal did not answer the screenshot request (";
+}
+
 void PortalTest::noPortalTellsTheUser()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, dropper);
+    QFETCH(QString, reason);
     test::TScriptedPlatform platform;
+    platform.Folder = VARNEL_SOURCE_DIR "/data";
     test::TRecordingView view;
     TMainForm form(platform, view);
-    form.FormCreate(std::make_unique<test::TMemorySettings>());
+    auto settings = std::make_unique<test::TMemorySettings>();
+    settings->HasStored = true;
+    settings->Stored.Language = language.toStdString();
+    form.FormCreate(std::move(settings));
     form.FormShow();
     form.FormActivate();
     // The portal's name gone from the bus: the call fails at once, long before the timeout.
@@ -304,9 +336,14 @@ void PortalTest::noPortalTellsTheUser()
     QVERIFY(service.registerService(kService));
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(platform.Boxes.size(), std::size_t(1));
-    // In the language of the window, with the portal's reason after it.
-    QVERIFY2(platform.Boxes[0].Text.starts_with(form.Messages().msgDropperNoPortalShot + "\n"),
-             platform.Boxes[0].Text.c_str());
+    // In the language of the window, with the portal's reason after it and the bus's own
+    // words in that.
+    const QString text = QString::fromStdString(platform.Boxes[0].Text);
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(dropper), qPrintable(text));
+    QVERIFY2(lines[1].startsWith(reason) && lines[1].endsWith(").") && lines[1].size() > reason.size() + 2,
+             qPrintable(text));
     QCOMPARE(form.ActivePage()->Count(), 0);
 }
 

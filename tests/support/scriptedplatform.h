@@ -101,15 +101,24 @@ public:
     {
         if (HotKeyPressed) HotKeyPressed();
     }
-    // The desktop's own picker: offered when set, answering `QuickPicked` (none: cancelled).
+    // The desktop's own picker: offered when set, answering `QuickPicked` (no colour: with
+    // `QuickPickFailure`, cancelled unless set).
     bool QuickPickOffered = false;
     std::optional<TColor> QuickPicked;
+    TPortalFailure QuickPickFailure = TPortalFailure::Cancelled;
+    std::string QuickPickDetail;
     int QuickPicks = 0;
     bool CanQuickPick() override { return QuickPickOffered; }
-    std::optional<TColor> QuickPickColor() override
+    TQuickPick QuickPickColor() override
     {
         ++QuickPicks;
-        return QuickPicked;
+        TQuickPick pick;
+        pick.Color = QuickPicked;
+        if (!QuickPicked) {
+            pick.Failure = QuickPickFailure;
+            pick.Detail = QuickPickDetail;
+        }
+        return pick;
     }
 };
 

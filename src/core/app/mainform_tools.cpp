@@ -5,6 +5,7 @@
 #include "history/history.h"
 #include "options/shortcut.h"
 #include "platform/platform.h"
+#include "platform/portalfailure.h"
 #include "tools/dropperlogic.h"
 
 namespace varnel {
@@ -24,10 +25,14 @@ void TMainForm::acToolDropperExecute()
     } reset{FDropperRunning};
     // The desktop's own picker needs neither a snapshot nor the window out of the way.
     if (FSettings.OptionQuickPick && FPlatform.CanQuickPick()) {
-        if (const std::optional<TColor> color = FPlatform.QuickPickColor())
-            AddColorItem("", *color, true);
-        else if (ActivePage())
-            FView.FocusActiveList();
+        const TQuickPick pick = FPlatform.QuickPickColor();
+        if (pick.Color) {
+            AddColorItem("", *pick.Color, true);
+            return;
+        }
+        const std::string why = PortalFailureText(FMessages, TPortalRequestKind::PickColor, pick.Failure, pick.Detail);
+        if (!why.empty()) FPlatform.ShowError(why);
+        if (ActivePage()) FView.FocusActiveList();
         return;
     }
     // Whatever hid the window shows it again, so it can never be left hidden.

@@ -71,6 +71,18 @@ constexpr auto kMessageKeys = std::to_array<TMessageKey>({
     {"msgActLimitQuestion", &TMessages::msgActLimitQuestion},
     {"msgGuideMissing", &TMessages::msgGuideMissing},
     {"msgGuideNotOpened", &TMessages::msgGuideNotOpened},
+    {"msgPortalNoBus", &TMessages::msgPortalNoBus},
+    {"msgPortalShotCallFailed", &TMessages::msgPortalShotCallFailed},
+    {"msgPortalShotNoAnswer", &TMessages::msgPortalShotNoAnswer},
+    {"msgPortalShotCancelled", &TMessages::msgPortalShotCancelled},
+    {"msgPortalShotRefused", &TMessages::msgPortalShotRefused},
+    {"msgPortalShotNotLocal", &TMessages::msgPortalShotNotLocal},
+    {"msgPortalShotUnreadable", &TMessages::msgPortalShotUnreadable},
+    {"msgPortalShotBadImage", &TMessages::msgPortalShotBadImage},
+    {"msgPortalPickCallFailed", &TMessages::msgPortalPickCallFailed},
+    {"msgPortalPickNoAnswer", &TMessages::msgPortalPickNoAnswer},
+    {"msgPortalPickRefused", &TMessages::msgPortalPickRefused},
+    {"msgPortalPickNoColor", &TMessages::msgPortalPickNoColor},
 });
 
 }  // namespace
@@ -156,6 +168,18 @@ TMessages EnglishMessages()
                        "+ and - or the wheel: zoom, F: contrast text color, B: contrast background, Escape: close";
     m.msgGuideMissing = "The user guide was not found! It is installed in this folder:\r\n%s";
     m.msgGuideNotOpened = "The user guide could not be opened in a web browser! The guide's file:\r\n%s";
+    m.msgPortalNoBus = "There is no session bus to reach the desktop portal.";
+    m.msgPortalShotCallFailed = "The desktop portal did not answer the screenshot request (%s).";
+    m.msgPortalShotNoAnswer = "The desktop portal did not answer the screenshot request in time.";
+    m.msgPortalShotCancelled = "The screenshot was cancelled.";
+    m.msgPortalShotRefused = "The desktop portal refused the screenshot.";
+    m.msgPortalShotNotLocal = "The desktop portal answered with a screenshot that is not a local file.";
+    m.msgPortalShotUnreadable = "The screenshot file of the desktop portal cannot be read.";
+    m.msgPortalShotBadImage = "The screenshot file of the desktop portal cannot be read (%s).";
+    m.msgPortalPickCallFailed = "The desktop portal did not answer the color pick (%s).";
+    m.msgPortalPickNoAnswer = "The desktop portal did not answer the color pick in time.";
+    m.msgPortalPickRefused = "The desktop portal refused the color pick.";
+    m.msgPortalPickNoColor = "The desktop portal answered the color pick with no color.";
     return m;
 }
 

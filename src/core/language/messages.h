@@ -102,6 +102,20 @@ struct TMessages {
     // The user guide: "%s" stands for the folder it should be in, or for the guide's file.
     std::string msgGuideMissing = "사용 설명서를 찾을 수 없습니다! 설명서는 다음 폴더에 설치됩니다:\r\n%s";
     std::string msgGuideNotOpened = "사용 설명서를 웹 브라우저로 열지 못했습니다! 설명서 파일:\r\n%s";
+    // Why the desktop portal gave no picture (after msgDropperNoPortalShot) or no colour for
+    // the quick pick; "%s" stands for the reason the bus or the image reader gave.
+    std::string msgPortalNoBus = "데스크톱 포털에 연결할 세션 버스가 없습니다.";
+    std::string msgPortalShotCallFailed = "데스크톱 포털이 화면 찍기 요청에 응답하지 않았습니다 (%s).";
+    std::string msgPortalShotNoAnswer = "데스크톱 포털이 화면 찍기 요청에 제때 응답하지 않았습니다.";
+    std::string msgPortalShotCancelled = "화면 찍기가 취소되었습니다.";
+    std::string msgPortalShotRefused = "데스크톱 포털이 화면 찍기를 거부했습니다.";
+    std::string msgPortalShotNotLocal = "데스크톱 포털이 준 화면 사진이 이 컴퓨터의 파일이 아닙니다.";
+    std::string msgPortalShotUnreadable = "데스크톱 포털이 준 화면 사진 파일을 읽을 수 없습니다.";
+    std::string msgPortalShotBadImage = "데스크톱 포털이 준 화면 사진 파일을 읽을 수 없습니다 (%s).";
+    std::string msgPortalPickCallFailed = "데스크톱 포털이 색상 고르기 요청에 응답하지 않았습니다 (%s).";
+    std::string msgPortalPickNoAnswer = "데스크톱 포털이 색상 고르기 요청에 제때 응답하지 않았습니다.";
+    std::string msgPortalPickRefused = "데스크톱 포털이 색상 고르기를 거부했습니다.";
+    std::string msgPortalPickNoColor = "데스크톱 포털이 색상 고르기에 응답했지만 색상을 주지 않았습니다.";
 };
 
 // A message's key in the language files and the text it sets.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "palette/color.h"
+#include "platform/portalfailure.h"
 
 namespace varnel {
 
@@ -17,6 +18,13 @@ enum class TMsgResult { OK, Cancel, Yes, No };
 // What became of a system-wide hot key: held by us, none asked for, held by another program,
 // or not possible here (no such service on this desktop, or a key it cannot name).
 enum class THotKeyStatus { Registered, Cleared, InUse, Unsupported };
+
+// What the desktop's own colour picker gave: the colour, or why none.
+struct TQuickPick {
+    std::optional<TColor> Color;
+    TPortalFailure Failure = TPortalFailure::None;
+    std::string Detail;  // the system's words for the failure, where it gave some
+};
 
 struct TFileDialogOptions {
     std::string DefaultExt;  // without the dot, e.g. "xml"
@@ -113,10 +121,10 @@ public:
     virtual THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) = 0;
 
     // The quick pick: one colour picked by the desktop's own picker (the Wayland portal's
-    // PickColor), without a snapshot. Whether this desktop offers it; and the colour, none
-    // when the user cancelled or the desktop failed (the platform tells the user why).
+    // PickColor), without a snapshot. Whether this desktop offers it; and the colour, or why
+    // there is none (the caller tells the user).
     virtual bool CanQuickPick() { return false; }
-    virtual std::optional<TColor> QuickPickColor() { return std::nullopt; }
+    virtual TQuickPick QuickPickColor() { return {}; }
 };
 
 // Resolves a system colour to its current plain value; plain colours stay as they are.

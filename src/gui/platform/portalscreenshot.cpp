@@ -29,7 +29,7 @@ TPortalScreenshot::TResult TPortalScreenshot::Take(int timeoutMs)
 {
     TResult result;
     if (!FBus.isConnected()) {
-        result.Error = tr("There is no session bus to reach the desktop portal.");
+        result.Failure = TPortalFailure::NoBus;
         return result;
     }
     QVariantMap options;
@@ -40,35 +40,38 @@ TPortalScreenshot::TResult TPortalScreenshot::Take(int timeoutMs)
         request.Call(kScreenshot, QStringLiteral("Screenshot"), {QString(), options}, timeoutMs);
 
     if (!answer.CallError.isEmpty()) {
-        result.Error = tr("The desktop portal did not answer the screenshot request (%1).").arg(answer.CallError);
+        result.Failure = TPortalFailure::CallFailed;
+        result.Detail = answer.CallError;
         return result;
     }
     if (!answer.Answered) {
-        result.Error = tr("The desktop portal did not answer the screenshot request in time.");
+        result.Failure = TPortalFailure::NoAnswer;
         return result;
     }
     if (answer.Response == kResponseCancelled) {
-        result.Error = tr("The screenshot was cancelled.");
+        result.Failure = TPortalFailure::Cancelled;
         return result;
     }
     if (answer.Response != kResponseSuccess) {
-        result.Error = tr("The desktop portal refused the screenshot.");
+        result.Failure = TPortalFailure::Refused;
         return result;
     }
     const QUrl uri(answer.Results.value(QStringLiteral("uri")).toString());
     if (!uri.isLocalFile()) {
-        result.Error = tr("The desktop portal answered with a screenshot that is not a local file.");
+        result.Failure = TPortalFailure::NotLocalFile;
         return result;
     }
     const QFileInfo file(uri.toLocalFile());
     if (!file.isFile() || file.size() > kMaxImageBytes) {
-        result.Error = tr("The screenshot file of the desktop portal cannot be read.");
+        result.Failure = TPortalFailure::FileUnreadable;
         return result;
     }
     QImageReader reader(file.absoluteFilePath());
     result.Image = reader.read();
-    if (result.Image.isNull())
-        result.Error = tr("The screenshot file of the desktop portal cannot be read (%1).").arg(reader.errorString());
+    if (result.Image.isNull()) {
+        result.Failure = TPortalFailure::ImageUnreadable;
+        result.Detail = reader.errorString();
+    }
     return result;
 }
 
@@ -89,23 +92,27 @@ TPortalScreenshot::TPick TPortalScreenshot::PickColor(int timeoutMs)
 {
     TPick pick;
     if (!FBus.isConnected()) {
-        pick.Error = tr("There is no session bus to reach the desktop portal.");
+        pick.Failure = TPortalFailure::NoBus;
         return pick;
     }
     TPortalRequest request(FBus);
     const TPortalRequest::TAnswer answer =
         request.Call(kScreenshot, QStringLiteral("PickColor"), {QString(), QVariantMap()}, timeoutMs);
     if (!answer.CallError.isEmpty()) {
-        pick.Error = tr("The desktop portal did not answer the colour pick (%1).").arg(answer.CallError);
+        pick.Failure = TPortalFailure::CallFailed;
+        pick.Detail = answer.CallError;
         return pick;
     }
     if (!answer.Answered) {
-        pick.Error = tr("The desktop portal did not answer the colour pick in time.");
+        pick.Failure = TPortalFailure::NoAnswer;
         return pick;
     }
-    if (answer.Response == kResponseCancelled) return pick;
+    if (answer.Response == kResponseCancelled) {
+        pick.Failure = TPortalFailure::Cancelled;
+        return pick;
+    }
     if (answer.Response != kResponseSuccess) {
-        pick.Error = tr("The desktop portal refused the colour pick.");
+        pick.Failure = TPortalFailure::Refused;
         return pick;
     }
     // The colour comes as three doubles from 0 to 1, (ddd) on the bus.
@@ -119,7 +126,7 @@ TPortalScreenshot::TPick TPortalScreenshot::PickColor(int timeoutMs)
     }
     for (const double channel : rgb) {
         if (!(channel >= 0.0 && channel <= 1.0)) {
-            pick.Error = tr("The desktop portal answered the colour pick with no colour.");
+            pick.Failure = TPortalFailure::NoColor;
             return pick;
         }
     }

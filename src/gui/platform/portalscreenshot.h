@@ -9,16 +9,20 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/portalfailure.h"
+
 namespace varnel::gui {
 
 // The desktop portal's Screenshot request, the only way a Wayland client may see the screen.
+// It tells why a request failed; the caller words that for the user.
 class TPortalScreenshot : public QObject {
     Q_OBJECT
 
 public:
     struct TResult {
-        QImage Image;   // null on failure
-        QString Error;  // why, in words for the user
+        QImage Image;  // null on failure
+        TPortalFailure Failure = TPortalFailure::None;
+        QString Detail;  // the bus's or the image reader's words for the failure, where there are some
     };
 
     static constexpr int kDefaultTimeout = 30000;  // ms: the portal may first ask the user
@@ -31,7 +35,8 @@ public:
 
     struct TPick {
         std::optional<QColor> Color;  // none on failure or when cancelled
-        QString Error;                // why, in words for the user; empty when cancelled
+        TPortalFailure Failure = TPortalFailure::None;
+        QString Detail;  // the bus's words for the failure, where there are some
     };
     // Whether the portal has PickColor (the Screenshot interface from version 2).
     bool OffersPickColor();

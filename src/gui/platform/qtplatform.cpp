@@ -334,12 +334,14 @@ bool TQtPlatform::CanQuickPick()
     return *FQuickPickOffered;
 }
 
-std::optional<TColor> TQtPlatform::QuickPickColor()
+TQuickPick TQtPlatform::QuickPickColor()
 {
     const TPortalScreenshot::TPick pick = TPortalScreenshot().PickColor();
-    if (!pick.Error.isEmpty()) ShowError(pick.Error.toStdString());
-    if (!pick.Color) return std::nullopt;
-    return FromQColor(*pick.Color);
+    TQuickPick quick;
+    quick.Failure = pick.Failure;
+    quick.Detail = pick.Detail.toStdString();
+    if (pick.Color) quick.Color = FromQColor(*pick.Color);
+    return quick;
 }
 
 void TQtPlatform::Sleep(int milliseconds)

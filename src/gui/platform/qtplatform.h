@@ -51,7 +51,7 @@ public:
     void Sleep(int milliseconds) override;
     THotKeyStatus RegisterHotKey(int shortCut, std::function<void()> pressed) override;
     bool CanQuickPick() override;
-    std::optional<TColor> QuickPickColor() override;
+    TQuickPick QuickPickColor() override;
 
 private:
     QWidget* DialogParent() const;

@@ -5,6 +5,7 @@
 
 #include "app/mainform.h"
 #include "platform/platform.h"
+#include "platform/portalfailure.h"
 #include "platform/portalscreenshot.h"
 #include "tools/dropperform.h"
 #include "tools/screendropper.h"
@@ -22,8 +23,9 @@ int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* ow
     TPortalScreenshot portal(bus);
     const TPortalScreenshot::TResult shot = portal.Take(timeoutMs);
     if (shot.Image.isNull()) {
-        platform.MessageBox(form.Messages().msgDropperNoPortalShot + "\n" + shot.Error.toStdString(), TMsgIcon::Warning,
-                            TMsgButtons::OK);
+        const std::string why =
+            PortalFailureText(form.Messages(), TPortalRequestKind::Screenshot, shot.Failure, shot.Detail.toStdString());
+        platform.MessageBox(form.Messages().msgDropperNoPortalShot + "\n" + why, TMsgIcon::Warning, TMsgButtons::OK);
         return zoom;
     }
     TScreenDropper dropper(form, owner);
