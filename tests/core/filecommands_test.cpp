@@ -267,11 +267,13 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     Open(good);
     ASSERT_EQ(Form->Settings().LastFile, good);
 
-    // Not well-formed: the parser's message with the place; no page is made.
+    // Not well-formed: the parser's message with the place, in the window's language (here
+    // the built-in Korean); no page is made.
     const std::string broken = Write("broken.xml", "<Palette_Data>\r\n  <Palete Name=\"a\">\r\n  </Palet>\r\n");
     Open(broken);
     ASSERT_EQ(Platform.Errors.size(), 1u);
-    EXPECT_EQ(Platform.Errors[0].rfind(broken + ": line 3, column ", 0), 0u) << Platform.Errors[0];
+    EXPECT_EQ(Platform.Errors[0].rfind(broken + ": 3행 ", 0), 0u) << Platform.Errors[0];
+    EXPECT_TRUE(Platform.Errors[0].ends_with(": 시작 태그와 끝 태그가 짝이 맞지 않습니다")) << Platform.Errors[0];
     EXPECT_EQ(Form->Document().PageCount(), 0);
     EXPECT_EQ(Form->ActivePage(), nullptr);
     EXPECT_EQ(Form->Settings().LastFile, "");
@@ -291,7 +293,7 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     Open(good);
     Open(bad);
     ASSERT_EQ(Platform.Errors.size(), 2u);
-    EXPECT_EQ(Platform.Errors[1], "'$xyz' is not a valid integer value");
+    EXPECT_EQ(Platform.Errors[1], "'$xyz'은(는) 올바른 정수 값이 아닙니다");
     EXPECT_EQ(Captions(), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(Form->Document().Page(1).Count(), 1);
     EXPECT_EQ(Form->Document().ActivePageIndex(), 0);
@@ -507,11 +509,11 @@ TEST_F(FileStartup, DamagedFileIsReportedAndNotOverwritten)
 {
     struct TCase {
         const char* Bytes;
-        const char* Error;  // the start of the message
+        const char* Error;  // the start of the message, in the built-in Korean
     };
     const TCase cases[] = {
         {"<Palette_Data><Palete Name=\"x\"><Color Color=\"red\"/></Palete></Palette_Data>",
-         "'$red' is not a valid integer value"},
+         "'$red'은(는) 올바른 정수 값이 아닙니다"},
         {"<Palette_Data>\n<Palete Name=\"x\">\n</Palette_Data>\n", ""},  // path: line 3, column ...
     };
     for (const TCase& c : cases) {
@@ -520,7 +522,7 @@ TEST_F(FileStartup, DamagedFileIsReportedAndNotOverwritten)
         Platform.Errors.clear();
         StartWith(path, 0);
         ASSERT_EQ(Platform.Errors.size(), 1u);
-        const std::string expected = *c.Error ? std::string(c.Error) : path + ": line 3, column ";
+        const std::string expected = *c.Error ? std::string(c.Error) : path + ": 3행 ";
         EXPECT_EQ(Platform.Errors[0].rfind(expected, 0), 0u) << Platform.Errors[0];
         EXPECT_EQ(Captions(), (std::vector<std::string>{"팔레트 1"}));
         EXPECT_EQ(Form->Settings().LastFile, "");

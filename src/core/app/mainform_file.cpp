@@ -10,6 +10,7 @@
 #include "history/history.h"
 #include "io/fileio.h"
 #include "io/filesource.h"
+#include "language/palettefaults.h"
 #include "palette/palettexmlparallel.h"
 #include "platform/platform.h"
 
@@ -198,8 +199,10 @@ bool TMainForm::LoadPaletteFile(const std::string& path)
     case TPaletteReadStatus::Ok:
     case TPaletteReadStatus::NoFile: return true;
     case TPaletteReadStatus::CannotRead: FPlatform.ShowError(result.Message); return false;
-    case TPaletteReadStatus::Malformed: FPlatform.ShowError(path + ": " + result.Describe()); return false;
-    case TPaletteReadStatus::BadColor: FPlatform.ShowError(result.Message); return false;
+    case TPaletteReadStatus::Malformed:
+        FPlatform.ShowError(path + ": " + PaletteFaultText(FMessages, result.Line, result.Column, result.Message));
+        return false;
+    case TPaletteReadStatus::BadColor: FPlatform.ShowError(PaletteFaultText(FMessages, result.Message)); return false;
     }
     return false;
 }

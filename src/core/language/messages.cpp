@@ -83,6 +83,20 @@ constexpr auto kMessageKeys = std::to_array<TMessageKey>({
     {"msgPortalPickNoAnswer", &TMessages::msgPortalPickNoAnswer},
     {"msgPortalPickRefused", &TMessages::msgPortalPickRefused},
     {"msgPortalPickNoColor", &TMessages::msgPortalPickNoColor},
+    {"msgFaultPlace", &TMessages::msgFaultPlace},
+    {"msgXmlUnknownTag", &TMessages::msgXmlUnknownTag},
+    {"msgXmlBadDeclaration", &TMessages::msgXmlBadDeclaration},
+    {"msgXmlBadComment", &TMessages::msgXmlBadComment},
+    {"msgXmlBadCdata", &TMessages::msgXmlBadCdata},
+    {"msgXmlBadDoctype", &TMessages::msgXmlBadDoctype},
+    {"msgXmlBadStartTag", &TMessages::msgXmlBadStartTag},
+    {"msgXmlBadAttribute", &TMessages::msgXmlBadAttribute},
+    {"msgXmlBadEndTag", &TMessages::msgXmlBadEndTag},
+    {"msgXmlTagMismatch", &TMessages::msgXmlTagMismatch},
+    {"msgXmlNoRoot", &TMessages::msgXmlNoRoot},
+    {"msgXmlReadStopped", &TMessages::msgXmlReadStopped},
+    {"msgPaletteNoColorValue", &TMessages::msgPaletteNoColorValue},
+    {"msgPaletteBadColorValue", &TMessages::msgPaletteBadColorValue},
 });
 
 }  // namespace
@@ -180,6 +194,20 @@ TMessages EnglishMessages()
     m.msgPortalPickNoAnswer = "The desktop portal did not answer the color pick in time.";
     m.msgPortalPickRefused = "The desktop portal refused the color pick.";
     m.msgPortalPickNoColor = "The desktop portal answered the color pick with no color.";
+    m.msgFaultPlace = "line %d, column %d: %s";
+    m.msgXmlUnknownTag = "Could not determine tag type";
+    m.msgXmlBadDeclaration = "Error parsing document declaration/processing instruction";
+    m.msgXmlBadComment = "Error parsing comment";
+    m.msgXmlBadCdata = "Error parsing CDATA section";
+    m.msgXmlBadDoctype = "Error parsing document type declaration";
+    m.msgXmlBadStartTag = "Error parsing start element tag";
+    m.msgXmlBadAttribute = "Error parsing element attribute";
+    m.msgXmlBadEndTag = "Error parsing end element tag";
+    m.msgXmlTagMismatch = "Start-end tags mismatch";
+    m.msgXmlNoRoot = "No document element found";
+    m.msgXmlReadStopped = "The file could not be read to its end";
+    m.msgPaletteNoColorValue = "A color has no Color value";
+    m.msgPaletteBadColorValue = "'$%s' is not a valid integer value";
     return m;
 }
 

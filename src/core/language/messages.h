@@ -116,6 +116,22 @@ struct TMessages {
     std::string msgPortalPickNoAnswer = "데스크톱 포털이 색상 고르기 요청에 제때 응답하지 않았습니다.";
     std::string msgPortalPickRefused = "데스크톱 포털이 색상 고르기를 거부했습니다.";
     std::string msgPortalPickNoColor = "데스크톱 포털이 색상 고르기에 응답했지만 색상을 주지 않았습니다.";
+    // A damaged palette file: where ("%d" the line, then "%d" the column, "%s" what is wrong),
+    // and what the reader found wrong there; "%s" stands for the text of the bad value.
+    std::string msgFaultPlace = "%d행 %d열: %s";
+    std::string msgXmlUnknownTag = "태그의 종류를 알 수 없습니다";
+    std::string msgXmlBadDeclaration = "문서 선언이나 처리 명령을 읽다가 오류가 났습니다";
+    std::string msgXmlBadComment = "주석을 읽다가 오류가 났습니다";
+    std::string msgXmlBadCdata = "CDATA 구역을 읽다가 오류가 났습니다";
+    std::string msgXmlBadDoctype = "문서 형식 선언을 읽다가 오류가 났습니다";
+    std::string msgXmlBadStartTag = "요소의 시작 태그를 읽다가 오류가 났습니다";
+    std::string msgXmlBadAttribute = "요소의 속성을 읽다가 오류가 났습니다";
+    std::string msgXmlBadEndTag = "요소의 끝 태그를 읽다가 오류가 났습니다";
+    std::string msgXmlTagMismatch = "시작 태그와 끝 태그가 짝이 맞지 않습니다";
+    std::string msgXmlNoRoot = "문서 요소가 없습니다";
+    std::string msgXmlReadStopped = "파일을 끝까지 읽지 못했습니다";
+    std::string msgPaletteNoColorValue = "Color 값이 없는 색상이 있습니다";
+    std::string msgPaletteBadColorValue = "'$%s'은(는) 올바른 정수 값이 아닙니다";
 };
 
 // A message's key in the language files and the text it sets.

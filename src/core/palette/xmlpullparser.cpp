@@ -23,6 +23,10 @@ constexpr const char* kBadEndElement = "Error parsing end element tag";
 constexpr const char* kTagMismatch = "Start-end tags mismatch";
 constexpr const char* kNoDocumentElement = "No document element found";
 constexpr const char* kSourceFailed = "The file could not be read to its end";
+// All of the above: a description added there goes here too.
+constexpr auto kDescriptions =
+    std::to_array({kUnrecognizedTag, kBadPi, kBadComment, kBadCdata, kBadDoctype, kBadStartElement, kBadAttribute,
+                   kBadEndElement, kTagMismatch, kNoDocumentElement, kSourceFailed});
 
 enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4 };
 
@@ -45,6 +49,11 @@ inline bool Is(char c, unsigned char kind)
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
+
+std::span<const char* const> TXmlPullParser::Descriptions()
+{
+    return kDescriptions;
+}
 
 TXmlPullParser::TXmlPullParser(std::string_view bytes)
     : FBegin(bytes.data()), FPos(bytes.data()), FEnd(bytes.data() + bytes.size())

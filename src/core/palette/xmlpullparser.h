@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ public:
     const std::vector<std::string>& ClosedOuter() const { return FClosedOuter; }
 
     const char* Message() const { return FMessage; }
+    // Every description Message() can give, for those who tell them in other words.
+    static std::span<const char* const> Descriptions();
     std::size_t ErrorOffset() const { return FErrorOffset; }
     bool SourceFailed() const { return FSourceFailed; }
 
