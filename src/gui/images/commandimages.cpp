@@ -1,7 +1,6 @@
 #include "images/commandimages.h"
 
 #include <QIconEngine>
-#include <QPixmap>
 #include <QString>
 
 #include <optional>
@@ -51,9 +50,7 @@ private:
     {
         const QString folder =
             scheme == TColorScheme::Dark ? QStringLiteral(":/images/dark/") : QStringLiteral(":/images/");
-        // Named as PNG: an icon made from the file name would first try every image plug-in
-        // to learn what the file is, loading each of them at start.
-        return QIcon(QPixmap(folder + QStringLiteral("%1.png").arg(index, 2, 10, QLatin1Char('0')), "PNG"));
+        return QIcon(folder + QStringLiteral("%1.png").arg(index, 2, 10, QLatin1Char('0')));
     }
     // Each set is read when it is first drawn: reading an image file finds its size, and most
     // commands show no image before their menu opens, the other scheme's set perhaps never.
