@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "color/copytemplate.h"
 #include "colorinfo.h"
 #include "formatrules.h"
+#include "listlines.h"
 #include "terminaltext.h"
 #include "io/fileio.h"
 #include "io/pathname.h"
@@ -25,6 +27,7 @@
 #include "organise/sortkeys.h"
 #include "palette/color.h"
 #include "palette/colorsource.h"
+#include "parallel/parallelfor.h"
 #include "paletteimage.h"
 #include "quantize/imagepalette.h"
 
@@ -116,16 +119,6 @@ struct TSession {
     }
 };
 
-// Tabs and line breaks inside a name would break the one-line-per-record output, so they
-// become blanks; other control characters are escaped.
-void AppendField(std::string& out, std::string_view text)
-{
-    std::string field(text);
-    for (char& ch : field)
-        if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';
-    out += TerminalText(field);
-}
-
 const TExchangeFormat* ReadableFormat(const std::string& path, std::string& problem)
 {
     const TExchangeFormat* format = FindExchangeFormat(path);
@@ -143,6 +136,34 @@ bool Print(const std::string& text)
 }
 
 enum class TListForm { Colors, Pages, Sources };
+
+// A page's colour lines, formed in blocks on several threads and printed in their order a
+// round of blocks at a time: the bytes of one pass, with never more than a round of text
+// (about 1 MB) in memory beside the colours.
+bool PrintColorLines(int p, const TPalettePage& page, bool withSource)
+{
+    constexpr std::size_t kBlockLines = std::size_t{1} << 12;
+    constexpr std::size_t kRoundBlocks = 8;
+    const auto count = static_cast<std::size_t>(page.Count());
+    std::vector<std::string> blocks(kRoundBlocks);
+    for (std::size_t start = 0; start < count; start += kBlockLines * kRoundBlocks) {
+        const std::size_t lines = std::min(count - start, kBlockLines * kRoundBlocks);
+        const std::size_t used = (lines + kBlockLines - 1) / kBlockLines;
+        ParallelFor(used, 1, [&](std::size_t first, std::size_t last) {
+            for (std::size_t b = first; b < last; ++b) {
+                std::string& text = blocks[b];
+                text.clear();
+                const std::size_t begin = start + b * kBlockLines;
+                const std::size_t end = std::min(begin + kBlockLines, count);
+                for (std::size_t i = begin; i < end; ++i)
+                    AppendColorLine(text, p, static_cast<int>(i), page.Item(static_cast<int>(i)), withSource);
+            }
+        });
+        for (std::size_t b = 0; b < used; ++b)
+            if (!Print(blocks[b])) return false;
+    }
+    return true;
+}
 
 int List(const std::string& path, TListForm form, const TCopyTemplate* lineTemplate)
 {
@@ -165,27 +186,18 @@ int List(const std::string& path, TListForm form, const TCopyTemplate* lineTempl
     for (int p = 0; p < document.PageCount(); ++p) {
         const TPalettePage& page = document.Page(p);
         if (form == TListForm::Pages) {
-            out += std::to_string(p) + '\t' + ColorToHex(ColorToRGB(session.Platform, page.Background())) + '\t' +
-                   std::to_string(page.Count()) + '\t';
-            AppendField(out, page.Caption());
-            out += '\n';
+            AppendPageLine(out, p, ColorToRGB(session.Platform, page.Background()), page);
+            continue;
+        }
+        if (!lineTemplate) {
+            if (!flush() || !PrintColorLines(p, page, form == TListForm::Sources))
+                return Fail("standard output", std::strerror(errno));
             continue;
         }
         for (int i = 0; i < page.Count(); ++i) {
-            const TColorItem& item = page.Item(i);
-            if (lineTemplate) {
-                std::string name;
-                AppendField(name, item.Name);
-                out += lineTemplate->Render(item.Color, name) + '\n';
-            } else {
-                out += std::to_string(p) + '\t' + std::to_string(i) + '\t' + ColorToHex(item.Color) + '\t';
-                AppendField(out, item.Name);
-                if (form == TListForm::Sources) {
-                    out += '\t';
-                    if (item.Source) out += SourceDisplayText(*item.Source);
-                }
-                out += '\n';
-            }
+            std::string name;
+            AppendField(name, page.Item(i).Name);
+            out += lineTemplate->Render(page.Item(i).Color, name) + '\n';
             if (out.size() >= kPieceBytes && !flush()) return Fail("standard output", std::strerror(errno));
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "app/colorscheme.h"
 #include "app/pickappend.h"
 #include "app/programlinks.h"
+#include "color/colornameindex.h"
 #include "settings/settingsstorage.h"
 #include "common/appearance.h"
 #include "mainwindow/mainwindow.h"
@@ -100,6 +102,10 @@ int main(int argc, char** argv)
     case varnel::TInfoOption::Version: std::printf("varnel-palette %s\n", VARNEL_VERSION); return 0;
     case varnel::TInfoOption::None: break;
     }
+
+    // The picker names the colour it shows from the bundled list; its index is built while
+    // Qt starts instead of after.
+    std::future<void> colorNames = std::async(std::launch::async, [] { varnel::BundledColorNames(); });
 
     QApplication app(argc, argv);  // takes Qt's own options (-platform, -style, ...) out of argv
     QApplication::setApplicationName(QStringLiteral("Varnel Palette"));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -253,6 +254,40 @@ TEST_F(Cli, NamesTheFileOnceAndNeverPrintsControlCharacters)
     run = RunCli(Dir, {"list", aco});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "0\t0\tFF0000\tx\xEF\xBF\xBD[2Jy z\\u0085!\n");
+}
+
+TEST_F(Cli, ListsEveryColourInOrderWithOnlyTheNamesThatNeedItEscaped)
+{
+    // Enough colours for the listing to be formed in several rounds of blocks: every line in
+    // its place, plain names as they are beside names with a tab (a blank) or a C1 control
+    // (escaped), and the file's second palette after the first.
+    constexpr int kCount = 100003;
+    const auto name = [](int i) -> std::pair<std::string, std::string> {
+        if (i % 7 == 3) return {"tab&#9;" + std::to_string(i), "tab " + std::to_string(i)};
+        if (i % 11 == 5) return {"nel&#133;" + std::to_string(i), "nel\\u0085" + std::to_string(i)};
+        return {"n" + std::to_string(i), "n" + std::to_string(i)};
+    };
+    std::string xml = "<Palette_Data><Palete Name=\"big\" Color=\"FFFFFF\">";
+    std::string expected;
+    char hex[8];
+    for (int i = 0; i < kCount; ++i) {
+        const unsigned rgb = (static_cast<unsigned>(i) * 2654435761u) & 0xFFFFFFu;
+        std::snprintf(hex, sizeof hex, "%06X", rgb);
+        const auto [written, shown] = name(i);
+        xml += "<Color Name=\"" + written + "\" Color=\"" + hex + "\"/>";
+        expected += "0\t" + std::to_string(i) + "\t" + hex + "\t" + shown + "\n";
+    }
+    xml +=
+        "</Palete><Palete Name=\"small\" Color=\"000000\"><Color Name=\"last\" Color=\"0000FF\"/></Palete></Palette_Data>";
+    expected += "1\t0\t0000FF\tlast\n";
+    const TRun run = RunCli(Dir, {"list", Write("big.xml", xml)});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    ASSERT_EQ(run.Out.size(), expected.size());
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(run.Out.begin(), run.Out.end(), expected.begin()).first - run.Out.begin());
+    const std::size_t from = at < 40 ? 0 : at - 40;
+    EXPECT_EQ(at, run.Out.size()) << "listed:   " << run.Out.substr(from, 80)
+                                  << "\nexpected: " << expected.substr(from, 80);
 }
 
 TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)

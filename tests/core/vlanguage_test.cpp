@@ -163,6 +163,7 @@ TEST_F(VLanguageTest, MissingFolderFileOrKeyChangesNothing)
         EXPECT_TRUE(form.Lookups.empty());
         EXPECT_EQ(language->GetMessage("msgColor"), "");
         EXPECT_EQ(language->GetMessage("msgPalette"), "");
+        EXPECT_EQ(language->ReadMessages().Get("msgColor"), "");
     }
 }
 
@@ -180,6 +181,20 @@ TEST_F(VLanguageTest, FileIsReadAnewEachTime)
     EXPECT_EQ(Language.GetMessage("msgColor"), "Colour");
     WriteLanguage("English.dat", "[Message]\nmsgColor=Color\n");
     EXPECT_EQ(Language.GetMessage("msgColor"), "Color");
+}
+
+TEST_F(VLanguageTest, MessagesReadOnceAreTheFileAsItWasThen)
+{
+    // A run of look-ups reads the file once: each message as GetMessage gives it, and an
+    // edit afterwards shows at the next reading, not in the one already made.
+    WriteLanguage("English.dat", "[Message]\r\nmsgColor=Colour\r\nmsgSaveSure=Not saved!#13#10Save?\r\n");
+    Language.SetFileName("English.dat");
+    const TLanguageMessages messages = Language.ReadMessages();
+    WriteLanguage("English.dat", "[Message]\r\nmsgColor=Color\r\n");
+    EXPECT_EQ(messages.Get("msgColor"), "Colour");
+    EXPECT_EQ(messages.Get("MSGSAVESURE"), "Not saved!\r\nSave?");
+    EXPECT_EQ(messages.Get("msgMissing"), "");
+    EXPECT_EQ(Language.ReadMessages().Get("msgColor"), "Color");
 }
 
 TEST_F(VLanguageTest, TextIsUtf8OrElseCodePage949)

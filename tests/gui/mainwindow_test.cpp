@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -87,6 +89,8 @@ private slots:
     void ViewShowsThePage();
     void CutItemsAreDimmed();
     void ViewStylesSwitchTheView();
+    void IconCellsStandWhereAnIconViewPutsThem();
+    void WheelScrollsTheIconsByRows();
     void SwatchesTellScreenReadersTheirNameAndValue();
     void SelectionIsMirroredBothWays();
     void AnAddedColourBecomesTheCurrentItem();
@@ -312,16 +316,69 @@ void TMainWindowTest::SwatchesTellScreenReadersTheirNameAndValue()
     }
 }
 
+void TMainWindowTest::IconCellsStandWhereAnIconViewPutsThem()
+{
+    // The icon style is laid out by the list mode, which keeps no rectangle per cell; Qt's own
+    // icon mode on the same grid is the reference for where every cell stands and how far
+    // the view scrolls, at widths on both sides of a whole number of cells.
+    TStartedWindow w;
+    for (int i = 0; i < 150; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
+    QListView* list = w.ActiveView().ListView();
+    QListView reference;
+    reference.setViewMode(QListView::IconMode);
+    reference.setMovement(QListView::Static);
+    reference.setWrapping(true);
+    reference.setResizeMode(QListView::Adjust);
+    reference.setUniformItemSizes(true);
+    reference.setGridSize(list->gridSize());
+    reference.setItemDelegate(list->itemDelegate());
+    reference.setModel(list->model());
+    reference.setModelColumn(list->modelColumn());
+    reference.setFrameShape(list->frameShape());
+    for (const int width : {319, 320, 321, 401, 563}) {
+        list->setFixedSize(width, 300);
+        reference.resize(list->size());
+        reference.show();
+        QTest::qWait(20);
+        QCOMPARE(reference.viewport()->size(), list->viewport()->size());
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex i = list->model()->index(row, list->modelColumn());
+            QCOMPARE(list->visualRect(i), reference.visualRect(i));
+        }
+        QCOMPARE(list->verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum());
+        QCOMPARE(list->verticalScrollBar()->pageStep(), reference.verticalScrollBar()->pageStep());
+    }
+}
+
+void TMainWindowTest::WheelScrollsTheIconsByRows()
+{
+    // A notch of the wheel moves the icons by the lines the desktop asks for, cells tall, as
+    // the small icons move by rows (the started program once moved them three pixels).
+    TStartedWindow w;
+    for (int i = 0; i < 300; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
+    QListView* list = w.ActiveView().ListView();
+    list->setFixedSize(400, 300);
+    QTest::qWait(20);
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setValue(0);
+    const QPoint at(20, 20);
+    QWheelEvent notch(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &notch);
+    QCOMPARE(bar->value(), QApplication::wheelScrollLines() * list->gridSize().height());
+}
+
 void TMainWindowTest::ViewStylesSwitchTheView()
 {
     TStartedWindow w;
     w.AddColors({clRed});
     TPaletteView& view = w.ActiveView();
-    QCOMPARE(view.ListView()->viewMode(), QListView::IconMode);
+    QCOMPARE(view.ListView()->flow(), QListView::LeftToRight);
+    QCOMPARE(view.ListView()->gridSize(), QSize(80, 72));
     QVERIFY(view.ListView()->dragEnabled());  // a mode or movement change must not switch dragging off
     w.Form().Execute(C::acViewSmallIcon);
-    QCOMPARE(view.ListView()->viewMode(), QListView::ListMode);
     QCOMPARE(view.ListView()->flow(), QListView::LeftToRight);
+    QCOMPARE(view.ListView()->gridSize(), QSize(150, 20));
     QVERIFY(view.ListView()->dragEnabled());
     w.Form().Execute(C::acViewList);
     QCOMPARE(view.ListView()->flow(), QListView::TopToBottom);

@@ -53,8 +53,9 @@ TAccessTexts LoadAccessTexts(const TVLanguage& language)
 {
     const TAccessTexts defaults;
     TAccessTexts texts;
+    const TLanguageMessages file = language.ReadMessages();
     for (const TTextKey& entry : kTextKeys) {
-        std::string text = language.GetMessage(std::string(entry.Key));
+        std::string text = file.Get(std::string(entry.Key));
         texts.*entry.Field = text.empty() ? defaults.*entry.Field : std::move(text);
     }
     return texts;

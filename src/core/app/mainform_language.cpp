@@ -68,8 +68,9 @@ void TMainForm::ApplyLanguage(TTranslatableForm& form)
 void TMainForm::LoadMessages()
 {
     const TMessages defaults;
+    const TLanguageMessages file = FLanguage->ReadMessages();
     for (const TMessageKey& entry : MessageKeys()) {
-        std::string text = FLanguage->GetMessage(std::string(entry.Key));
+        std::string text = file.Get(std::string(entry.Key));
         // A key present with an empty value falls back as a missing one does.
         FMessages.*entry.Field = text.empty() ? defaults.*entry.Field : std::move(text);
     }

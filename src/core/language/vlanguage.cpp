@@ -177,9 +177,20 @@ void TVLanguage::TranslateSection(TTranslatableForm& form, const std::string& se
 
 std::string TVLanguage::GetMessage(const std::string& key) const
 {
-    const std::optional<TIniFile> file = ReadFile();
-    if (!file) return {};
-    return ReplaceLineBreakCodes(file->ReadString(kMessageSection, key, ""));
+    return ReadMessages().Get(key);
+}
+
+TLanguageMessages TVLanguage::ReadMessages() const
+{
+    TLanguageMessages messages;
+    if (std::optional<TIniFile> file = ReadFile()) messages.FFile = std::make_shared<const TIniFile>(std::move(*file));
+    return messages;
+}
+
+std::string TLanguageMessages::Get(const std::string& key) const
+{
+    if (!FFile) return {};
+    return ReplaceLineBreakCodes(FFile->ReadString(kMessageSection, key, ""));
 }
 
 }  // namespace varnel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,17 @@ class TTranslatableForm;
 // is opened anew for every translation and every message, so an edited file shows at once.
 // "[ColorPickerForm.Accessible]" holds the screen reader's texts of "[ColorPickerForm]".
 inline constexpr std::string_view kAccessibleSectionSuffix = ".Accessible";
+
+// The messages of a language file as read at one moment, for a run of look-ups.
+class TLanguageMessages {
+public:
+    // As TVLanguage::GetMessage.
+    std::string Get(const std::string& key) const;
+
+private:
+    friend class TVLanguage;
+    std::shared_ptr<const TIniFile> FFile;  // none when there is no file or it cannot be read
+};
 
 class TVLanguage {
 public:
@@ -35,6 +47,9 @@ public:
     // The text of `key` in the "Message" section with "#13#10" made line breaks; empty
     // when there is no file or no such key.
     std::string GetMessage(const std::string& key) const;
+    // The file read once for many messages: a hundred keys read one by one parsed the
+    // file a hundred times at every start.
+    TLanguageMessages ReadMessages() const;
 
 private:
     // The language file parsed, or none when it does not exist or cannot be read.

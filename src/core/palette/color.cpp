@@ -20,10 +20,22 @@ int HexDigitValue(char ch)
 
 std::string ColorToHex(TColor c)
 {
-    const std::uint32_t v = static_cast<std::uint32_t>(SwapRB(c));
-    std::string out(6, '0');
-    for (int i = 5, shift = 0; i >= 0; --i, shift += 4) out[i] = kHexDigits[(v >> shift) & 0xF];
+    std::string out;
+    AppendColorHex(out, c);
     return out;
+}
+
+void AppendColorHex(std::string& out, TColor c)
+{
+    char digits[6];
+    out.append(digits, WriteColorHex(digits, c));
+}
+
+char* WriteColorHex(char* at, TColor c)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(SwapRB(c));
+    for (int i = 5, shift = 0; i >= 0; --i, shift += 4) at[i] = kHexDigits[(v >> shift) & 0xF];
+    return at + 6;
 }
 
 std::string ColorToHtmlRGB(TColor c)

@@ -48,11 +48,13 @@ constexpr std::int32_t SwapRB(TColor c)
     return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
 }
 
-std::string ColorToHex(TColor c);              // "RRGGBB", upper case
-std::string ColorToHtmlRGB(TColor c);          // "#RRGGBB"
-std::string ColorToPhotoshopRGB(TColor c);     // "RRGGBB"
-std::string ColorToWindowsRGB(TColor c);       // "R,G,B"
-std::string ColorToWindowsRGBParen(TColor c);  // "(R,G,B)"
+std::string ColorToHex(TColor c);                 // "RRGGBB", upper case
+void AppendColorHex(std::string& out, TColor c);  // ColorToHex(c) added to `out`
+char* WriteColorHex(char* at, TColor c);          // its six digits written at `at`; the end
+std::string ColorToHtmlRGB(TColor c);             // "#RRGGBB"
+std::string ColorToPhotoshopRGB(TColor c);        // "RRGGBB"
+std::string ColorToWindowsRGB(TColor c);          // "R,G,B"
+std::string ColorToWindowsRGBParen(TColor c);     // "(R,G,B)"
 
 // What a screen reader says for a swatch: "Name, #RRGGBB", or "#RRGGBB" when the name is
 // blank or is that same text already.

@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QString>
 
+#include <optional>
+
 #include "app/commands.h"
 
 // The images live in a static library, whose resource initialiser the linker drops unless
@@ -21,10 +23,7 @@ TColorScheme GImageScheme = TColorScheme::Light;
 // One command image in both sets; it answers from the set in place at each call.
 class TCommandIconEngine : public QIconEngine {
 public:
-    explicit TCommandIconEngine(int index)
-        : FIndex(index), FLight(ImageFile(index, TColorScheme::Light)), FDark(ImageFile(index, TColorScheme::Dark))
-    {
-    }
+    explicit TCommandIconEngine(int index) : FIndex(index) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -53,11 +52,19 @@ private:
             scheme == TColorScheme::Dark ? QStringLiteral(":/images/dark/") : QStringLiteral(":/images/");
         return QIcon(folder + QStringLiteral("%1.png").arg(index, 2, 10, QLatin1Char('0')));
     }
-    const QIcon& Shown() const { return GImageScheme == TColorScheme::Dark ? FDark : FLight; }
+    // Each set is read when it is first drawn: reading an image file finds its size, and most
+    // commands show no image before their menu opens, the other scheme's set perhaps never.
+    const QIcon& Shown() const
+    {
+        const TColorScheme scheme = GImageScheme == TColorScheme::Dark ? TColorScheme::Dark : TColorScheme::Light;
+        std::optional<QIcon>& icon = scheme == TColorScheme::Dark ? FDark : FLight;
+        if (!icon) icon = ImageFile(FIndex, scheme);
+        return *icon;
+    }
 
     int FIndex;
-    QIcon FLight;
-    QIcon FDark;
+    mutable std::optional<QIcon> FLight;
+    mutable std::optional<QIcon> FDark;
 };
 
 }  // namespace

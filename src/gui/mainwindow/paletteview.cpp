@@ -1,3 +1,6 @@
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cstdio>
 #include "mainwindow/paletteview.h"
 
 #include <QApplication>
@@ -62,6 +65,14 @@ protected:
         FOwner.DoubleClicked();
     }
     void startDrag(Qt::DropActions) override { FOwner.StartDrag(); }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        std::fprintf(stderr, "PROBE angle %d pixel %d phase %d step %d value %d\n", e->angleDelta().y(),
+                     e->pixelDelta().y(), int(e->phase()), this->verticalScrollBar()->singleStep(),
+                     this->verticalScrollBar()->value());
+        TBase::wheelEvent(e);
+        std::fprintf(stderr, "PROBE after %d\n", this->verticalScrollBar()->value());
+    }
     // Colours of this page dropped inside it move there; files and other programs' colours
     // join the page; the program's own items from other pages are the tab row's.
     void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
@@ -204,6 +215,11 @@ void TPaletteView::EnsureBuilt()
     FList->setObjectName(QStringLiteral("ListView"));
     FListDelegate = new TSwatchDelegate(FList);
     FList->setItemDelegate(FListDelegate);
+    FListScrollMode = FList->verticalScrollMode();
+    // Set before the model, and before the list joins the stack: the stack shows the list at
+    // once, showing lays out every cell, and each later change of mode would lay out a
+    // million cells again before the first paint.
+    if (FShownStyle != TViewStyle::Report) ConfigureList(FShownStyle);
     if (FPage) {  // a view let go of its page shows nothing
         FList->setModel(FModel);
         FList->setSelectionModel(FSelection);
@@ -213,13 +229,25 @@ void TPaletteView::EnsureBuilt()
     // One pass over uniform cells is cheap even for a million colours, and the scroll
     // range is right at once (batched layout would grow it for seconds).
     FList->setLayoutMode(QListView::SinglePass);
-    FList->setResizeMode(QListView::Adjust);
+    // Fixed while it is first shown: the first layout brings up the scroll bar, whose room
+    // that layout has already left, and a list that adjusts would lay out every cell again
+    // when the viewport makes way for it (a queued event, hence the queued return).
+    FList->setResizeMode(QListView::Fixed);
     FList->setWordWrap(false);
     SetupView(*FList);
+    // A page shown as a report never lays out the list it does not show. The list shown
+    // takes the page's size first: it would be laid out in its default size, one cell a
+    // row, and then again in the page's.
+    if (FShownStyle == TViewStyle::Report) EnsureReportView();
+    FList->setGeometry(contentsRect());
     FStack->addWidget(FList);
+    if (FShownStyle == TViewStyle::Report) FStack->setCurrentWidget(FReport);
 
     ApplyViewPalette();
-    ApplyViewStyle(FShownStyle);
+    const QModelIndex current = FSelection->currentIndex();
+    if (current.isValid()) ActiveView()->scrollTo(current);
+    QMetaObject::invokeMethod(
+        FList, [list = FList] { list->setResizeMode(QListView::Adjust); }, Qt::QueuedConnection);
 }
 
 void TPaletteView::SetupView(QAbstractItemView& view)
@@ -309,35 +337,35 @@ void TPaletteView::ApplyViewStyle(TViewStyle style)
         EnsureReportView();
         FStack->setCurrentWidget(FReport);
     } else {
-        FListDelegate->SetViewStyle(style);
-        switch (style) {
-        case TViewStyle::Icon:
-            FList->setViewMode(QListView::IconMode);
-            FList->setMovement(QListView::Static);  // IconMode would make items free to move
-            FList->setFlow(QListView::LeftToRight);
-            break;
-        case TViewStyle::SmallIcon:
-            FList->setViewMode(QListView::ListMode);
-            FList->setFlow(QListView::LeftToRight);
-            break;
-        default:
-            FList->setViewMode(QListView::ListMode);
-            FList->setFlow(QListView::TopToBottom);
-            break;
-        }
-        FList->setWrapping(true);
-        FList->setResizeMode(QListView::Adjust);
-        FList->setGridSize(TSwatchDelegate::CellSize(style));
-        FList->setIconSize(style == TViewStyle::Icon ? QSize(32, 32) : QSize(16, 16));
-        // Setting the mode and the movement switches dragging off again; items must still
-        // be dragged onto the tabs.
-        FList->setDragEnabled(true);
-        FList->viewport()->setAcceptDrops(true);
+        ConfigureList(style);
         FStack->setCurrentWidget(FList);
     }
     if (hadFocus) ActiveView()->setFocus();
     const QModelIndex current = FSelection->currentIndex();
     if (current.isValid()) ActiveView()->scrollTo(current);
+}
+
+void TPaletteView::ConfigureList(TViewStyle style)
+{
+    // First, while no layout is pending: changing the scrolling looks up the cell at the top,
+    // which would lay out every cell at once.
+    const bool icons = style == TViewStyle::Icon;
+    FList->setVerticalScrollMode(icons ? QAbstractItemView::ScrollPerPixel : FListScrollMode);
+    FListDelegate->SetViewStyle(style);
+    // Every style lays uniform cells in a grid, which the list mode does keeping one number
+    // per cell. The icon mode would keep a rectangle per cell and a tree of them, some 34 MB
+    // for a million colours, so that cells may be moved about, which the page never lets
+    // them be; what it shows otherwise, scrolling by pixels and the rubber band, is set here.
+    FList->setViewMode(QListView::ListMode);
+    FList->setFlow(style == TViewStyle::List ? QListView::TopToBottom : QListView::LeftToRight);
+    FList->setSelectionRectVisible(icons);
+    FList->setWrapping(true);
+    FList->setResizeMode(QListView::Adjust);
+    FList->setGridSize(TSwatchDelegate::CellSize(style));
+    FList->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
+    // The mode and the movement switch dragging off; items must still be dragged onto the tabs.
+    FList->setDragEnabled(true);
+    FList->viewport()->setAcceptDrops(true);
 }
 
 void TPaletteView::ApplyViewPalette()

@@ -2,6 +2,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include "palette/palettepage.h"
@@ -82,6 +83,8 @@ protected:
 private:
     void EnsureBuilt();
     void ApplyViewStyle(TViewStyle style);
+    // The list's layout for one of its styles (any but the report).
+    void ConfigureList(TViewStyle style);
     // The views' colours: the page's background, text legible on it, the selection.
     void ApplyViewPalette();
     void EnsureReportView();
@@ -104,6 +107,8 @@ private:
     QStackedLayout* FStack;
     QListView* FList = nullptr;
     TSwatchDelegate* FListDelegate = nullptr;
+    // The style's own vertical scrolling of the list, which the icon style sets aside.
+    QAbstractItemView::ScrollMode FListScrollMode = QAbstractItemView::ScrollPerItem;
     QTreeView* FReport = nullptr;
     TSwatchDelegate* FReportDelegate = nullptr;
     TViewStyle FShownStyle = TViewStyle::Icon;
