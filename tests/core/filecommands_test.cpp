@@ -276,6 +276,7 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     EXPECT_TRUE(Platform.Errors[0].ends_with(": 시작 태그와 끝 태그가 짝이 맞지 않습니다")) << Platform.Errors[0];
     EXPECT_EQ(Form->Document().PageCount(), 0);
     EXPECT_EQ(Form->ActivePage(), nullptr);
+    EXPECT_EQ(Platform.Status(), "Total 0 Colors");  // not the count of the file closed
     EXPECT_EQ(Form->Settings().LastFile, "");
     EXPECT_EQ(View.Caption, "Varnel Palette");
     EXPECT_FALSE(View.ProgressVisible);
@@ -309,6 +310,7 @@ TEST_F(FileCommands, DamagedFilesAreReportedAndLeaveNothingBound)
     ASSERT_EQ(Platform.Errors.size(), 3u);
     EXPECT_NE(Platform.Errors[2].find(Dir.Path().string() + ": "), std::string::npos) << Platform.Errors[2];
     EXPECT_EQ(Form->Document().PageCount(), 0);
+    EXPECT_EQ(Platform.Status(), "Total 0 Colors");
     EXPECT_EQ(Form->Settings().LastFile, "");
     EXPECT_EQ(View.Caption, "Varnel Palette");
 

@@ -371,6 +371,10 @@ TEST(PaletteXmlParallel, AFileThatChangesBetweenThePassesIsReadAgainOnOneThread)
         {"one colour less", before.substr(0, at) + before.substr(before.find("/>", at) + 2)},
         {"a colour spoilt",
          before.substr(0, at) + "<Color Color=\"nope\"/>" + before.substr(before.find("/>", at) + 2)},
+        // Rewritten in place, byte for byte as long: the palettes planned from the bytes before
+        // must not be shown with the colours of the bytes after.
+        {"a palette renamed", std::string(before).replace(before.find("Name=\"P2 "), 9, "Name=\"Q2 ")},
+        {"a palette's colour changed", std::string(before).replace(before.find("Color=\"2F\""), 10, "Color=\"3E\"")},
     };
     for (const auto& change : kChanges) {
         SCOPED_TRACE(change.Name);

@@ -124,6 +124,8 @@ public:
     // What an item becomes with a new colour under the current options.
     TColorItem RecoloredItem(const TColorItem& item, TColor color) const;
     void ShowColorCount(int count) override;
+    // The count of the page shown, 0 with none.
+    void ShowActiveColorCount();
     // The selection effect: clipboard text by OptionClipboard, the colour to the picker.
     void ListViewSelectItem(TPalettePage& page, int index);
     void ListViewDblClick();

@@ -171,6 +171,7 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     if (!source) {
         result.Status = TPaletteReadStatus::CannotRead;
         result.Message = error.Message;
+        ShowActiveColorCount();
         return result;
     }
     {
@@ -183,13 +184,20 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     if (result.Status == TPaletteReadStatus::CannotRead) result.Message = source->Error().Message;
     if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
     if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
-    if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
+    ShowActiveColorCount();
     if (result.Ok()) {
         FSettings.LastFile = path;
         FStampedFile = path;
         FFileStamp = stamp;
     }
     return result;
+}
+
+void TMainForm::ShowActiveColorCount()
+{
+    // Also with no page left: the count of a document closed before must not stay.
+    const TPalettePage* page = ActivePage();
+    ShowColorCount(page ? page->Count() : 0);
 }
 
 bool TMainForm::LoadPaletteFile(const std::string& path)

@@ -167,18 +167,21 @@ void Measure(const TByteRange& bytes, TPiece& piece, std::size_t windowBytes)
 // The second pass over one piece: its colours set in their palettes.
 class TFillVisit {
 public:
-    TFillVisit(const TPiece& piece, const std::vector<int>& sizes, TPaletteXmlParallelSink& sink)
-        : FSizes(sizes), FSink(sink), FPalette(piece.PalettesBefore - 1), FIndex(piece.ColorsBefore)
+    TFillVisit(const TPiece& piece, const std::vector<int>& sizes, const std::vector<TChildPlan>& palettes,
+               TPaletteXmlParallelSink& sink)
+        : FSizes(sizes), FPalettes(palettes), FSink(sink), FPalette(piece.PalettesBefore - 1),
+          FIndex(piece.ColorsBefore)
     {
     }
 
-    bool Child(bool isPalette, const TItemAttributes&)
+    bool Child(bool isPalette, const TItemAttributes& attributes)
     {
-        if (isPalette) {
-            ++FPalette;
-            FIndex = 0;
-        }
-        return true;
+        if (!isPalette) return true;
+        ++FPalette;
+        FIndex = 0;
+        // The palette must be the one planned from the first pass: bytes rewritten in place
+        // between the passes would give one file's palettes the other's colours.
+        return FPalette < static_cast<int>(FPalettes.size()) && AsPlanned(FPalettes[FPalette], attributes);
     }
 
     bool Color(const std::vector<TParser::TAttribute>& raw)
@@ -198,7 +201,17 @@ public:
     int Colors() const { return FColors; }
 
 private:
+    bool AsPlanned(const TChildPlan& plan, const TItemAttributes& attributes)
+    {
+        TColor color = clWhite;
+        if (attributes.Color && !ParseItemColor(FDecoder.Text(*attributes.Color), color)) return false;
+        if (color != plan.Color) return false;
+        if (!attributes.Name) return !plan.Name;
+        return plan.Name && *plan.Name == FDecoder.Text(*attributes.Name);
+    }
+
     const std::vector<int>& FSizes;
+    const std::vector<TChildPlan>& FPalettes;
     TPaletteXmlParallelSink& FSink;
     TItemDecoder FDecoder;
     int FPalette;
@@ -213,14 +226,14 @@ int ColorsOf(const TPieceShape& shape)
     return colors;
 }
 
-bool Fill(const TByteRange& bytes, const TPiece& piece, const std::vector<int>& sizes, TPaletteXmlParallelSink& sink,
-          std::size_t windowBytes)
+bool Fill(const TByteRange& bytes, const TPiece& piece, const std::vector<int>& sizes,
+          const std::vector<TChildPlan>& palettes, TPaletteXmlParallelSink& sink, std::size_t windowBytes)
 {
     if (piece.Start.RootDone) return true;
     TByteRangeSource source(bytes, piece.Start.Parser.Offset);
     TParser parser(source, piece.Start.Parser, piece.StopAt, WindowFor(bytes, piece, windowBytes));
     TPlace place = piece.Start;
-    TFillVisit visit(piece, sizes, sink);
+    TFillVisit visit(piece, sizes, palettes, sink);
     const TEvent event = Walk(parser, place, visit);
     return (event == TEvent::Stop || event == TEvent::Done) && visit.Colors() == piece.Colors;
 }
@@ -340,20 +353,21 @@ TPaletteReadResult ReadPaletteXmlInParallel(const TByteRange& bytes, TByteSource
     TPaletteReadResult result;
     const int childCount = static_cast<int>(children.size());
     sink.BeginDocument(childCount);
-    int palette = 0;
+    std::vector<TChildPlan> palettes;  // as planned, for the second pass to check
     for (int i = 0; i < childCount; ++i) {
         sink.RootChildProgress(i + 1, childCount);
         if (!children[i].IsPalette) continue;
-        const int colors = sizes[static_cast<std::size_t>(palette++)];
+        const int colors = sizes[palettes.size()];
         sink.PlanPalette(children[i].Name, children[i].Color, colors);
         result.Colors += colors;
+        palettes.push_back(std::move(children[i]));
     }
-    result.Pages = palette;
+    result.Pages = static_cast<int>(palettes.size());
 
     std::atomic<bool> filled = true;
     ParallelFor(pieces.size(), 1, [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
-            if (!Fill(bytes, pieces[i], sizes, sink, layout.WindowBytes)) filled = false;
+            if (!Fill(bytes, pieces[i], sizes, palettes, sink, layout.WindowBytes)) filled = false;
     });
     sink.EndPlan(filled);
     if (!filled) {
