@@ -46,6 +46,34 @@ const QString kObject = QStringLiteral("/org/freedesktop/portal/desktop");
 
 enum class TMode { AnswerBeforeReply, AnswerAfterReply, Never, Cancel, Refuse, RemoteUri, NotAPicture, Impostor };
 
+// The window's logic started as the program starts it, in the language of the language
+// files when one is named, in the built-in texts otherwise.
+struct TStartedForm {
+    test::TScriptedPlatform Platform;
+    test::TRecordingView View;
+    std::unique_ptr<TMainForm> Owned;
+    TMainForm& Form;
+
+    explicit TStartedForm(const std::string& language = {}) : Form(Start(language)) {}
+
+private:
+    // The folder of the language files must be known before the form is made.
+    TMainForm& Start(const std::string& language)
+    {
+        auto settings = std::make_unique<test::TMemorySettings>();
+        if (!language.empty()) {
+            Platform.Folder = VARNEL_SOURCE_DIR "/data";
+            settings->HasStored = true;
+            settings->Stored.Language = language;
+        }
+        Owned = std::make_unique<TMainForm>(Platform, View);
+        Owned->FormCreate(std::move(settings));
+        Owned->FormShow();
+        Owned->FormActivate();
+        return *Owned;
+    }
+};
+
 }  // namespace
 
 // A portal that answers Screenshot and PickColor as it is told to.
@@ -317,16 +345,9 @@ void PortalTest::noPortalTellsTheUser()
     QFETCH(QString, language);
     QFETCH(QString, dropper);
     QFETCH(QString, reason);
-    test::TScriptedPlatform platform;
-    platform.Folder = VARNEL_SOURCE_DIR "/data";
-    test::TRecordingView view;
-    TMainForm form(platform, view);
-    auto settings = std::make_unique<test::TMemorySettings>();
-    settings->HasStored = true;
-    settings->Stored.Language = language.toStdString();
-    form.FormCreate(std::move(settings));
-    form.FormShow();
-    form.FormActivate();
+    TStartedForm started(language.toStdString());
+    test::TScriptedPlatform& platform = started.Platform;
+    TMainForm& form = started.Form;
     // The portal's name gone from the bus: the call fails at once, long before the timeout.
     QDBusConnection service = Connect("portal");
     QVERIFY(service.unregisterService(kService));
@@ -349,12 +370,9 @@ void PortalTest::noPortalTellsTheUser()
 
 void PortalTest::dropperPicksFromThePortalPicture()
 {
-    test::TScriptedPlatform platform;
-    test::TRecordingView view;
-    TMainForm form(platform, view);
-    form.FormCreate(std::make_unique<test::TMemorySettings>());
-    form.FormShow();
-    form.FormActivate();
+    TStartedForm started;
+    test::TScriptedPlatform& platform = started.Platform;
+    TMainForm& form = started.Form;
     FPortal->Mode = TMode::AnswerAfterReply;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint leftHalf(screen.width() / 2 - 6, 100);  // 12 to the right is the other half
@@ -386,12 +404,9 @@ void PortalTest::dropperPicksFromThePortalPicture()
 std::vector<TColor> PortalTest::RunDropperOver(const QString& picture,
                                                const std::function<void(const QList<TDropperScreenForm*>&)>& use)
 {
-    test::TScriptedPlatform platform;
-    test::TRecordingView view;
-    TMainForm form(platform, view);
-    form.FormCreate(std::make_unique<test::TMemorySettings>());
-    form.FormShow();
-    form.FormActivate();
+    TStartedForm started;
+    test::TScriptedPlatform& platform = started.Platform;
+    TMainForm& form = started.Form;
     FPortal->Mode = TMode::AnswerAfterReply;
     const QString good = FPortal->GoodImage;
     FPortal->GoodImage = picture;

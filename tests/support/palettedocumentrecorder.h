@@ -18,7 +18,7 @@ public:
     void BeginPalette(std::optional<std::string_view> name, TColor color, int) override { Add(name, color, 0); }
     void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
-        FPalettes.back().Colors.push_back(ColorLine(name, color, source));
+        FPalettes.back().Colors.push_back(TPaletteXmlRecorder::ColorLine(name, color, source));
     }
     void ColorProgress(int, int) override {}
     void EndPalette() override {}
@@ -31,7 +31,7 @@ public:
     void SetColor(int palette, int index, std::string_view name, TColor color, const TColorSource* source) override
     {
         std::string& line = FPalettes.at(static_cast<std::size_t>(palette)).Colors.at(static_cast<std::size_t>(index));
-        line = line.empty() ? ColorLine(name, color, source) : "set twice";
+        line = line.empty() ? TPaletteXmlRecorder::ColorLine(name, color, source) : "set twice";
     }
     void EndPlan(bool complete) override
     {
@@ -65,19 +65,6 @@ private:
         palette.Line =
             "palette " + (name ? TPaletteXmlRecorder::Hex(*name) : std::string("(none)")) + " " + std::to_string(color);
         palette.Colors.resize(static_cast<std::size_t>(slots));
-    }
-
-    static std::string ColorLine(std::string_view name, TColor color, const TColorSource* source)
-    {
-        std::string line = "colour " + TPaletteXmlRecorder::Hex(name) + " " + std::to_string(color);
-        if (source)
-            line.append(" source ")
-                .append(ModelName(source->Model))
-                .append(" ")
-                .append(SourceValuesText(*source))
-                .append(" ")
-                .append(KindName(source->Kind));
-        return line;
     }
 
     std::vector<TPalette> FPalettes;

@@ -25,6 +25,16 @@ public:
     }
     void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
+        Lines.push_back(ColorLine(name, color, source));
+    }
+    void ColorProgress(int done, int count) override
+    {
+        Lines.push_back("progress " + std::to_string(done) + "/" + std::to_string(count));
+    }
+    void EndPalette() override { Lines.push_back("end"); }
+
+    static std::string ColorLine(std::string_view name, TColor color, const TColorSource* source)
+    {
         std::string line = "colour " + Hex(name) + " " + std::to_string(color);
         // The shortest texts of two floats are equal only when the floats are.
         if (source)
@@ -34,13 +44,8 @@ public:
                 .append(SourceValuesText(*source))
                 .append(" ")
                 .append(KindName(source->Kind));
-        Lines.push_back(line);
+        return line;
     }
-    void ColorProgress(int done, int count) override
-    {
-        Lines.push_back("progress " + std::to_string(done) + "/" + std::to_string(count));
-    }
-    void EndPalette() override { Lines.push_back("end"); }
 
     static std::string Hex(std::string_view bytes)
     {
