@@ -339,8 +339,10 @@ void TMainWindowTest::IconCellsStandWhereAnIconViewPutsThem()
         list->setFixedSize(width, 300);
         reference.resize(list->size());
         reference.show();
-        QTest::qWait(20);
-        QCOMPARE(reference.viewport()->size(), list->viewport()->size());
+        // Both lay out when their events come, the list a step later: under a slow build the
+        // scroll bar may not be there yet.
+        QTRY_COMPARE(reference.viewport()->size(), list->viewport()->size());
+        QTRY_COMPARE(list->verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum());
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             const QModelIndex i = list->model()->index(row, list->modelColumn());
             QCOMPARE(list->visualRect(i), reference.visualRect(i));
@@ -358,8 +360,8 @@ void TMainWindowTest::WheelScrollsTheIconsByRows()
     for (int i = 0; i < 300; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
     QListView* list = w.ActiveView().ListView();
     list->setFixedSize(400, 300);
-    QTest::qWait(20);
     QScrollBar* bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(0);
     const QPoint at(20, 20);
     QWheelEvent notch(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
