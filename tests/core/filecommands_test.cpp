@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -342,6 +343,47 @@ TEST_F(FileCommands, InputsThatNeverEndAreRefusedAtOnce)
         EXPECT_EQ(Form->Document().PageCount(), 0);
         EXPECT_EQ(Form->Settings().LastFile, "");
         EXPECT_EQ(Platform.BusyDepth, 0);
+    }
+}
+
+// Another program writing the file in place while it is read: what was read may be part of
+// one version and part of the other, so it is dropped and the file read again as it is now.
+TEST_F(FileCommands, AFileWrittenInPlaceWhileItIsReadIsReadAgainAsItIsNow)
+{
+    const std::string first = "<Palette_Data><Palete Name=\"aaaa\"><Color Name=\"x\" Color=\"000001\"/></Palete>"
+                              "<Palete Name=\"more\"/></Palette_Data>";
+    const std::string second = "<Palette_Data><Palete Name=\"bbbb\"><Color Name=\"y\" Color=\"000002\"/></Palete>"
+                               "<Palete Name=\"more\"/></Palette_Data>";
+    ASSERT_EQ(first.size(), second.size());  // so only the file's time tells
+    const struct {
+        const char* Name;
+        int Writes;  // how many pauses of the reading the other program writes in
+    } cases[] = {{"written once", 1}, {"written all the time", 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Write("busy.xml", first);
+        int writes = 0;
+        Platform.OnProcessMessages = [&] {
+            if (writes == c.Writes || !Form->Reading()) return;
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << (writes % 2 ? first : second);
+            const timespec times[2] = {{0, UTIME_OMIT}, {1000000 + ++writes, 0}};
+            ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+        };
+        Platform.Errors.clear();
+        Open(path);
+        Platform.OnProcessMessages = nullptr;
+        if (c.Writes == 1) {
+            EXPECT_TRUE(Platform.Errors.empty());
+            EXPECT_EQ(Captions(), (std::vector<std::string>{"bbbb", "more"}));
+            ASSERT_EQ(Form->Document().Page(0).Count(), 1);
+            EXPECT_EQ(Form->Document().Page(0).Item(0).Name, "y");
+            EXPECT_EQ(Form->Settings().LastFile, path);
+        } else {
+            ASSERT_EQ(Platform.Errors.size(), 1u);
+            EXPECT_EQ(Platform.Errors[0], path + ": " + Form->Messages().msgFileChangedWhileRead);
+            EXPECT_EQ(Form->Document().PageCount(), 0);
+            EXPECT_EQ(Form->Settings().LastFile, "");
+        }
     }
 }
 

@@ -323,6 +323,8 @@ public:
     bool Reading() const { return FReading; }
 
 private:
+    // One reading of a palette file into new pages; `stamp` gets the file's state when opened.
+    TPaletteReadResult ReadPaletteFileOnce(const std::string& path, TFileStamp& stamp);
     // Colour, frame and name (the default one for the placeholder " ") of a new item.
     void SettleNewItem(TColorItem& item, TColor color) const;
     // The rest of what the history asks: the window's focus and scrolling.

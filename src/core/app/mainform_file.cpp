@@ -164,14 +164,43 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
     TBusyCursor busy(FPlatform);
     FView.SetCaption(TitleWithPath(path));
 
-    TFileError error;
+    // Another program writing the file in place while it is read can leave part of one version
+    // and part of the other in what was read, whichever reader read it: the file's state after
+    // the reading tells, and what was read is then dropped and the file read again as it is.
+    constexpr int kReadAttempts = 3;
+    const int pagesBefore = FDocument.PageCount();
     TFileStamp stamp;
+    for (int attempt = 1;; ++attempt) {
+        result = ReadPaletteFileOnce(path, stamp);
+        if (result.Status == TPaletteReadStatus::CannotRead || FileStampOf(path) == stamp) break;
+        while (FDocument.PageCount() > pagesBefore) FDocument.RemovePage(FDocument.PageCount() - 1);
+        if (attempt == kReadAttempts) {
+            result = {};
+            result.Status = TPaletteReadStatus::CannotRead;
+            result.Message = path + ": " + FMessages.msgFileChangedWhileRead;
+            break;
+        }
+    }
+    if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
+    if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
+    ShowActiveColorCount();
+    if (result.Ok()) {
+        FSettings.LastFile = path;
+        FStampedFile = path;
+        FFileStamp = stamp;
+    }
+    return result;
+}
+
+TPaletteReadResult TMainForm::ReadPaletteFileOnce(const std::string& path, TFileStamp& stamp)
+{
+    TPaletteReadResult result;
+    TFileError error;
     // Read a window at a time: a large file never stands whole in memory beside its colours.
     const std::unique_ptr<TFileSource> source = TFileSource::Open(path, error, &stamp);
     if (!source) {
         result.Status = TPaletteReadStatus::CannotRead;
         result.Message = error.Message;
-        ShowActiveColorCount();
         return result;
     }
     {
@@ -182,14 +211,6 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
         result = ReadPaletteXmlInParallel(*source, *source, builder);
     }
     if (result.Status == TPaletteReadStatus::CannotRead) result.Message = source->Error().Message;
-    if (result.Status != TPaletteReadStatus::Malformed) FView.ShowReadProgress(false);
-    if (FDocument.PageCount() > 0) FDocument.SetActivePage(0);
-    ShowActiveColorCount();
-    if (result.Ok()) {
-        FSettings.LastFile = path;
-        FStampedFile = path;
-        FFileStamp = stamp;
-    }
     return result;
 }
 

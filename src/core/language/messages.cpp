@@ -21,6 +21,7 @@ constexpr auto kMessageKeys = std::to_array<TMessageKey>({
     {"msgWebColor", &TMessages::msgWebColor},
     {"msgReadOnly", &TMessages::msgReadOnly},
     {"msgFileChanged", &TMessages::msgFileChanged},
+    {"msgFileChangedWhileRead", &TMessages::msgFileChangedWhileRead},
     {"msgDamagedFile", &TMessages::msgDamagedFile},
     {"msgEmptyFile", &TMessages::msgEmptyFile},
     {"msgNotGimpPalette", &TMessages::msgNotGimpPalette},
@@ -124,6 +125,8 @@ TMessages EnglishMessages()
     m.msgReadOnly = "The file is read-only, so it cannot be saved!\r\nSave it under another name.";
     m.msgFileChanged = "Another program has changed this file since it was opened or last saved!\r\n"
                        "Do you want to overwrite it and lose those changes?";
+    m.msgFileChangedWhileRead =
+        "Another program changed this file while it was being read. Open it again once that program has written it.";
     m.msgDamagedFile = "The file is damaged: only the %d color(s) before the damage were read.";
     m.msgEmptyFile = "The file is empty: it holds no colors.";
     m.msgNotGimpPalette = "not a GIMP palette (its first line must read \"GIMP Palette\")";

@@ -25,6 +25,8 @@ struct TMessages {
     std::string msgReadOnly = "읽기 전용 파일이라 저장할 수 없습니다!\r\n다른 이름으로 저장하세요.";
     std::string msgFileChanged = "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
                                  "그 내용을 지우고 덮어쓰시겠습니까?";
+    std::string msgFileChangedWhileRead =
+        "파일을 읽는 동안 다른 프로그램이 이 파일을 바꾸었습니다. 그 프로그램이 다 쓴 뒤에 다시 여십시오.";
     // "%d" stands for the number of colours read.
     std::string msgDamagedFile = "파일이 손상되었습니다. 손상된 곳 앞의 색상 %d개만 읽었습니다.";
     std::string msgEmptyFile = "빈 파일입니다. 읽을 색상이 없습니다.";
