@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "color/colorspace.h"
+#include "text/ascii.h"
 
 namespace varnel {
 
@@ -24,31 +25,10 @@ struct TToken {
 
 using TFail = TColorTextError;
 
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f';
-}
-bool IsLetter(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-}
-bool IsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
-    return out;
-}
-
 // Degrees per unit of the CSS angle units.
 bool AngleUnit(std::string_view unit, double& degrees)
 {
-    const std::string u = Lower(unit);
+    const std::string u = AsciiLowerCopy(unit);
     if (u == "deg")
         degrees = 1;
     else if (u == "grad")
@@ -69,19 +49,19 @@ std::size_t NumberLength(std::string_view s, std::size_t i)
     const std::size_t start = i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const std::size_t digits = i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
+    while (i < s.size() && IsAsciiDigit(s[i])) ++i;
     bool any = i > digits;
-    if (i + 1 < s.size() && s[i] == '.' && IsDigit(s[i + 1])) {
+    if (i + 1 < s.size() && s[i] == '.' && IsAsciiDigit(s[i + 1])) {
         ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i;
+        while (i < s.size() && IsAsciiDigit(s[i])) ++i;
         any = true;
     }
     if (!any) return 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < s.size() && IsDigit(s[j])) {
-            while (j < s.size() && IsDigit(s[j])) ++j;
+        if (j < s.size() && IsAsciiDigit(s[j])) {
+            while (j < s.size() && IsAsciiDigit(s[j])) ++j;
             i = j;
         }
     }
@@ -93,7 +73,7 @@ std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::si
 {
     std::vector<TToken> tokens;
     for (;;) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
+        while (i < text.size() && IsCssSpace(text[i])) ++i;
         if (i >= text.size()) return TFail{TColorTextFault::ExpectedClose, text.size()};
         const char ch = text[i];
         if (ch == ')') {
@@ -113,9 +93,9 @@ std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::si
             if (i < text.size() && text[i] == '%') {
                 t.Kind = TKind::Percent;
                 ++i;
-            } else if (i < text.size() && IsLetter(text[i])) {
+            } else if (i < text.size() && IsAsciiLetter(text[i])) {
                 const std::size_t unit = i;
-                while (i < text.size() && IsLetter(text[i])) ++i;
+                while (i < text.size() && IsAsciiLetter(text[i])) ++i;
                 double degrees = 0;
                 if (!AngleUnit(text.substr(unit, i - unit), degrees)) return TFail{TColorTextFault::BadUnit, unit};
                 t.Kind = TKind::Angle;
@@ -124,10 +104,10 @@ std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::si
             tokens.push_back(t);
             continue;
         }
-        if (IsLetter(ch)) {
+        if (IsAsciiLetter(ch)) {
             std::size_t j = i;
-            while (j < text.size() && IsLetter(text[j])) ++j;
-            if (Lower(text.substr(i, j - i)) == "none") {
+            while (j < text.size() && IsAsciiLetter(text[j])) ++j;
+            if (AsciiLowerCopy(text.substr(i, j - i)) == "none") {
                 tokens.push_back({TKind::None, 0, i});
                 i = j;
                 continue;
@@ -249,7 +229,7 @@ std::variant<std::array<double, 3>, TFail> SpaceForm(const TFunction& f, const s
 std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start, std::size_t open,
                                                          std::size_t& end)
 {
-    const std::string name = Lower(text.substr(start, open - start));
+    const std::string name = AsciiLowerCopy(text.substr(start, open - start));
     const TFunction* f = nullptr;
     for (const TFunction& candidate : kFunctions)
         if (candidate.Name == name) f = &candidate;

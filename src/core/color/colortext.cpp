@@ -5,6 +5,7 @@
 
 #include "color/colorfunction.h"
 #include "color/cssnames.h"
+#include "text/ascii.h"
 
 namespace varnel {
 
@@ -12,22 +13,9 @@ namespace {
 
 using TResult = std::variant<TColor, TColorTextError>;
 
-bool IsBlank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f';
-}
-bool IsLetter(char ch)
-{
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-}
-bool IsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
 int HexValue(char ch)
 {
-    if (IsDigit(ch)) return ch - '0';
+    if (IsAsciiDigit(ch)) return ch - '0';
     if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
     if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
     return -1;
@@ -69,23 +57,23 @@ TResult ParseTriple(std::string_view text, std::size_t at, std::size_t& end)
     if (paren) ++i;
     int channels[3] = {};
     for (int k = 0; k < 3; ++k) {
-        while (i < text.size() && IsBlank(text[i])) ++i;
+        while (i < text.size() && IsCssSpace(text[i])) ++i;
         if (k > 0) {
             if (i >= text.size() || text[i] != ',')
                 return TColorTextError{
                     i >= text.size() ? TColorTextFault::TooFewValues : TColorTextFault::MixedSeparators, i};
             ++i;
-            while (i < text.size() && IsBlank(text[i])) ++i;
+            while (i < text.size() && IsCssSpace(text[i])) ++i;
         }
         const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && IsAsciiDigit(text[i])) ++i;
         if (i == start) return TColorTextError{TColorTextFault::ExpectedValue, start};
         int v = 0;
         const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + i, v);
         if (ec != std::errc{} || v > 255) return TColorTextError{TColorTextFault::OutOfRange, start};
         channels[k] = v;
     }
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsCssSpace(text[i])) ++i;
     if (paren) {
         if (i >= text.size() || text[i] != ')')
             return TColorTextError{
@@ -102,7 +90,7 @@ TResult ParseTriple(std::string_view text, std::size_t at, std::size_t& end)
 TResult ParseWord(std::string_view text, std::size_t at, std::size_t& end)
 {
     std::size_t i = at;
-    while (i < text.size() && (IsLetter(text[i]) || IsDigit(text[i]))) ++i;
+    while (i < text.size() && (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i]))) ++i;
     if (i < text.size() && text[i] == '(') return ParseColorFunction(text, at, i, end);
     const std::string_view word = text.substr(at, i - at);
     end = i;
@@ -136,7 +124,7 @@ const char* FaultText(TColorTextFault fault)
 TResult ParseColorText(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsCssSpace(text[i])) ++i;
     if (i == text.size()) return TColorTextError{TColorTextFault::Empty, i};
 
     std::size_t end = i;
@@ -144,15 +132,16 @@ TResult ParseColorText(std::string_view text)
     const char first = text[i];
     if (first == '#')
         result = ParseHash(text, i, end);
-    else if (first == '(' || (IsDigit(first) && text.find(',', i) != std::string_view::npos && HexRun(text, i) != 6))
+    else if (first == '(' ||
+             (IsAsciiDigit(first) && text.find(',', i) != std::string_view::npos && HexRun(text, i) != 6))
         result = ParseTriple(text, i, end);
-    else if (IsLetter(first) || IsDigit(first))
+    else if (IsAsciiLetter(first) || IsAsciiDigit(first))
         result = ParseWord(text, i, end);
     else
         return TColorTextError{TColorTextFault::UnknownWord, i};
     if (std::holds_alternative<TColorTextError>(result)) return result;
 
-    while (end < text.size() && IsBlank(text[end])) ++end;
+    while (end < text.size() && IsCssSpace(text[end])) ++end;
     if (end != text.size()) return TColorTextError{TColorTextFault::TrailingText, end};
     return result;
 }
