@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListView>
-#include <QProcess>
 #include <QStyle>
 #include <QTest>
 
@@ -25,6 +24,7 @@
 #include "platform/portalsettings.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
+#include "privatebus.h"
 
 using namespace varnel;
 using namespace varnel::gui;
@@ -93,13 +93,12 @@ private slots:
     void namesAndFramesStayLegible();
 
 private:
-    QDBusConnection Connect(const QString& name) { return QDBusConnection::connectToBus(FAddress, name); }
+    QDBusConnection Connect(const QString& name) { return FBus.Connect(name); }
     void Serve(QObject* portal);
     void SendChange(QDBusConnection bus, uint scheme);
     static bool IsPlatformLook(const QPalette& original, const QString& style);
 
-    QProcess FDaemon;
-    QString FAddress;
+    TPrivateBus FBus;
     QPalette FOriginal;
     QString FOriginalStyle;
     TFakeSettingsPortal FPortal;
@@ -111,13 +110,7 @@ void AppearanceTest::initTestCase()
 {
     FOriginal = QApplication::palette();
     FOriginalStyle = QApplication::style()->name();
-    FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-    if (!FDaemon.waitForStarted(5000)) QSKIP("dbus-daemon is not available");
-    QElapsedTimer clock;
-    clock.start();
-    while (!FDaemon.canReadLine() && clock.elapsed() < 5000) FDaemon.waitForReadyRead(100);
-    FAddress = QString::fromUtf8(FDaemon.readLine()).trimmed();
-    QVERIFY2(!FAddress.isEmpty(), "the private bus printed no address");
+    VARNEL_START_PRIVATE_BUS(FBus);
     QDBusConnection service = Connect("portal");
     QVERIFY(service.isConnected());
     QVERIFY(service.registerService(kService));
@@ -126,13 +119,7 @@ void AppearanceTest::initTestCase()
 
 void AppearanceTest::cleanupTestCase()
 {
-    QDBusConnection::disconnectFromBus("portal");
-    QDBusConnection::disconnectFromBus("impostor");
-    QDBusConnection::disconnectFromBus("client");
-    if (FDaemon.state() != QProcess::NotRunning) {
-        FDaemon.terminate();
-        FDaemon.waitForFinished(3000);
-    }
+    FBus.Stop();
 }
 
 void AppearanceTest::cleanup()

@@ -35,6 +35,7 @@
 #include "tools/dropperlogic.h"
 #include "tools/dropperrunner.h"
 #include "tools/dropperscreenform.h"
+#include "privatebus.h"
 
 using namespace varnel;
 using namespace varnel::gui;
@@ -187,15 +188,14 @@ private:
     std::vector<TColor> RunDropperOver(const QString& picture,
                                        const std::function<void(const QList<TDropperScreenForm*>&)>& use);
 
-    QProcess FDaemon;
-    QString FAddress;
+    TPrivateBus FBus;
     QTemporaryDir FDir;
     std::unique_ptr<TFakePortal> FPortal;
 };
 
 QDBusConnection PortalTest::Connect(const QString& name)
 {
-    return QDBusConnection::connectToBus(FAddress, name);
+    return FBus.Connect(name);
 }
 
 // Left half one colour, right half another: a wrong scale or crop shows at once.
@@ -213,13 +213,7 @@ QString PortalTest::WriteImage(const QString& name, QColor left, QColor right, Q
 
 void PortalTest::initTestCase()
 {
-    FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-    if (!FDaemon.waitForStarted(5000)) QSKIP("dbus-daemon is not available");
-    QElapsedTimer clock;
-    clock.start();
-    while (!FDaemon.canReadLine() && clock.elapsed() < 5000) FDaemon.waitForReadyRead(100);
-    FAddress = QString::fromUtf8(FDaemon.readLine()).trimmed();
-    QVERIFY2(!FAddress.isEmpty(), "the private bus printed no address");
+    VARNEL_START_PRIVATE_BUS(FBus);
 
     QDBusConnection service = Connect("portal");
     QVERIFY(service.isConnected());
@@ -240,13 +234,7 @@ void PortalTest::initTestCase()
 void PortalTest::cleanupTestCase()
 {
     FPortal.reset();
-    QDBusConnection::disconnectFromBus("portal");
-    QDBusConnection::disconnectFromBus("impostor");
-    QDBusConnection::disconnectFromBus("client");
-    if (FDaemon.state() != QProcess::NotRunning) {
-        FDaemon.terminate();
-        FDaemon.waitForFinished(3000);
-    }
+    FBus.Stop();
 }
 
 void PortalTest::answers_data()

@@ -8,11 +8,11 @@
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 
 #include "options/shortcut.h"
 #include "platform/portalhotkey.h"
+#include "privatebus.h"
 
 using namespace varnel;
 using namespace varnel::gui;
@@ -113,22 +113,15 @@ private slots:
     void noPortalMeansUnsupported();
 
 private:
-    QDBusConnection Connect(const QString& name) { return QDBusConnection::connectToBus(FAddress, name); }
+    QDBusConnection Connect(const QString& name) { return FBus.Connect(name); }
 
-    QProcess FDaemon;
-    QString FAddress;
+    TPrivateBus FBus;
     std::unique_ptr<TFakeShortcutsPortal> FPortal;
 };
 
 void PortalHotKeyTest::initTestCase()
 {
-    FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-    if (!FDaemon.waitForStarted(5000)) QSKIP("dbus-daemon is not available");
-    QElapsedTimer clock;
-    clock.start();
-    while (!FDaemon.canReadLine() && clock.elapsed() < 5000) FDaemon.waitForReadyRead(100);
-    FAddress = QString::fromUtf8(FDaemon.readLine()).trimmed();
-    QVERIFY2(!FAddress.isEmpty(), "the private bus printed no address");
+    VARNEL_START_PRIVATE_BUS(FBus);
     QDBusConnection service = Connect("portal");
     FPortal = std::make_unique<TFakeShortcutsPortal>(service);
     QVERIFY(service.registerVirtualObject(kObject, FPortal.get(), QDBusConnection::SubPath));
@@ -138,11 +131,7 @@ void PortalHotKeyTest::initTestCase()
 void PortalHotKeyTest::cleanupTestCase()
 {
     FPortal.reset();
-    for (const char* name : {"portal", "impostor", "client"}) QDBusConnection::disconnectFromBus(name);
-    if (FDaemon.state() != QProcess::NotRunning) {
-        FDaemon.terminate();
-        FDaemon.waitForFinished(3000);
-    }
+    FBus.Stop();
 }
 
 void PortalHotKeyTest::answers_data()
