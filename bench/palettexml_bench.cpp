@@ -97,6 +97,15 @@ const std::filesystem::path& BenchFolder()
 }
 
 // One file per size and share of source forms, made once.
+// Colours per second, and the time per colour as a counter of its own.
+void ReportPerColour(benchmark::State& state, int count)
+{
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_colour"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 const std::string& PaletteFile(int count, int sourceEvery = 0)
 {
     static std::map<std::pair<int, int>, std::string> files;
@@ -126,10 +135,7 @@ void LoadPaletteFile(benchmark::State& state, int sourceEvery)
         app.reset();  // freeing a million items is not part of loading
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerColour(state, count);
 }
 
 void BM_LoadPaletteFile(benchmark::State& state)
@@ -216,10 +222,7 @@ void BM_BarePugixmlWalk(benchmark::State& state)
             benchmark::DoNotOptimize(BareWalk(inMemory, state));
         }
     }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerColour(state, count);
 }
 
 // The reader alone, from the file a window at a time, into a sink that only counts: what
@@ -252,10 +255,7 @@ void ReadPaletteXml(benchmark::State& state, int sourceEvery)
         if (!source || !ReadPaletteXml(*source, sink).Ok()) state.SkipWithError("read failed");
         benchmark::DoNotOptimize(sink.Touched);
     }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerColour(state, count);
 }
 
 void BM_ReadPaletteXml(benchmark::State& state)
@@ -276,10 +276,7 @@ void BM_WritePaletteXml(benchmark::State& state)
         std::string bytes = WritePaletteXml(app.Form.Document(), [](TColor c) { return c; });
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerColour(state, count);
 }
 
 void BM_SavePaletteFile(benchmark::State& state)
@@ -292,10 +289,7 @@ void BM_SavePaletteFile(benchmark::State& state)
         if (!app.Form.SavePaletteFile(target)) state.SkipWithError("save failed");
     }
     std::filesystem::remove(target);
-    state.SetItemsProcessed(state.iterations() * count);
-    state.counters["ns_per_colour"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ReportPerColour(state, count);
 }
 
 BENCHMARK(BM_LoadPaletteFile)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();

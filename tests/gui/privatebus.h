@@ -47,9 +47,9 @@ private:
 };
 
 // In a test case's start: skips the whole test where no daemon can be had.
-#define VARNEL_START_PRIVATE_BUS(bus)                                                        \
-    do {                                                                                     \
-        const TPrivateBus::TStart started = (bus).Start();                                   \
-        if (started == TPrivateBus::TStart::NoDaemon) QSKIP("dbus-daemon is not available"); \
-        QVERIFY2(started == TPrivateBus::TStart::Started, "the private bus printed no address"); \
+#define VARNEL_START_PRIVATE_BUS(bus)                                                                                  \
+    do {                                                                                                               \
+        const TPrivateBus::TStart started = (bus).Start();                                                             \
+        if (started == TPrivateBus::TStart::NoDaemon) QSKIP("dbus-daemon is not available");                           \
+        QVERIFY2(started == TPrivateBus::TStart::Started, "the private bus printed no address");                       \
     } while (false)
