@@ -256,13 +256,6 @@ TColorItem TMainForm::MakeNewItem(std::string name, TColor color) const
     return item;
 }
 
-TColorItem& TMainForm::EmplaceNewItem(std::vector<TColorItem>& items, std::string_view name, TColor color) const
-{
-    TColorItem& item = items.emplace_back();
-    SettleItemInPlace(item, name, color);
-    return item;
-}
-
 void TMainForm::SettleItemInPlace(TColorItem& item, std::string_view name, TColor color) const
 {
     item.Name.assign(name);

@@ -113,10 +113,9 @@ public:
     void AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected = false);
     // A finished item for bulk appends (file reading, imports): name and frame settled.
     TColorItem MakeNewItem(std::string name, TColor color) const override;
-    // The same made in place at the end of `items`: reading a million colours moves no name.
-    TColorItem& EmplaceNewItem(std::vector<TColorItem>& items, std::string_view name, TColor color) const;
-    // The same over an item already there: a file read on several threads sets its colours
-    // in place, each thread its own, so this reads the options and changes nothing else.
+    // The same over an item already there, so reading a million colours moves no name: a file
+    // read on several threads sets its colours in place, each thread its own, so this reads
+    // the options and changes nothing else.
     void SettleItemInPlace(TColorItem& item, std::string_view name, TColor color) const;
     // A new colour for an item, as one step: the swatch frame follows, and so does the name
     // where a default naming is chosen.

@@ -82,16 +82,13 @@ public:
         // the shown page once per palette made a file of thousands of palettes take minutes.
         FPage = &FForm.AppendPalettePage(name ? std::string(*name) : FForm.Messages().msgPalette, color);
         FItems.clear();
-        FItems.reserve(static_cast<std::size_t>(colorCount));
-        AdviseHugePages(FItems.data(), FItems.capacity() * sizeof(TColorItem));
+        Reserve(FItems, colorCount);
         FForm.View().SetColorProgress(0, colorCount, ProgressText(0, colorCount, FForm.Messages().msgColor));
     }
 
     void AddColor(std::string_view name, TColor color, const TColorSource* source) override
     {
-        // " " is the placeholder that makes MakeNewItem give the default name.
-        TColorItem& item = FForm.EmplaceNewItem(FItems, name.empty() ? std::string_view(" ") : name, color);
-        if (source) item.Source = TColorSourceRef(*source);
+        Settle(FItems.emplace_back(), name, color, source);
     }
 
     void ColorProgress(int done, int count) override
@@ -102,10 +99,7 @@ public:
 
     void EndPalette() override
     {
-        if (FPage && !FItems.empty()) {
-            FPage->AppendMany(std::move(FItems));
-            FForm.Document().SetChanged(true);  // as every added colour does
-        }
+        if (FPage) HandOver(*FPage, std::move(FItems));
         FItems = {};
         FPage = nullptr;
     }
@@ -115,31 +109,48 @@ public:
         TPlanned& planned = FPlanned.emplace_back();
         planned.Name = name ? std::string(*name) : FForm.Messages().msgPalette;
         planned.Color = color;
-        planned.Items.reserve(static_cast<std::size_t>(colorCount));
-        AdviseHugePages(planned.Items.data(), planned.Items.capacity() * sizeof(TColorItem));
+        Reserve(planned.Items, colorCount);
         planned.Items.resize(static_cast<std::size_t>(colorCount));
     }
 
     void SetColor(int palette, int index, std::string_view name, TColor color, const TColorSource* source) override
     {
-        TColorItem& item = FPlanned[static_cast<std::size_t>(palette)].Items[static_cast<std::size_t>(index)];
-        FForm.SettleItemInPlace(item, name.empty() ? std::string_view(" ") : name, color);
-        if (source) item.Source = TColorSourceRef(*source);
+        Settle(FPlanned[static_cast<std::size_t>(palette)].Items[static_cast<std::size_t>(index)], name, color, source);
     }
 
     void EndPlan(bool complete) override
     {
         if (complete) {
-            for (TPlanned& planned : FPlanned) {
-                FPage = &FForm.AppendPalettePage(planned.Name, planned.Color);
-                FItems = std::move(planned.Items);
-                EndPalette();
-            }
+            for (TPlanned& planned : FPlanned)
+                HandOver(FForm.AppendPalettePage(planned.Name, planned.Color), std::move(planned.Items));
         }
         FPlanned.clear();
     }
 
 private:
+    // Room for a palette's colours in one block, with the huge-page hint.
+    static void Reserve(std::vector<TColorItem>& items, int count)
+    {
+        items.reserve(static_cast<std::size_t>(count));
+        AdviseHugePages(items.data(), items.capacity() * sizeof(TColorItem));
+    }
+
+    // A colour read, as every add path makes it; " " is the placeholder that gets the
+    // default name. Reads the options only, so threads may settle different items at once.
+    void Settle(TColorItem& item, std::string_view name, TColor color, const TColorSource* source) const
+    {
+        FForm.SettleItemInPlace(item, name.empty() ? std::string_view(" ") : name, color);
+        if (source) item.Source = TColorSourceRef(*source);
+    }
+
+    // A palette's colours to its page in one append, so views hear one change.
+    void HandOver(TPalettePage& page, std::vector<TColorItem>&& items)
+    {
+        if (items.empty()) return;
+        page.AppendMany(std::move(items));
+        FForm.Document().SetChanged(true);  // as every added colour does
+    }
+
     struct TPlanned {
         std::string Name;
         TColor Color = clWhite;
