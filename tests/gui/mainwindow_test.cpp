@@ -318,7 +318,7 @@ void TMainWindowTest::SwatchesTellScreenReadersTheirNameAndValue()
 
 void TMainWindowTest::IconCellsStandWhereAnIconViewPutsThem()
 {
-    // The icon style is laid out by the list mode, which keeps no rectangle per cell; Qt's own
+    // The icon style is laid out by the swatch grid, which keeps nothing per cell; Qt's own
     // icon mode on the same grid is the reference for where every cell stands and how far
     // the view scrolls, at widths on both sides of a whole number of cells.
     TStartedWindow w;

@@ -1,6 +1,3 @@
-#include <QScrollBar>
-#include <QWheelEvent>
-#include <cstdio>
 #include "mainwindow/paletteview.h"
 
 #include <QApplication>
@@ -14,7 +11,6 @@
 #include <memory>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -30,6 +26,7 @@
 #include "common/qtcolor.h"
 #include "mainwindow/palettemodel.h"
 #include "mainwindow/swatchdelegate.h"
+#include "mainwindow/swatchgridview.h"
 #include "platform/platform.h"
 #include "platform/qtplatform.h"
 
@@ -65,14 +62,6 @@ protected:
         FOwner.DoubleClicked();
     }
     void startDrag(Qt::DropActions) override { FOwner.StartDrag(); }
-    void wheelEvent(QWheelEvent* e) override
-    {
-        std::fprintf(stderr, "PROBE angle %d pixel %d phase %d step %d value %d\n", e->angleDelta().y(),
-                     e->pixelDelta().y(), int(e->phase()), this->verticalScrollBar()->singleStep(),
-                     this->verticalScrollBar()->value());
-        TBase::wheelEvent(e);
-        std::fprintf(stderr, "PROBE after %d\n", this->verticalScrollBar()->value());
-    }
     // Colours of this page dropped inside it move there; files and other programs' colours
     // join the page; the program's own items from other pages are the tab row's.
     void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
@@ -210,34 +199,21 @@ void TPaletteView::EnsureBuilt()
     // An item view costs as much to make as a small palette costs to read; a file of
     // thousands of palettes makes the views of those the user looks at only.
     if (FList) return;
-    auto* list = new TColorItemView<QListView>(*this);
+    auto* list = new TColorItemView<TSwatchGridView>(*this);
     FList = list;
     FList->setObjectName(QStringLiteral("ListView"));
     FListDelegate = new TSwatchDelegate(FList);
     FList->setItemDelegate(FListDelegate);
     FListScrollMode = FList->verticalScrollMode();
-    // Set before the model, and before the list joins the stack: the stack shows the list at
-    // once, showing lays out every cell, and each later change of mode would lay out a
-    // million cells again before the first paint.
     if (FShownStyle != TViewStyle::Report) ConfigureList(FShownStyle);
     if (FPage) {  // a view let go of its page shows nothing
         FList->setModel(FModel);
         FList->setSelectionModel(FSelection);
     }
     FList->setModelColumn(TPaletteModel::ColName);
-    FList->setUniformItemSizes(true);
-    // One pass over uniform cells is cheap even for a million colours, and the scroll
-    // range is right at once (batched layout would grow it for seconds).
-    FList->setLayoutMode(QListView::SinglePass);
-    // Fixed while it is first shown: the first layout brings up the scroll bar, whose room
-    // that layout has already left, and a list that adjusts would lay out every cell again
-    // when the viewport makes way for it (a queued event, hence the queued return).
-    FList->setResizeMode(QListView::Fixed);
     FList->setWordWrap(false);
     SetupView(*FList);
-    // A page shown as a report never lays out the list it does not show. The list shown
-    // takes the page's size first: it would be laid out in its default size, one cell a
-    // row, and then again in the page's.
+    // A page shown as a report makes the list, which costs nothing to keep, but shows the report.
     if (FShownStyle == TViewStyle::Report) EnsureReportView();
     FList->setGeometry(contentsRect());
     FStack->addWidget(FList);
@@ -246,8 +222,6 @@ void TPaletteView::EnsureBuilt()
     ApplyViewPalette();
     const QModelIndex current = FSelection->currentIndex();
     if (current.isValid()) ActiveView()->scrollTo(current);
-    QMetaObject::invokeMethod(
-        FList, [list = FList] { list->setResizeMode(QListView::Adjust); }, Qt::QueuedConnection);
 }
 
 void TPaletteView::SetupView(QAbstractItemView& view)
@@ -319,7 +293,7 @@ QAbstractItemView* TPaletteView::ActiveView()
     return FList;
 }
 
-QListView* TPaletteView::ListView()
+TSwatchGridView* TPaletteView::ListView()
 {
     EnsureBuilt();
     return FList;
@@ -347,25 +321,14 @@ void TPaletteView::ApplyViewStyle(TViewStyle style)
 
 void TPaletteView::ConfigureList(TViewStyle style)
 {
-    // First, while no layout is pending: changing the scrolling looks up the cell at the top,
-    // which would lay out every cell at once.
+    // Icons scroll by pixels, the other styles by lines, as their lists always have.
     const bool icons = style == TViewStyle::Icon;
     FList->setVerticalScrollMode(icons ? QAbstractItemView::ScrollPerPixel : FListScrollMode);
     FListDelegate->SetViewStyle(style);
-    // Every style lays uniform cells in a grid, which the list mode does keeping one number
-    // per cell. The icon mode would keep a rectangle per cell and a tree of them, some 34 MB
-    // for a million colours, so that cells may be moved about, which the page never lets
-    // them be; what it shows otherwise, scrolling by pixels and the rubber band, is set here.
-    FList->setViewMode(QListView::ListMode);
     FList->setFlow(style == TViewStyle::List ? QListView::TopToBottom : QListView::LeftToRight);
     FList->setSelectionRectVisible(icons);
-    FList->setWrapping(true);
-    FList->setResizeMode(QListView::Adjust);
     FList->setGridSize(TSwatchDelegate::CellSize(style));
     FList->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
-    // The mode and the movement switch dragging off; items must still be dragged onto the tabs.
-    FList->setDragEnabled(true);
-    FList->viewport()->setAcceptDrops(true);
 }
 
 void TPaletteView::ApplyViewPalette()

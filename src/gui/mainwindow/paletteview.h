@@ -5,12 +5,12 @@
 #include <QAbstractItemView>
 #include <QWidget>
 
+#include "mainwindow/swatchgridview.h"
 #include "palette/palettepage.h"
 
 class QAbstractItemView;
 class QItemSelection;
 class QItemSelectionModel;
-class QListView;
 class QMenu;
 class QMimeData;
 class QStackedLayout;
@@ -26,7 +26,7 @@ class TPaletteModel;
 class TSwatchDelegate;
 
 // One page of the tab control: the colour list of a core palette page in its four views.
-// Icons, small icons and list are one QListView; the report is a QTreeView made the first
+// Icons, small icons and list are one TSwatchGridView; the report is a QTreeView made the first
 // time it is asked for. Both share one model and one selection, which mirrors the core's.
 class TPaletteView : public QWidget {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     // The view that shows the page now. The views are made when the page first shows or
     // one of them is asked for.
     QAbstractItemView* ActiveView();
-    QListView* ListView();
+    TSwatchGridView* ListView();
     QTreeView* ReportView() const { return FReport; }
 
     // The core page is about to go: the view lets go of it and shows nothing.
@@ -105,7 +105,7 @@ private:
     TPaletteModel* FModel;
     QItemSelectionModel* FSelection;
     QStackedLayout* FStack;
-    QListView* FList = nullptr;
+    TSwatchGridView* FList = nullptr;
     TSwatchDelegate* FListDelegate = nullptr;
     // The style's own vertical scrolling of the list, which the icon style sets aside.
     QAbstractItemView::ScrollMode FListScrollMode = QAbstractItemView::ScrollPerItem;
