@@ -88,7 +88,7 @@ TPaletteReadResult ReadPaletteXml(std::string_view bytes, TPaletteXmlSink& sink)
 // The same from a source read a window at a time (twice, and once more to tell the place of
 // a fault), so that a large file never stands whole in memory. CannotRead when the source
 // failed; its own error tells why.
-constexpr std::size_t kPaletteReadWindow = std::size_t{1} << 18;
+constexpr std::size_t kPaletteReadWindow = std::size_t{1} << 16;
 TPaletteReadResult ReadPaletteXml(TByteSource& source, TPaletteXmlSink& sink,
                                   std::size_t windowBytes = kPaletteReadWindow);
 
