@@ -12,8 +12,14 @@ using TRun = TCellGrid::TRun;
 
 // Ten 80x72 cells in a room of 250 pixels: three a line (the fourth would end on the room's
 // last pixel), four lines, the last holding one cell.
-TCellGrid Rows() { return {TFlow::Rows, 80, 72, 10, 250}; }
-TCellGrid Columns() { return {TFlow::Columns, 150, 20, 10, 70}; }
+TCellGrid Rows()
+{
+    return {TFlow::Rows, 80, 72, 10, 250};
+}
+TCellGrid Columns()
+{
+    return {TFlow::Columns, 150, 20, 10, 70};
+}
 
 TEST(CellGrid, PlacesCellsInRowsOrColumns)
 {
@@ -48,11 +54,11 @@ TEST(CellGrid, FindsTheCellAtAPoint)
     struct Case {
         int X, Y, Cell;
     } const cases[] = {
-        {0, 0, 0},      {79, 71, 0},   {80, 0, 1},  {239, 143, 5},
-        {240, 0, -1},   // right of the last place, inside the room
-        {80, 216, -1},  // beside the short last row
-        {0, 288, -1},   // below the last row
-        {-1, 0, -1},    {0, -1, -1},
+        {0, 0, 0},     {79, 71, 0},  {80, 0, 1},
+        {239, 143, 5}, {240, 0, -1},  // right of the last place, inside the room
+        {80, 216, -1},                // beside the short last row
+        {0, 288, -1},                 // below the last row
+        {-1, 0, -1},   {0, -1, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(rows.CellAt(c.X, c.Y), c.Cell) << c.X << "," << c.Y;
     EXPECT_EQ(Columns().CellAt(151, 45), 5);
@@ -118,7 +124,7 @@ TEST(CellGrid, ScrollsJustFarEnoughToShowASpan)
         {10, TShowAt::Nearest, 1000},   // shows whole: stays
         {-30, TShowAt::Nearest, 970},   // above: its top at the top
         {250, TShowAt::Nearest, 1022},  // below: its bottom at the bottom
-        {250, TShowAt::Start, 1250},  {250, TShowAt::End, 1022},
+        {250, TShowAt::Start, 1250},   {250, TShowAt::End, 1022},
         {-400, TShowAt::End, 372},  // far above: its bottom at the bottom
         {250, TShowAt::Centre, 1136},
     };

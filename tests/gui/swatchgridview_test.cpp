@@ -155,8 +155,8 @@ void TSwatchGridViewTest::KeysMoveAndSelectAsInQtsList()
     TPair views(kStyles[style], 43, sizes[style]);
     const int perLine = views.Grid.Grid().PerLine();
     QVERIFY(views.Rows() % perLine != 0 && views.Rows() % perLine != perLine - 1);
-    const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-                            Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     const int lastLineStart = (views.Rows() - 1) / perLine * perLine;
     for (int row = 0; row < views.Rows(); ++row) {
         for (const Qt::Key key : keys) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 #include "color/colornamedata.h"
 #include "color/cssnames.h"
@@ -51,15 +50,25 @@ std::vector<TColorName> ReadNameCsv(std::string_view csv)
 
 }  // namespace
 
-TColorNameIndex::TColorNameIndex(std::span<const TColorName> names)
+TColorNameIndex::TColorNameIndex(std::span<const TColorName> names) : TColorNameIndex(names, {}) {}
+
+TColorNameIndex::TColorNameIndex(std::span<const TColorName> first, std::span<const TColorName> then)
+    : FFirst(first), FThen(then)
 {
-    std::unordered_set<TColor> seen;
-    FNames.reserve(names.size());
-    for (const TColorName& n : names)
-        if (seen.insert(n.Color & 0xFFFFFF).second) FNames.push_back({n.Name, n.Color & 0xFFFFFF});
-    FNodes.reserve(FNames.size());
-    for (std::size_t i = 0; i < FNames.size(); ++i) {
-        const TOklabF p = ToOklabF(FNames[i].Color);
+    // The first name of each colour: sorted by colour, then by place, the first of each run.
+    const std::size_t count = first.size() + then.size();
+    std::vector<std::uint64_t> keys(count);
+    for (std::size_t i = 0; i < count; ++i)
+        keys[i] = static_cast<std::uint64_t>(NameAt(i).Color & 0xFFFFFF) << 32 | static_cast<std::uint32_t>(i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<bool> kept(count);
+    for (std::size_t k = 0; k < count; ++k)
+        if (k == 0 || keys[k] >> 32 != keys[k - 1] >> 32) kept[keys[k] & 0xFFFFFFFFu] = true;
+    keys = {};
+    FNodes.reserve(static_cast<std::size_t>(std::count(kept.begin(), kept.end(), true)));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!kept[i]) continue;
+        const TOklabF p = ToOklabF(NameAt(i).Color & 0xFFFFFF);
         FNodes.push_back({{p.L, p.A, p.B}, static_cast<std::uint32_t>(i), 0});
     }
     Build(0, FNodes.size());
@@ -128,8 +137,8 @@ std::optional<TColorNameIndex::TMatch> TColorNameIndex::Nearest(const TOklabF& p
     float best = std::numeric_limits<float>::infinity();
     std::size_t bestNode = 0;
     Search(0, FNodes.size(), point, best, bestNode);
-    const TColorName& name = FNames[FNodes[bestNode].Name];
-    return TMatch{name.Name, name.Color, std::sqrt(static_cast<double>(best))};
+    const TColorName& name = NameAt(FNodes[bestNode].Name);
+    return TMatch{name.Name, name.Color & 0xFFFFFF, std::sqrt(static_cast<double>(best))};
 }
 
 std::optional<TColorNameIndex::TMatch> TColorNameIndex::Nearest(TColor color) const
@@ -145,13 +154,12 @@ std::span<const TColorName> BundledListNames()
 
 const TColorNameIndex& BundledColorNames()
 {
-    static const TColorNameIndex index = [] {
-        std::vector<TColorName> all;
-        for (const TNamedColor& n : CssNamedColors()) all.push_back({n.Name, n.Color});
-        const auto list = BundledListNames();
-        all.insert(all.end(), list.begin(), list.end());
-        return TColorNameIndex(all);
+    static const std::vector<TColorName> css = [] {
+        std::vector<TColorName> names;
+        for (const TNamedColor& n : CssNamedColors()) names.push_back({n.Name, n.Color});
+        return names;
     }();
+    static const TColorNameIndex index(css, BundledListNames());
     return index;
 }
 

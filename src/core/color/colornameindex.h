@@ -26,26 +26,31 @@ public:
         double Distance;  // OKLab ΔE from the colour asked about
     };
 
-    // The names' text must outlive the index. Of several names of one colour the first is
-    // kept, so a list placed first wins exact matches.
+    // The names (and their text) must outlive the index, which points into them. Of several
+    // names of one colour the first is kept, so a list placed first wins exact matches.
     explicit TColorNameIndex(std::span<const TColorName> names);
+    // The names of `first` followed by those of `then`, without a copy of either.
+    TColorNameIndex(std::span<const TColorName> first, std::span<const TColorName> then);
 
     // The name nearest to a colour; none only for an index without names.
     std::optional<TMatch> Nearest(TColor color) const;
     std::optional<TMatch> Nearest(const TOklabF& point) const;
-    std::size_t Size() const { return FNames.size(); }
+    std::size_t Size() const { return FNodes.size(); }
 
 private:
     struct TNode {
         float P[3];               // L, a, b
-        std::uint32_t Name : 30;  // index into FNames
+        std::uint32_t Name : 30;  // index into the names, FFirst's then FThen's
         std::uint32_t Axis : 2;   // the axis this node splits its range on
     };
 
     void Build(std::size_t begin, std::size_t end);
     void Search(std::size_t begin, std::size_t end, const TOklabF& p, float& best, std::size_t& bestNode) const;
 
-    std::vector<TColorName> FNames;
+    const TColorName& NameAt(std::size_t i) const { return i < FFirst.size() ? FFirst[i] : FThen[i - FFirst.size()]; }
+
+    std::span<const TColorName> FFirst;
+    std::span<const TColorName> FThen;
     std::vector<TNode> FNodes;
 };
 

@@ -15,10 +15,7 @@ int FloorDiv(int a, int b)
 }  // namespace
 
 TCellGrid::TCellGrid(TFlow flow, int cellWidth, int cellHeight, int count, int room)
-    : FFlow(flow),
-      FCellWidth(std::max(cellWidth, 1)),
-      FCellHeight(std::max(cellHeight, 1)),
-      FCount(std::max(count, 0)),
+    : FFlow(flow), FCellWidth(std::max(cellWidth, 1)), FCellHeight(std::max(cellHeight, 1)), FCount(std::max(count, 0)),
       FRoom(room)
 {
     // A cell joins a line while it ends before the room's last pixel, as Qt's list wraps.

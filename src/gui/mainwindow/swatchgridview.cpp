@@ -51,7 +51,8 @@ TCellGrid TSwatchGridView::Grid() const
     }
     const bool rows = flow() == LeftToRight;
     const auto barRoom = [&](const QScrollBar* bar, Qt::ScrollBarPolicy policy) {
-        if (policy != Qt::ScrollBarAsNeeded || style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar))
+        if (policy != Qt::ScrollBarAsNeeded ||
+            style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar))
             return 0;
         return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar) + frame;
     };
