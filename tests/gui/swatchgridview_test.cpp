@@ -2,7 +2,10 @@
 // its cells out, the grid must put, find, scroll to and select the same cells.
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStringListModel>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 #include <QTest>
 
@@ -98,6 +101,8 @@ private slots:
     void KeysMoveAndSelectAsInQtsList();
     void RubberBandSelectsTheCellsItMeets();
     void AMillionCellsScrollToTheirEnd();
+    void TheNameEditorMovesWithItsCell_data();
+    void TheNameEditorMovesWithItsCell();
 };
 
 void TSwatchGridViewTest::CellsStandWhereQtsListPutsThem_data()
@@ -234,6 +239,50 @@ void TSwatchGridViewTest::AMillionCellsScrollToTheirEnd()
     // The bar ends with the last row at the bottom.
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     QCOMPARE(cell.bottom(), view.viewport()->height() - 1);
+}
+
+void TSwatchGridViewTest::TheNameEditorMovesWithItsCell_data()
+{
+    KeysMoveAndSelectAsInQtsList_data();
+}
+
+void TSwatchGridViewTest::TheNameEditorMovesWithItsCell()
+{
+    // A name being typed stays on its colour however the list scrolls: by the wheel, by the
+    // bar's arrows, by a page.
+    QFETCH(int, style);
+    QStringList names;
+    for (int i = 0; i < 300; ++i) names << QStringLiteral("Colour %1").arg(i);
+    QStringListModel model(names);
+    TCellDelegate delegate(kStyles[style].Cell);
+    TSwatchGridView view;
+    view.setFlow(kStyles[style].Flow);
+    view.setGridSize(kStyles[style].Cell);
+    view.setVerticalScrollMode(kStyles[style].Scroll);
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex cell = model.index(40, 0);
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    auto* editor = view.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    const QPoint onCell = editor->pos() - view.visualRect(cell).topLeft();
+    QScrollBar* bar =
+        kStyles[style].Flow == QListView::LeftToRight ? view.verticalScrollBar() : view.horizontalScrollBar();
+    const int start = bar->value();
+    const QPoint at(20, 20);
+    QWheelEvent notch(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &notch);
+    QVERIFY(bar->value() != start);
+    QCOMPARE(editor->pos() - view.visualRect(cell).topLeft(), onCell);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(editor->pos() - view.visualRect(cell).topLeft(), onCell);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QCOMPARE(editor->pos() - view.visualRect(cell).topLeft(), onCell);
 }
 
 QTEST_MAIN(TSwatchGridViewTest)

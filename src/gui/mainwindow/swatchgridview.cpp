@@ -153,7 +153,9 @@ void TSwatchGridView::scrollContentsBy(int dx, int dy)
         else
             dx *= gridSize().width();
     }
-    QAbstractItemView::scrollContentsBy(dx, dy);
+    // The viewport's pixels and its children (an open name editor) move with the cells.
+    // QAbstractItemView leaves this to each view; QListView's own would consult its layout.
+    viewport()->scroll(dx, dy);
 }
 
 QSize TSwatchGridView::viewportSizeHint() const
