@@ -66,6 +66,24 @@ TEST(CellGrid, FindsTheCellAtAPoint)
     EXPECT_EQ(Columns().CellAt(450, 20), -1);
 }
 
+TEST(CellGrid, DropsGoBetweenTheCellsNearestThePoint)
+{
+    const TCellGrid rows = Rows();
+    struct Case {
+        int X, Y, Place;
+    } const cases[] = {
+        {0, 0, 0},      {39, 10, 0},   {40, 10, 1},  // either side of the first cell's middle
+        {190, 80, 5},   {239, 80, 6},                // either half of a row's last cell
+        {245, 80, 6},   {1000, 80, 6},               // beside the row: after its last cell
+        {100, 220, 10}, {10, 220, 9},                // beside the short last row; on its cell
+        {10, 300, 10},  {-5, -5, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rows.InsertionAt(c.X, c.Y), c.Place) << c.X << "," << c.Y;
+    EXPECT_EQ(Columns().InsertionAt(160, 15), 4);  // below the middle of cell 3
+    EXPECT_EQ(Columns().InsertionAt(160, 65), 6);  // under the column's last cell
+    EXPECT_EQ(TCellGrid(TFlow::Rows, 80, 72, 0, 250).InsertionAt(5, 5), 0);
+}
+
 TEST(CellGrid, ListsTheCellsMeetingAnArea)
 {
     const TCellGrid rows = Rows();

@@ -91,6 +91,7 @@ private slots:
     void ViewStylesSwitchTheView();
     void IconCellsStandWhereAnIconViewPutsThem();
     void WheelScrollsTheIconsByRows();
+    void DropsBesideARowGoAfterItsLastCell();
     void SwatchesTellScreenReadersTheirNameAndValue();
     void SelectionIsMirroredBothWays();
     void AnAddedColourBecomesTheCurrentItem();
@@ -368,6 +369,29 @@ void TMainWindowTest::WheelScrollsTheIconsByRows()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(list->viewport(), &notch);
     QCOMPARE(bar->value(), QApplication::wheelScrollLines() * list->gridSize().height());
+}
+
+void TMainWindowTest::DropsBesideARowGoAfterItsLastCell()
+{
+    // The strip right of a row's cells is after the row's last cell, with the drop line at
+    // that cell's right edge; a drop there once moved the colours to the end of the page.
+    TStartedWindow w;
+    for (int i = 0; i < 40; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
+    TPaletteView& view = w.ActiveView();
+    TSwatchGridView* list = view.ListView();
+    list->setFixedSize(400, 300);
+    QTRY_COMPARE(list->viewport()->width(), 400 - 2 * list->frameWidth() - list->verticalScrollBar()->width());
+    list->verticalScrollBar()->setValue(0);
+    const int perRow = list->Grid().PerLine();
+    const QRect last = list->visualRect(list->model()->index(perRow - 1, list->modelColumn()));
+    const QPoint beside(last.right() + 6, last.center().y());
+    QVERIFY(!list->indexAt(beside).isValid());
+    QCOMPARE(view.DropRow(*list, beside), perRow);
+    QCOMPARE(view.DropLine(*list, beside), QLine(last.right(), last.top(), last.right(), last.bottom()));
+    // On a cell the halves still decide.
+    QCOMPARE(view.DropRow(*list, last.topLeft() + QPoint(5, 5)), perRow - 1);
+    QCOMPARE(view.DropLine(*list, last.topLeft() + QPoint(5, 5)),
+             QLine(last.left(), last.top(), last.left(), last.bottom()));
 }
 
 void TMainWindowTest::ViewStylesSwitchTheView()

@@ -46,6 +46,20 @@ int TCellGrid::CellAt(int x, int y) const
     return index < FCount ? static_cast<int>(index) : -1;
 }
 
+int TCellGrid::InsertionAt(int x, int y) const
+{
+    const bool rows = FFlow == TFlow::Rows;
+    const int along = std::max(rows ? x : y, 0);
+    const int line = std::max(rows ? y : x, 0) / LineExtent();
+    if (line >= Lines()) return FCount;
+    const int lineStart = line * FPerLine;
+    const int lineEnd = std::min(lineStart + FPerLine, FCount);
+    const int place = along / CellExtent();
+    if (place >= lineEnd - lineStart) return lineEnd;
+    // Past the middle pixel of the cell (the left of two for an even width) is after it.
+    return lineStart + place + (along - place * CellExtent() > (CellExtent() - 1) / 2 ? 1 : 0);
+}
+
 std::vector<TCellGrid::TRun> TCellGrid::CellsIn(const TRect& area) const
 {
     std::vector<TRun> runs;

@@ -49,6 +49,10 @@ public:
     TRect CellRect(int index) const;
     // The cell standing at a point, or -1.
     int CellAt(int x, int y) const;
+    // Where cells dropped at a point go, 0 to Count: before the cell under it, or after it
+    // past its middle along the flow; after a line's last cell beyond the end of the line;
+    // after every cell beyond the last line.
+    int InsertionAt(int x, int y) const;
     // The cells meeting an area, one run per line, in index order.
     std::vector<TRun> CellsIn(const TRect& area) const;
     // The contents' width and height. Lines that wrap fill the room but for its last pixel

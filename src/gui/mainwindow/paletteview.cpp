@@ -568,10 +568,11 @@ bool TPaletteView::AcceptsMoveDrop(const QMimeData& mime) const
 int TPaletteView::DropRow(QAbstractItemView& view, QPoint pos) const
 {
     if (!FPage) return -1;
+    if (&view == FList) return FList->InsertionAt(pos);  // beside a row is after its last cell
     const QModelIndex at = view.indexAt(pos);
-    if (!at.isValid()) return FModel->rowCount();  // past the last cell
+    if (!at.isValid()) return FModel->rowCount();  // past the last row
     const QRect cell = view.visualRect(at);
-    return at.row() + (IsRowFlow(view) ? pos.x() > cell.center().x() : pos.y() > cell.center().y());
+    return at.row() + (pos.y() > cell.center().y());
 }
 
 QLine TPaletteView::DropLine(QAbstractItemView& view, QPoint pos) const
@@ -579,11 +580,19 @@ QLine TPaletteView::DropLine(QAbstractItemView& view, QPoint pos) const
     const int row = DropRow(view, pos);
     const int rows = FModel->rowCount();
     if (row < 0 || rows == 0) return {};
-    // The line stands at the front edge of the cell the colours would go before, or after
-    // the last cell.
-    const bool after = row >= rows;
-    const QRect cell = view.visualRect(FModel->index(after ? rows - 1 : row, 0));
-    if (IsRowFlow(view)) {
+    // The line stands at the front edge of the cell the colours would go before, or at the
+    // back edge of the one they would follow where that one is on the line under the mouse:
+    // the end of a row, or the last cell.
+    const bool rowFlow = IsRowFlow(view);
+    const auto onLineOf = [&](const QRect& cell) {
+        return rowFlow ? pos.y() >= cell.top() && pos.y() <= cell.bottom()
+                       : pos.x() >= cell.left() && pos.x() <= cell.right();
+    };
+    const QRect next = row < rows ? view.visualRect(FModel->index(row, 0)) : QRect();
+    const QRect previous = row > 0 ? view.visualRect(FModel->index(row - 1, 0)) : QRect();
+    const bool after = row >= rows || (!onLineOf(next) && row > 0 && onLineOf(previous));
+    const QRect cell = after ? previous : next;
+    if (rowFlow) {
         const int x = after ? cell.right() : cell.left();
         return {x, cell.top(), x, cell.bottom()};
     }

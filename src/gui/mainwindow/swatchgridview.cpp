@@ -104,6 +104,12 @@ QModelIndex TSwatchGridView::indexAt(const QPoint& point) const
     return cell < 0 ? QModelIndex() : model()->index(cell, modelColumn(), rootIndex());
 }
 
+int TSwatchGridView::InsertionAt(const QPoint& point) const
+{
+    const QPoint at = point + Offset();
+    return Grid().InsertionAt(at.x(), at.y());
+}
+
 void TSwatchGridView::doItemsLayout()
 {
     // Nothing to place: the grid answers for every cell. What is left of a layout is the

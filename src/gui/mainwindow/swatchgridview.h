@@ -22,6 +22,8 @@ public:
 
     // The grid as it stands now (the viewport's size, the rows of the model).
     TCellGrid Grid() const;
+    // The row cells dropped at a point of the viewport go before (TCellGrid::InsertionAt).
+    int InsertionAt(const QPoint& point) const;
 
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
