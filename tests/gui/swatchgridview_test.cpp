@@ -101,6 +101,8 @@ private slots:
     void KeysMoveAndSelectAsInQtsList();
     void RubberBandSelectsTheCellsItMeets();
     void AMillionCellsScrollToTheirEnd();
+    void ANewWidthKeepsTheFirstCellShown_data();
+    void ANewWidthKeepsTheFirstCellShown();
     void TheNameEditorMovesWithItsCell_data();
     void TheNameEditorMovesWithItsCell();
 };
@@ -239,6 +241,42 @@ void TSwatchGridViewTest::AMillionCellsScrollToTheirEnd()
     // The bar ends with the last row at the bottom.
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     QCOMPARE(cell.bottom(), view.viewport()->height() - 1);
+}
+
+void TSwatchGridViewTest::ANewWidthKeepsTheFirstCellShown_data()
+{
+    KeysMoveAndSelectAsInQtsList_data();
+}
+
+void TSwatchGridViewTest::ANewWidthKeepsTheFirstCellShown()
+{
+    // Scrolled well into the list, the window grows and shrinks: the line of the cell that
+    // stood first comes to the top each time (a kept pixel offset showed cells far from it).
+    QFETCH(int, style);
+    const bool rows = kStyles[style].Flow == QListView::LeftToRight;
+    TCountModel model(5000);
+    TCellDelegate delegate(kStyles[style].Cell);
+    TSwatchGridView view;
+    view.setFlow(kStyles[style].Flow);
+    view.setGridSize(kStyles[style].Cell);
+    view.setVerticalScrollMode(kStyles[style].Scroll);
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex first = model.index(1234, 0);
+    view.scrollTo(first, QAbstractItemView::PositionAtTop);
+    for (const QSize size : {QSize(800, 300), QSize(330, 300), QSize(500, 450), QSize(500, 200)}) {
+        const QModelIndex top = view.indexAt({1, 1});
+        QVERIFY(top.isValid());
+        view.resize(size);
+        QTRY_COMPARE(view.viewport()->size(),
+                     view.maximumViewportSize() - (rows ? QSize(view.verticalScrollBar()->width(), 0)
+                                                        : QSize(0, view.horizontalScrollBar()->height())));
+        const QRect cell = view.visualRect(top);
+        QCOMPARE(rows ? cell.top() : cell.left(), 0);
+    }
 }
 
 void TSwatchGridViewTest::TheNameEditorMovesWithItsCell_data()

@@ -122,6 +122,12 @@ void TSwatchGridView::updateGeometries()
     const TCellGrid grid = Grid();
     const bool rows = grid.Flow() == TCellGrid::TFlow::Rows;
     QScrollBar* across = AcrossBar();
+    // The first cell of the line at the top, as the cells stood before this layout.
+    const int acrossOffset = rows ? verticalOffset() : horizontalOffset();
+    const int topCell = FShownPerLine > 0 && FShownLineExtent > 0 ? acrossOffset / FShownLineExtent * FShownPerLine : 0;
+    const bool reflowed = FShownPerLine > 0 && grid.PerLine() != FShownPerLine;
+    FShownPerLine = grid.PerLine();
+    FShownLineExtent = grid.LineExtent();
     QScrollBar* along = rows ? horizontalScrollBar() : verticalScrollBar();
     if (grid.Count() == 0 || geometry().isEmpty()) {
         across->setRange(0, 0);
@@ -146,6 +152,12 @@ void TSwatchGridView::updateGeometries()
         along->setSingleStep(grid.CellExtent());
         along->setPageStep(viewAlong);
         along->setRange(0, std::max(0, contentsAlong - viewAlong));
+        // A new width puts other cells in each line: the line of the cell that stood first
+        // comes to the top, where a kept pixel offset would show cells far from it.
+        if (reflowed && topCell < grid.Count()) {
+            const int line = grid.LineOf(topCell);
+            across->setValue(ScrollsByLines() ? line : line * grid.LineExtent());
+        }
     }
     QAbstractItemView::updateGeometries();
 }

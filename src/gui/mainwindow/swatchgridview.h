@@ -57,6 +57,10 @@ private:
     QItemSelection Meeting(const QRect& contentsArea) const;
     void SetBand(const QRect& band);
 
+    // The cells a line held and a line's extent at the last layout, to keep the place when
+    // a new width moves the cells.
+    int FShownPerLine = 0;
+    int FShownLineExtent = 0;
     QPoint FPressed;  // where the mouse went down, in contents coordinates
     QRect FBand;      // the rubber band, in contents coordinates
 };
