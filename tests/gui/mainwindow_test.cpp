@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QLabel>
@@ -92,6 +93,7 @@ private slots:
     void IconCellsStandWhereAnIconViewPutsThem();
     void WheelScrollsTheIconsByRows();
     void DropsBesideARowGoAfterItsLastCell();
+    void ToolTipsReadWithoutMnemonicMarks();
     void SwatchesTellScreenReadersTheirNameAndValue();
     void SelectionIsMirroredBothWays();
     void AnAddedColourBecomesTheCurrentItem();
@@ -392,6 +394,23 @@ void TMainWindowTest::DropsBesideARowGoAfterItsLastCell()
     QCOMPARE(view.DropRow(*list, last.topLeft() + QPoint(5, 5)), perRow - 1);
     QCOMPARE(view.DropLine(*list, last.topLeft() + QPoint(5, 5)),
              QLine(last.left(), last.top(), last.left(), last.bottom()));
+}
+
+void TMainWindowTest::ToolTipsReadWithoutMnemonicMarks()
+{
+    // Undo names its step once there is one; its tooltip once read "&Undo Add 1 color".
+    TSettingsValues english;
+    english.Language = "English";
+    TStartedWindow w(&english);
+    w.AddColors({clRed});
+    QAction* undo = w.Window->Action(C::acEditUndo);
+    QTRY_VERIFY(undo->isEnabled());
+    QVERIFY2(undo->text().contains('&'), qPrintable(undo->text()));
+    QVERIFY2(!undo->toolTip().contains('&'), qPrintable(undo->toolTip()));
+    QVERIFY(!undo->toolTip().isEmpty());
+    for (QAction* action : w.Window->findChildren<QAction*>())
+        QVERIFY2(!action->toolTip().contains(QRegularExpression(QStringLiteral("&[^& ]"))),
+                 qPrintable(action->toolTip()));
 }
 
 void TMainWindowTest::ViewStylesSwitchTheView()

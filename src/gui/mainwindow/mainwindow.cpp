@@ -45,6 +45,7 @@
 #include "mainwindow/readprogresspanel.h"
 #include "options/optionform.h"
 #include "platform/platform.h"
+#include "text/mnemonic.h"
 #include "tools/colorpickerform.h"
 #include "tools/dropperrunner.h"
 
@@ -71,12 +72,10 @@ QString Q(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A caption shown outside menus: "&&" is the way captions write one ampersand.
+// A caption shown outside menus, in a tooltip or the status line: without its mnemonic marks.
 QString PlainText(std::string_view caption)
 {
-    QString s = Q(caption);
-    s.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return s;
+    return Q(CaptionWithoutMnemonic(caption));
 }
 
 // Text placed where Qt reads '&' as a mnemonic (tabs, menu entries made from names).
