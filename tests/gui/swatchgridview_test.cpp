@@ -83,6 +83,23 @@ struct TPair {
     QModelIndex Index(int row) const { return Model.index(row, 0); }
 };
 
+// One grid alone in a style over a model, shown at a size.
+struct TShownGrid {
+    TCellDelegate Delegate;
+    TSwatchGridView View;
+
+    TShownGrid(const TStyle& style, QAbstractItemModel& model, QSize size) : Delegate(style.Cell)
+    {
+        View.setFlow(style.Flow);
+        View.setGridSize(style.Cell);
+        View.setVerticalScrollMode(style.Scroll);
+        View.setItemDelegate(&Delegate);
+        View.setModel(&model);
+        View.resize(size);
+        View.show();
+    }
+};
+
 void CompareBars(const QScrollBar* ours, const QScrollBar* qts, const char* which)
 {
     QVERIFY2(ours->maximum() == qts->maximum(), which);
@@ -223,15 +240,8 @@ void TSwatchGridViewTest::RubberBandSelectsTheCellsItMeets()
 void TSwatchGridViewTest::AMillionCellsScrollToTheirEnd()
 {
     TCountModel model(1'000'000);
-    TCellDelegate delegate({80, 72});
-    TSwatchGridView view;
-    view.setFlow(QListView::LeftToRight);
-    view.setGridSize({80, 72});
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setItemDelegate(&delegate);
-    view.setModel(&model);
-    view.resize(400, 300);
-    view.show();
+    TShownGrid shown(kStyles[0], model, {400, 300});
+    TSwatchGridView& view = shown.View;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex last = model.index(999'999, 0);
     view.setCurrentIndex(last);  // scrolls there
@@ -255,15 +265,8 @@ void TSwatchGridViewTest::ANewWidthKeepsTheFirstCellShown()
     QFETCH(int, style);
     const bool rows = kStyles[style].Flow == QListView::LeftToRight;
     TCountModel model(5000);
-    TCellDelegate delegate(kStyles[style].Cell);
-    TSwatchGridView view;
-    view.setFlow(kStyles[style].Flow);
-    view.setGridSize(kStyles[style].Cell);
-    view.setVerticalScrollMode(kStyles[style].Scroll);
-    view.setItemDelegate(&delegate);
-    view.setModel(&model);
-    view.resize(500, 300);
-    view.show();
+    TShownGrid shown(kStyles[style], model, {500, 300});
+    TSwatchGridView& view = shown.View;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex first = model.index(1234, 0);
     view.scrollTo(first, QAbstractItemView::PositionAtTop);
@@ -292,15 +295,8 @@ void TSwatchGridViewTest::TheNameEditorMovesWithItsCell()
     QStringList names;
     for (int i = 0; i < 300; ++i) names << QStringLiteral("Colour %1").arg(i);
     QStringListModel model(names);
-    TCellDelegate delegate(kStyles[style].Cell);
-    TSwatchGridView view;
-    view.setFlow(kStyles[style].Flow);
-    view.setGridSize(kStyles[style].Cell);
-    view.setVerticalScrollMode(kStyles[style].Scroll);
-    view.setItemDelegate(&delegate);
-    view.setModel(&model);
-    view.resize(500, 300);
-    view.show();
+    TShownGrid shown(kStyles[style], model, {500, 300});
+    TSwatchGridView& view = shown.View;
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QModelIndex cell = model.index(40, 0);
     view.setCurrentIndex(cell);
