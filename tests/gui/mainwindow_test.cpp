@@ -93,6 +93,7 @@ private slots:
     void IconCellsStandWhereAnIconViewPutsThem();
     void WheelScrollsTheIconsByRows();
     void DropsBesideARowGoAfterItsLastCell();
+    void DraggingNearAnEdgeScrollsTheList();
     void ToolTipsReadWithoutMnemonicMarks();
     void SwatchesTellScreenReadersTheirNameAndValue();
     void SelectionIsMirroredBothWays();
@@ -394,6 +395,42 @@ void TMainWindowTest::DropsBesideARowGoAfterItsLastCell()
     QCOMPARE(view.DropRow(*list, last.topLeft() + QPoint(5, 5)), perRow - 1);
     QCOMPARE(view.DropLine(*list, last.topLeft() + QPoint(5, 5)),
              QLine(last.left(), last.top(), last.left(), last.bottom()));
+}
+
+void TMainWindowTest::DraggingNearAnEdgeScrollsTheList()
+{
+    // Colours held at the list's bottom edge scroll it on until the drag leaves; away from
+    // the edges nothing moves.
+    TStartedWindow w;
+    for (int i = 0; i < 300; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
+    TSwatchGridView* list = w.ActiveView().ListView();
+    QScrollBar* bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(0);
+    QMimeData colour;
+    colour.setText(QStringLiteral("#336699"));
+    const QRect area = list->viewport()->rect();
+    const auto dragTo = [&](QPoint at) {
+        QDragMoveEvent move(at, Qt::CopyAction, &colour, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+    };
+    QDragEnterEvent enter(area.center(), Qt::CopyAction, &colour, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QTest::qWait(150);
+    QCOMPARE(bar->value(), 0);
+    dragTo({area.center().x(), area.bottom() - 4});
+    QTRY_VERIFY(bar->value() > 0);
+    dragTo(area.center());
+    int held = bar->value();
+    QTest::qWait(150);
+    QCOMPARE(bar->value(), held);
+    dragTo({area.center().x(), area.top() + 2});
+    QTRY_VERIFY(bar->value() < held);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list->viewport(), &leave);
+    held = bar->value();
+    QTest::qWait(150);
+    QCOMPARE(bar->value(), held);
 }
 
 void TMainWindowTest::ToolTipsReadWithoutMnemonicMarks()

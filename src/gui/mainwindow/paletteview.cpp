@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStackedLayout>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 #include "access/legibility.h"
@@ -39,12 +42,17 @@ constexpr int kReportColumnWidths[TPaletteModel::FixedColumnCount] = {130, 120, 
 constexpr int kOptionalColumnWidth = 200;
 constexpr int kDragSwatch = 32;
 constexpr qsizetype kMeasuredSelectionLimit = 512;
+constexpr int kDragScrollInterval = 40;  // ms between steps of a drag held near an edge
 
 // The item views hand their keys, double clicks and drags to the page, which asks the core.
 template <class TBase>
 class TColorItemView : public TBase {
 public:
-    explicit TColorItemView(TPaletteView& owner) : TBase(&owner), FOwner(owner) {}
+    explicit TColorItemView(TPaletteView& owner) : TBase(&owner), FOwner(owner)
+    {
+        FDragScroll.setInterval(kDragScrollInterval);
+        QObject::connect(&FDragScroll, &QTimer::timeout, this, [this] { DragScrollStep(); });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -66,9 +74,14 @@ protected:
     // join the page; the program's own items from other pages are the tab row's.
     void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
     void dragMoveEvent(QDragMoveEvent* event) override { DragOver(event); }
-    void dragLeaveEvent(QDragLeaveEvent*) override { ShowDropPlace({}); }
+    void dragLeaveEvent(QDragLeaveEvent*) override
+    {
+        FDragScroll.stop();
+        ShowDropPlace({});
+    }
     void dropEvent(QDropEvent* event) override
     {
+        FDragScroll.stop();
         ShowDropPlace({});
         const QPoint pos = event->position().toPoint();
         if (FOwner.AcceptsMoveDrop(*event->mimeData()) && FOwner.DropRow(*this, pos) >= 0) {
@@ -105,6 +118,12 @@ private:
     void DragOver(QDragMoveEvent* event)
     {
         const QPoint pos = event->position().toPoint();
+        // Held near an edge, the drag scrolls the view on, so colours can go where none show.
+        FDragAt = pos;
+        if (!NearEdge(pos))
+            FDragScroll.stop();
+        else if (!FDragScroll.isActive())
+            FDragScroll.start();
         if (FOwner.AcceptsMoveDrop(*event->mimeData()) && FOwner.DropRow(*this, pos) >= 0) {
             ShowDropPlace(FOwner.DropLine(*this, pos));
             event->setDropAction(Qt::MoveAction);
@@ -119,6 +138,32 @@ private:
             event->ignore();
         }
     }
+    bool NearEdge(QPoint pos) const
+    {
+        const int m = this->autoScrollMargin();
+        return !this->viewport()->rect().adjusted(m, m, -m, -m).contains(pos);
+    }
+    void DragScrollStep()
+    {
+        const QRect area = this->viewport()->rect();
+        const int m = this->autoScrollMargin();
+        const auto step = [](QScrollBar* bar, int direction) {
+            // A bar of lines moves a line a step; one of pixels a third of a cell, so the
+            // view glides rather than jumps.
+            const int by = std::max(1, bar->singleStep() > 1 ? bar->singleStep() / 3 : 1);
+            bar->setValue(bar->value() + direction * by);
+        };
+        QScrollBar* v = this->verticalScrollBar();
+        QScrollBar* h = this->horizontalScrollBar();
+        const int before = v->value() + h->value();
+        if (FDragAt.y() < area.top() + m) step(v, -1);
+        if (FDragAt.y() > area.bottom() - m) step(v, 1);
+        if (FDragAt.x() < area.left() + m) step(h, -1);
+        if (FDragAt.x() > area.right() - m) step(h, 1);
+        if (v->value() + h->value() == before) FDragScroll.stop();
+        // The line follows the cells moving under the mouse.
+        if (!FDropLine.isNull()) ShowDropPlace(FOwner.DropLine(*this, FDragAt));
+    }
     void ShowDropPlace(const QLine& line)
     {
         if (line == FDropLine) return;
@@ -128,6 +173,8 @@ private:
 
     TPaletteView& FOwner;
     QLine FDropLine;  // where the colours would go, between two cells
+    QTimer FDragScroll;
+    QPoint FDragAt;  // where the drag was last, in the viewport
 };
 
 // The drag data of colours leaving a view: what the model gives, and for a file manager the
