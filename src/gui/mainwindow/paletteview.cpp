@@ -150,17 +150,18 @@ private:
         const auto step = [](QScrollBar* bar, int direction) {
             // A bar of lines moves a line a step; one of pixels a third of a cell, so the
             // view glides rather than jumps.
-            const int by = std::max(1, bar->singleStep() > 1 ? bar->singleStep() / 3 : 1);
-            bar->setValue(bar->value() + direction * by);
+            const int before = bar->value();
+            bar->setValue(before + direction * std::max(1, bar->singleStep() / 3));
+            return bar->value() != before;
         };
         QScrollBar* v = this->verticalScrollBar();
         QScrollBar* h = this->horizontalScrollBar();
-        const int before = v->value() + h->value();
-        if (FDragAt.y() < area.top() + m) step(v, -1);
-        if (FDragAt.y() > area.bottom() - m) step(v, 1);
-        if (FDragAt.x() < area.left() + m) step(h, -1);
-        if (FDragAt.x() > area.right() - m) step(h, 1);
-        if (v->value() + h->value() == before) FDragScroll.stop();
+        bool moved = false;
+        if (FDragAt.y() < area.top() + m) moved |= step(v, -1);
+        if (FDragAt.y() > area.bottom() - m) moved |= step(v, 1);
+        if (FDragAt.x() < area.left() + m) moved |= step(h, -1);
+        if (FDragAt.x() > area.right() - m) moved |= step(h, 1);
+        if (!moved) FDragScroll.stop();  // at the end it has come to
         // The line follows the cells moving under the mouse.
         if (!FDropLine.isNull()) ShowDropPlace(FOwner.DropLine(*this, FDragAt));
     }
