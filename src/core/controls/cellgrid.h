@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace varnel {
@@ -46,6 +47,8 @@ public:
     int CellExtent() const { return FFlow == TFlow::Rows ? FCellWidth : FCellHeight; }
 
     int LineOf(int index) const { return index / FPerLine; }
+    // The whole lines a view `extent` pixels across them shows, at least one.
+    int LinesIn(int extent) const { return std::max(1, extent / LineExtent()); }
     TRect CellRect(int index) const;
     // The cell standing at a point, or -1.
     int CellAt(int x, int y) const;

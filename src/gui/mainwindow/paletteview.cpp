@@ -120,7 +120,7 @@ private:
         const QPoint pos = event->position().toPoint();
         // Held near an edge, the drag scrolls the view on, so colours can go where none show.
         FDragAt = pos;
-        if (!NearEdge(pos))
+        if (EdgeNear(pos).isNull())
             FDragScroll.stop();
         else if (!FDragScroll.isActive())
             FDragScroll.start();
@@ -138,30 +138,27 @@ private:
             event->ignore();
         }
     }
-    bool NearEdge(QPoint pos) const
-    {
-        const int m = this->autoScrollMargin();
-        return !this->viewport()->rect().adjusted(m, m, -m, -m).contains(pos);
-    }
-    void DragScrollStep()
+    // Towards which edges a drag at `pos` scrolls: -1, 0 or 1 on each axis.
+    QPoint EdgeNear(QPoint pos) const
     {
         const QRect area = this->viewport()->rect();
         const int m = this->autoScrollMargin();
+        const auto towards = [m](int at, int low, int high) { return at < low + m ? -1 : at > high - m ? 1 : 0; };
+        return {towards(pos.x(), area.left(), area.right()), towards(pos.y(), area.top(), area.bottom())};
+    }
+    void DragScrollStep()
+    {
+        // A bar of lines moves a line a step; one of pixels a third of a cell, so the view
+        // glides rather than jumps.
         const auto step = [](QScrollBar* bar, int direction) {
-            // A bar of lines moves a line a step; one of pixels a third of a cell, so the
-            // view glides rather than jumps.
             const int before = bar->value();
             bar->setValue(before + direction * std::max(1, bar->singleStep() / 3));
             return bar->value() != before;
         };
-        QScrollBar* v = this->verticalScrollBar();
-        QScrollBar* h = this->horizontalScrollBar();
-        bool moved = false;
-        if (FDragAt.y() < area.top() + m) moved |= step(v, -1);
-        if (FDragAt.y() > area.bottom() - m) moved |= step(v, 1);
-        if (FDragAt.x() < area.left() + m) moved |= step(h, -1);
-        if (FDragAt.x() > area.right() - m) moved |= step(h, 1);
-        if (!moved) FDragScroll.stop();  // at the end it has come to
+        const QPoint edge = EdgeNear(FDragAt);
+        const bool movedAcross = edge.x() != 0 && step(this->horizontalScrollBar(), edge.x());
+        const bool movedDown = edge.y() != 0 && step(this->verticalScrollBar(), edge.y());
+        if (!movedAcross && !movedDown) FDragScroll.stop();  // at the end it has come to
         // The line follows the cells moving under the mouse.
         if (!FDropLine.isNull()) ShowDropPlace(FOwner.DropLine(*this, FDragAt));
     }

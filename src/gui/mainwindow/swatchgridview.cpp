@@ -73,6 +73,12 @@ QScrollBar* TSwatchGridView::AcrossBar() const
     return flow() == LeftToRight ? verticalScrollBar() : horizontalScrollBar();
 }
 
+int TSwatchGridView::AcrossUnit() const
+{
+    if (!ScrollsByLines()) return 1;
+    return flow() == LeftToRight ? gridSize().height() : gridSize().width();
+}
+
 QRect TSwatchGridView::ToViewport(const TCellGrid::TRect& r) const
 {
     if (r.Width <= 0 || r.Height <= 0) return {};
@@ -81,14 +87,12 @@ QRect TSwatchGridView::ToViewport(const TCellGrid::TRect& r) const
 
 int TSwatchGridView::horizontalOffset() const
 {
-    const int value = horizontalScrollBar()->value();
-    return flow() == TopToBottom && ScrollsByLines() ? value * gridSize().width() : value;
+    return horizontalScrollBar()->value() * (flow() == TopToBottom ? AcrossUnit() : 1);
 }
 
 int TSwatchGridView::verticalOffset() const
 {
-    const int value = verticalScrollBar()->value();
-    return flow() == LeftToRight && ScrollsByLines() ? value * gridSize().height() : value;
+    return verticalScrollBar()->value() * (flow() == LeftToRight ? AcrossUnit() : 1);
 }
 
 QRect TSwatchGridView::visualRect(const QModelIndex& index) const
@@ -139,8 +143,7 @@ void TSwatchGridView::updateGeometries()
         const int contentsAlong = rows ? grid.ContentsWidth() : grid.ContentsHeight();
         if (ScrollsByLines()) {
             // As Qt's list: a page of every line, and one more, when all of them show.
-            const int page =
-                contentsAcross > viewAcross ? std::max(1, viewAcross / grid.LineExtent()) : grid.Lines() + 1;
+            const int page = contentsAcross > viewAcross ? grid.LinesIn(viewAcross) : grid.Lines() + 1;
             across->setSingleStep(1);
             across->setPageStep(page);
             across->setRange(0, contentsAcross > viewAcross ? std::max(0, grid.Lines() - page) : 0);
@@ -155,8 +158,7 @@ void TSwatchGridView::updateGeometries()
         // A new width puts other cells in each line: the line of the cell that stood first
         // comes to the top, where a kept pixel offset would show cells far from it.
         if (reflowed && topCell < grid.Count()) {
-            const int line = grid.LineOf(topCell);
-            across->setValue(ScrollsByLines() ? line : line * grid.LineExtent());
+            across->setValue(grid.LineOf(topCell) * grid.LineExtent() / AcrossUnit());
         }
     }
     QAbstractItemView::updateGeometries();
@@ -165,12 +167,10 @@ void TSwatchGridView::updateGeometries()
 void TSwatchGridView::scrollContentsBy(int dx, int dy)
 {
     // A bar that moves by lines moves the contents by cells.
-    if (ScrollsByLines()) {
-        if (flow() == LeftToRight)
-            dy *= gridSize().height();
-        else
-            dx *= gridSize().width();
-    }
+    if (flow() == LeftToRight)
+        dy *= AcrossUnit();
+    else
+        dx *= AcrossUnit();
     // The viewport's pixels and its children (an open name editor) move with the cells.
     // QAbstractItemView leaves this to each view; QListView's own would consult its layout.
     viewport()->scroll(dx, dy);
@@ -198,9 +198,9 @@ void TSwatchGridView::scrollTo(const QModelIndex& index, ScrollHint hint)
     QScrollBar* across = AcrossBar();
     const int viewAcross = rows ? area.height() : area.width();
     if (ScrollsByLines()) {
-        const int shown = std::max(1, viewAcross / grid.LineExtent());
         const int line = grid.LineOf(index.row());
-        across->setValue(ScrollToShow(across->value(), line - across->value(), 1, shown, ShowAt(hint)));
+        across->setValue(
+            ScrollToShow(across->value(), line - across->value(), 1, grid.LinesIn(viewAcross), ShowAt(hint)));
     } else {
         across->setValue(ScrollToShow(across->value(), rows ? rect.top() : rect.left(), grid.LineExtent(), viewAcross,
                                       ShowAt(hint)));

@@ -50,6 +50,8 @@ private:
     // scrolling) rather than by pixels.
     bool ScrollsByLines() const;
     QScrollBar* AcrossBar() const;
+    // The pixels one step of the bar across the lines moves: a line, or one pixel.
+    int AcrossUnit() const;
     QPoint Offset() const { return {horizontalOffset(), verticalOffset()}; }
     QRect ToViewport(const TCellGrid::TRect& r) const;
     // The selection of every cell between the cells at two points, in flow order.
