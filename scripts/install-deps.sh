@@ -10,6 +10,7 @@ packages=(
   xvfb xserver-xephyr xauth xdotool x11-apps x11-xserver-utils imagemagick fonts-nanum dbus-daemon
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info xdg-utils libglib2.0-bin xclip
+  xdg-desktop-portal xdg-desktop-portal-gtk
   python3 libxml2-utils man-db clang-format
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then

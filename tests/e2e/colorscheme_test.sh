@@ -16,7 +16,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-dbus-daemon --session --nofork --print-address=1 >"$E2E_WORK/bus" 2>"$E2E_WORK/bus.log" &
+# A bus that starts no installed service, so the desktop's own portal never answers on it.
+dbus-daemon --config-file="$(dirname "$0")/../data/dbus/private-session.conf" --nofork --print-address=1 >"$E2E_WORK/bus" 2>"$E2E_WORK/bus.log" &
 bus_pid=$!
 wait_until "the session bus" test -s "$E2E_WORK/bus"
 export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus")

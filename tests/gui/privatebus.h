@@ -6,15 +6,19 @@
 #include <QString>
 #include <QStringList>
 
-// A D-Bus daemon of the test's own, so that the fake portals on it never meet the desktop's.
-// Connections are named: a fake portal's own, an impostor's, the client's.
+// A D-Bus daemon of the test's own, so that the fake portals on it never meet the desktop's. Its
+// configuration names no service directories: with the standard session one, a desktop's installed
+// portal would be started on this bus the first time a client asks for it, and take the names the
+// fake portals want. Connections are named: a fake portal's own, an impostor's, the client's.
 class TPrivateBus {
 public:
     enum class TStart { Started, NoDaemon, NoAddress };
 
     TStart Start()
     {
-        FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        FDaemon.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--config-file=" VARNEL_TEST_DATA "/dbus/private-session.conf"), "--nofork",
+                       "--print-address=1"});
         if (!FDaemon.waitForStarted(5000)) return TStart::NoDaemon;
         QElapsedTimer clock;
         clock.start();
