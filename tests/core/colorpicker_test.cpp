@@ -302,27 +302,72 @@ TEST_F(ColorPickerTest, HexBoxTakesAnyColourText)
     EXPECT_EQ(Boxes(), "180,6,95");
 }
 
-TEST_F(ColorPickerTest, SelectedItemLoadsThroughTheField)
+int SpaceLineOf(TColorForm form)
 {
-    AddColors({RGB(200, 100, 0), RGB(10, 200, 30)});
-    Form->ListViewSelectItem(Active(), 1);
-    ASSERT_EQ(View.PickerColors.back(), RGB(10, 200, 30));
-    Picker->LoadColor(View.PickerColors.back());
-    // The field holds whole-number HSV: the preview is the field's colour, near the item's.
-    const TColor preview = PickerView.Preview;
-    EXPECT_EQ(preview, HsvToColor(ColorToHsv(RGB(10, 200, 30))));
-    EXPECT_LE(ChannelError(preview, RGB(10, 200, 30)), kHsvRoundTripError);
-    EXPECT_EQ(PickerView.Hex, ColorToPhotoshopRGB(preview));
-    EXPECT_EQ(Boxes(), std::to_string(GetRValue(preview)) + "," + std::to_string(GetGValue(preview)) + "," +
-                           std::to_string(GetBValue(preview)));
+    for (int i = 0; i < kSpaceLines; ++i)
+        if (kColorForms[i] == form) return i;
+    return -1;
+}
 
-    // A colour that lands on the field's current value raises nothing: the boxes keep a
-    // hand-typed value.
-    PickerView.Type(2, "31");
-    const TColor typed = PickerView.Preview;
-    Picker->LoadColor(typed);  // same field value as after typing
-    EXPECT_EQ(PickerView.Preview, typed);
-    EXPECT_EQ(PickerView.Spin[2], "31");
+int RowOf(THarmony harmony)
+{
+    for (int i = 0; i < kHarmonyRows; ++i)
+        if (kHarmonies[i] == harmony) return i;
+    return -1;
+}
+
+// Colours whose whole-number field value is another colour (Tango's Butter 300, Chocolate 300,
+// Orange 100 and a teal): a loaded colour must not become its field's neighbour.
+constexpr TColor kOffFieldColors[] = {0x00A0C4, 0x02598F, 0x3EAFFC, 0x9AA626};
+
+TEST_F(ColorPickerTest, SelectedItemStaysTheExactColourEverywhere)
+{
+    for (TColor color : kOffFieldColors) {
+        SCOPED_TRACE(ColorToHtmlRGB(color));
+        ASSERT_NE(HsvToColor(ColorToHsv(color)), color);  // the fixture needs the drift
+        Picker->LoadColor(color);
+        EXPECT_EQ(PickerView.Preview, color);
+        EXPECT_EQ(Picker->Preview(), color);
+        EXPECT_EQ(PickerView.Hex, ColorToPhotoshopRGB(color));
+        EXPECT_EQ(Boxes(), std::to_string(GetRValue(color)) + "," + std::to_string(GetGValue(color)) + "," +
+                               std::to_string(GetBValue(color)));
+        // The field shows where the colour sits, at its own resolution.
+        EXPECT_EQ(PickerView.Field, ColorToHsv(color));
+        EXPECT_EQ(PickerView.Lines[SpaceLineOf(TColorForm::Oklch)], ColorFormText(TColorForm::Oklch, color));
+        EXPECT_EQ(PickerView.Lines[SpaceLineOf(TColorForm::NearestName)],
+                  ColorFormText(TColorForm::NearestName, color));
+        EXPECT_EQ(PickerView.Derived[RowOf(THarmony::Complementary)], HarmonyColors(color, THarmony::Complementary));
+        EXPECT_EQ(PickerView.Shades["Shape11"].first, color);
+        Picker->btnAddClick();
+        EXPECT_EQ(Active().Item(Active().Count() - 1).Color, color);
+    }
+}
+
+TEST_F(ColorPickerTest, OnlyMovingTheFieldOrSliderTakesTheFieldsColour)
+{
+    const TColor color = kOffFieldColors[0];
+    Picker->LoadColor(color);
+    // Loading the colour again, or a colour of the same field value, leaves the exact one.
+    Picker->LoadColor(color);
+    EXPECT_EQ(PickerView.Preview, color);
+
+    THsv moved = ColorToHsv(color);
+    moved.Hue += 1;
+    Picker->SetFieldValue(moved);
+    EXPECT_EQ(PickerView.Preview, HsvToColor(moved));
+    EXPECT_EQ(PickerView.Hex, ColorToPhotoshopRGB(HsvToColor(moved)));
+
+    THsv paler = moved;
+    paler.Saturation -= 10;
+    Picker->SetFieldValue(paler);
+    EXPECT_EQ(PickerView.Preview, HsvToColor(paler));
+
+    // Typed boxes and hex text keep what was typed, whatever the field's value of it.
+    PickerView.TypeHex("8F5902");
+    EXPECT_EQ(PickerView.Preview, RGB(0x8F, 0x59, 0x02));
+    PickerView.Type(2, "3");
+    EXPECT_EQ(PickerView.Preview, RGB(0x8F, 0x59, 0x03));
+    EXPECT_EQ(PickerView.Spin[2], "3");
 }
 
 TEST_F(ColorPickerTest, AddButtonsAndSwatchesAppendUnselected)
@@ -352,20 +397,6 @@ TEST_F(ColorPickerTest, AddButtonsAndSwatchesAppendUnselected)
 
     EXPECT_EQ(static_cast<int>(View.Scrolled.size()) - scrollsBefore, 3);  // once per action
     EXPECT_EQ(View.Scrolled.back(), 8);
-}
-
-int SpaceLineOf(TColorForm form)
-{
-    for (int i = 0; i < kSpaceLines; ++i)
-        if (kColorForms[i] == form) return i;
-    return -1;
-}
-
-int RowOf(THarmony harmony)
-{
-    for (int i = 0; i < kHarmonyRows; ++i)
-        if (kHarmonies[i] == harmony) return i;
-    return -1;
 }
 
 TEST_F(ColorPickerTest, SpacesAndHarmoniesFollowTheColourAndCanBeCopiedOrAdded)

@@ -84,14 +84,15 @@ void ColorPickerDockTest::followsTheSelectedItem()
     auto* green = w.Picker().findChild<QSpinBox*>("SpinEdit2");
 
     sel->setCurrentIndex(view.Model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QCOMPARE(hex->text(), QStringLiteral("C86400"));  // this one the field holds exactly
+    QCOMPARE(hex->text(), QStringLiteral("C86400"));
     QCOMPARE(green->value(), 100);
     QCOMPARE(w.Picker().findChild<TSwatch*>("Shape32")->Color(), QColor(128, 76, 6));
     QCOMPARE(w.Picker().findChild<TSwatch*>("Shape24")->toolTip(), QStringLiteral("#8C4600"));
 
-    // A colour between the field's steps shows as the field's nearest colour.
+    // A colour between the field's steps shows as itself, not as the field's nearest colour.
     sel->setCurrentIndex(view.Model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    const TColor shown = HsvToColor(ColorToHsv(RGB(17, 99, 201)));
+    const TColor shown = RGB(17, 99, 201);
+    QVERIFY(HsvToColor(ColorToHsv(shown)) != shown);
     QCOMPARE(hex->text(), QString::fromStdString(ColorToPhotoshopRGB(shown)));
     QCOMPARE(w.Picker().findChild<TSwatch*>("Shape1")->Color(),
              QColor(GetRValue(shown), GetGValue(shown), GetBValue(shown)));

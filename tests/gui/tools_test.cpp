@@ -264,7 +264,8 @@ void ToolsTest::pickerFollowsSelectedItem()
     app.Form->AddColorItem("", RGB(30, 144, 255), true);  // selected: loads the picker
     QCOMPARE(app.View.PickerColors.size(), std::size_t(1));
     picker.LoadColor(app.View.PickerColors.back());
-    const TColor shown = HsvToColor(ColorToHsv(RGB(30, 144, 255)));
+    const TColor shown = RGB(30, 144, 255);  // exactly, though the field holds its neighbour
+    QVERIFY(HsvToColor(ColorToHsv(shown)) != shown);
     QCOMPARE(picker.findChild<QLineEdit*>("Edit1")->text(), QString::fromStdString(ColorToPhotoshopRGB(shown)));
     QCOMPARE(picker.findChild<QSpinBox*>("SpinEdit3")->value(), GetBValue(shown));
     QCOMPARE(picker.findChild<TSwatch*>("Shape27")->Color(),

@@ -109,7 +109,17 @@ void TColorPickerLogic::SetFieldValue(THsv value)
 
 void TColorPickerLogic::LoadColor(TColor color)
 {
-    SetFieldValue(ColorToHsv(color & kColorMask));
+    color &= kColorMask;
+    if (FBusy || color == FPreview) return;
+    TBusyScope busy(FBusy);
+    // The colour itself, not its field value: the field's whole-number HSV lands up to a few
+    // levels beside it, and the names, harmonies and Add would take that neighbour.
+    FPreview = color;
+    FView.SetPreview(FPreview);
+    SetFieldValue(ColorToHsv(FPreview));
+    UpdateShades();
+    ShowRGB();
+    FView.SetHexText(ColorToPhotoshopRGB(FPreview));
 }
 
 void TColorPickerLogic::UpdateShades()

@@ -67,7 +67,8 @@ public:
     // The colour field's value changes, by the user or by the program; an equal value
     // changes nothing and raises nothing.
     void SetFieldValue(THsv value);
-    // A palette item was selected: its colour goes into the field.
+    // A palette item was selected: its colour, exactly, goes into the preview, the boxes and
+    // the rows; the field shows where it sits.
     void LoadColor(TColor color);
 
     void UpdateShades();
