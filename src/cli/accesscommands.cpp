@@ -22,10 +22,10 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
 
-bool ReadColor(const std::string& text, TColor& color)
+bool ReadColor(const std::string& text, TColorAlpha& color)
 {
-    const auto parsed = ParseColorText(text);
-    if (const TColor* c = std::get_if<TColor>(&parsed)) {
+    const auto parsed = ParseColorTextWithAlpha(text);
+    if (const TColorAlpha* c = std::get_if<TColorAlpha>(&parsed)) {
         color = *c;
         return true;
     }
@@ -76,22 +76,31 @@ int ContrastCommand(const std::vector<std::string>& words, std::string& usagePro
         usageProblem = "contrast takes [--json], a foreground and a background colour";
         return kExitUsage;
     }
-    TColor foreground, background;
+    TColorAlpha foreground, background;
     if (!ReadColor(words[json ? 1 : 0], foreground) || !ReadColor(words[json ? 2 : 1], background))
         return kExitBadInput;
-    const double ratio = WcagContrastRatio(foreground, background);
-    const double lc = ApcaContrast(foreground, background);
+    const TSeenPair seen = SeenContrastPair(foreground, background);
+    const bool translucent = foreground.Alpha < 1 || background.Alpha < 1;
+    const double ratio = WcagContrastRatio(seen.Text, seen.Background);
+    const double lc = ApcaContrast(seen.Text, seen.Background);
     std::string out;
     if (json) {
         out = "{\"wcag\": " + Fixed2(ratio) + ", \"apca\": " + Fixed2(lc);
         for (const TContrastLevel level : kContrastLevels)
             out += ", \"" + std::string(ContrastLevelKey(level)) + "\": " + (Passes(ratio, level) ? "true" : "false");
+        if (translucent)
+            out += ", \"text_seen\": \"" + ColorToHtmlRGB(seen.Text) + "\", \"background_seen\": \"" +
+                   ColorToHtmlRGB(seen.Background) + "\"";
         out += "}\n";
     } else {
         out = "WCAG " + Fixed2(ratio) + ":1";
         for (const TContrastLevel level : kContrastLevels)
             out += "  " + std::string(LevelCaption(level)) + (Passes(ratio, level) ? " pass" : " fail");
         out += "\nAPCA Lc " + Fixed2(lc) + " (" + std::string(ApcaUse(ApcaBandOf(lc))) + ")\n";
+        if (translucent)
+            out += "Translucent colours are measured as seen (the text over the background, the background over "
+                   "white): text seen as " +
+                   ColorToHtmlRGB(seen.Text) + " on " + ColorToHtmlRGB(seen.Background) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return kExitOk;
@@ -128,9 +137,9 @@ int SimulateCommand(const std::vector<std::string>& words, std::string& usagePro
     const TVisionSimulation simulation(*deficiency, severity);
     std::string out;
     for (; i < words.size(); ++i) {
-        TColor color;
+        TColorAlpha color;
         if (!ReadColor(words[i], color)) return kExitBadInput;
-        out += ColorToHtmlRGB(simulation.Apply(color)) + "\n";
+        out += ColorToHtmlRGB(simulation.Apply(color.Color)) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return kExitOk;

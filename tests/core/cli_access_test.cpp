@@ -19,6 +19,29 @@ TEST(CliContrast, PlainAndJson)
                         "\"aaa_large\": true, \"ui\": true}\n");
 }
 
+// A translucent colour is measured as it is seen: text blended over the background, a
+// background over white. #00000077 over white is #888888, one of APCA's own test pairs.
+TEST(CliContrast, TranslucentColoursAreMeasuredAsSeen)
+{
+    TTempDir dir;
+    const TRun faint = RunCli(dir, {"contrast", "rgb(0 0 0 / 0.1)", "white"});
+    EXPECT_EQ(faint.Status, 0) << faint.Err;
+    EXPECT_EQ(faint.Out.substr(0, faint.Out.find('\n')),
+              "WCAG 1.25:1  AA fail  AA large fail  AAA fail  AAA large fail  UI fail");
+    EXPECT_NE(faint.Out.find("text seen as #E6E6E6 on #FFFFFF"), std::string::npos) << faint.Out;
+
+    const TRun grey = RunCli(dir, {"contrast", "--json", "#00000077", "#fff"});
+    EXPECT_EQ(grey.Status, 0) << grey.Err;
+    EXPECT_NE(grey.Out.find("\"wcag\": 3.54, \"apca\": 63.06"), std::string::npos) << grey.Out;
+    EXPECT_NE(grey.Out.find("\"text_seen\": \"#888888\", \"background_seen\": \"#FFFFFF\""), std::string::npos)
+        << grey.Out;
+
+    // The background is laid on white first, and the text over what that gives.
+    const TRun onGrey = RunCli(dir, {"contrast", "white", "#00000077"});
+    EXPECT_NE(onGrey.Out.find("APCA Lc -68.54"), std::string::npos) << onGrey.Out;
+    EXPECT_NE(onGrey.Out.find("text seen as #FFFFFF on #888888"), std::string::npos) << onGrey.Out;
+}
+
 TEST(CliSimulate, OneColourPerLine)
 {
     TTempDir dir;

@@ -66,6 +66,40 @@ TEST(ApcaContrast, PublishedTestPairs)
     EXPECT_EQ(ApcaContrast(C("#101010"), C("#121212")), 0.0);  // below the low clip
 }
 
+// As APCA's reference alphaBlend does it: each gamma-encoded channel text·α + under·(1−α),
+// rounded to a byte; a translucent background is laid on white first. The blends are chosen
+// to land on published pairs: #00000077 over white is #888888, #ffffffaa over black #aaaaaa.
+TEST(TranslucentContrast, TextIsBlendedOverTheBackgroundAndTheBackgroundOverWhite)
+{
+    struct TCase {
+        const char* Text;
+        const char* Background;
+        const char* SeenText;
+        const char* SeenBackground;
+        double Ratio;
+        double Lc;
+    };
+    const TCase cases[] = {
+        {"#00000077", "#ffffff", "#888888", "#FFFFFF", 3.54, 63.06},
+        {"#ffffffaa", "#000000", "#AAAAAA", "#000000", 9.04, -56.24},
+        {"#ffffff", "#00000077", "#FFFFFF", "#888888", 3.54, -68.54},
+        {"#00000077", "rgb(0 0 0 / 0%)", "#888888", "#FFFFFF", 3.54, 63.06},
+        {"rgb(0 0 0 / 0.1)", "white", "#E6E6E6", "#FFFFFF", 1.25, 12.31},
+        {"rgb(255 0 0 / none)", "#112233", "#112233", "#112233", 1.00, 0.0},
+        {"#000", "#fff", "#000000", "#FFFFFF", 21.00, 106.04},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Text) + " on " + c.Background);
+        const auto text = std::get<TColorAlpha>(ParseColorTextWithAlpha(c.Text));
+        const auto background = std::get<TColorAlpha>(ParseColorTextWithAlpha(c.Background));
+        const TSeenPair seen = SeenContrastPair(text, background);
+        EXPECT_EQ(ColorToHtmlRGB(seen.Text), c.SeenText);
+        EXPECT_EQ(ColorToHtmlRGB(seen.Background), c.SeenBackground);
+        EXPECT_NEAR(WcagContrastRatio(seen.Text, seen.Background), c.Ratio, 0.005);
+        EXPECT_NEAR(ApcaContrast(seen.Text, seen.Background), c.Lc, 0.005);
+    }
+}
+
 TEST(ApcaContrast, BandsByMagnitude)
 {
     EXPECT_EQ(ApcaBandOf(106.0), TApcaBand::BodyText);

@@ -89,6 +89,26 @@ TEST_F(ContrastPanelTest, TypedTextIsReadByTheColourParserAndRefusedWithItsReaso
     EXPECT_TRUE(Panel.Errors[0].empty());
 }
 
+TEST_F(ContrastPanelTest, TranslucentTextIsMeasuredOverTheBackground)
+{
+    SetPair("black", "white");
+    ASSERT_TRUE(Logic().SetColorText(TContrastSlot::Foreground, "#00000077"));
+    const TContrastPanelState& s = Logic().State();
+    // #888888 on white: WCAG 3.54 and APCA's published 63.06.
+    EXPECT_EQ(s.Foreground, C("#888888"));
+    EXPECT_EQ(s.ForegroundText, "#00000077");
+    EXPECT_EQ(s.RatioText, "3.54:1");
+    EXPECT_EQ(s.LcText, "Lc 63.06");
+    EXPECT_NE(s.BlendNote.find("#888888"), std::string::npos) << s.BlendNote;
+    // The alpha stays with the text through a swap, and a colour set otherwise is opaque.
+    Logic().Swap();
+    EXPECT_EQ(Logic().State().Background, C("#888888"));
+    EXPECT_EQ(Logic().State().Foreground, C("white"));
+    Logic().SetColor(TContrastSlot::Background, C("black"));
+    EXPECT_EQ(Logic().State().RatioText, "21.00:1");
+    EXPECT_TRUE(Logic().State().BlendNote.empty());
+}
+
 TEST_F(ContrastPanelTest, ReportsRatioLevelsAndApcaOfThePair)
 {
     struct TCase {

@@ -14,6 +14,22 @@ double WcagContrastRatio(TColor a, TColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+TColor BlendOver(TColor top, double alpha, TColor under)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    const auto channel = [&](int a, int b) {
+        return static_cast<int>(std::lround(std::min(255.0, a * alpha + b * (1 - alpha))));
+    };
+    return RGB(channel(GetRValue(top), GetRValue(under)), channel(GetGValue(top), GetGValue(under)),
+               channel(GetBValue(top), GetBValue(under)));
+}
+
+TSeenPair SeenContrastPair(const TColorAlpha& text, const TColorAlpha& background)
+{
+    const TColor under = BlendOver(background.Color & 0xFFFFFF, background.Alpha, clWhite);
+    return {BlendOver(text.Color & 0xFFFFFF, text.Alpha, under), under};
+}
+
 double RequiredRatio(TContrastLevel level)
 {
     switch (level) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "color/colortext.h"
 #include "palette/color.h"
 
 namespace varnel {
@@ -45,6 +46,16 @@ enum class TApcaBand {
     Invisible,    // below 15: not seen reliably
 };
 TApcaBand ApcaBandOf(double lc);
+
+// What a translucent pair looks like, which is what both measures judge: the background laid
+// on white, then the text laid on that. Each gamma-encoded channel is top·α + under·(1−α),
+// rounded to a byte, as APCA's reference alphaBlend has it and as browsers composite.
+struct TSeenPair {
+    TColor Text = clBlack;
+    TColor Background = clWhite;
+};
+TColor BlendOver(TColor top, double alpha, TColor under);
+TSeenPair SeenContrastPair(const TColorAlpha& text, const TColorAlpha& background);
 
 // A colour that passes, found by changing only the OKLCH lightness of the foreground or of the
 // background (the other stays), with its OKLab distance from the colour it replaces.

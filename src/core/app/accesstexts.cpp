@@ -15,7 +15,7 @@ struct TTextKey {
     std::string TAccessTexts::*Field;
 };
 
-constexpr std::array<TTextKey, 24> kTextKeys{{
+constexpr std::array<TTextKey, 25> kTextKeys{{
     {"msgContrastPass", &TAccessTexts::msgContrastPass},
     {"msgContrastFail", &TAccessTexts::msgContrastFail},
     {"msgApcaBodyText", &TAccessTexts::msgApcaBodyText},
@@ -31,6 +31,7 @@ constexpr std::array<TTextKey, 24> kTextKeys{{
     {"msgFixBackgroundDarker", &TAccessTexts::msgFixBackgroundDarker},
     {"msgFixNone", &TAccessTexts::msgFixNone},
     {"msgFixImpossible", &TAccessTexts::msgFixImpossible},
+    {"msgContrastSeenAs", &TAccessTexts::msgContrastSeenAs},
     {"msgProtanopia", &TAccessTexts::msgProtanopia},
     {"msgDeuteranopia", &TAccessTexts::msgDeuteranopia},
     {"msgTritanopia", &TAccessTexts::msgTritanopia},
@@ -79,6 +80,8 @@ TAccessTexts EnglishAccessTexts()
     t.msgFixBackgroundDarker = "Darker background";
     t.msgFixNone = "This pair passes the level.";
     t.msgFixImpossible = "No lightness change alone makes this pair pass.";
+    t.msgContrastSeenAs =
+        "Translucent colors are measured as seen (text over the background, the background over white): text %s on %s";
     t.msgProtanopia = "Protanopia";
     t.msgDeuteranopia = "Deuteranopia";
     t.msgTritanopia = "Tritanopia";

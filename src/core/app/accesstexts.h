@@ -29,6 +29,9 @@ struct TAccessTexts {
     std::string msgFixBackgroundDarker = "바탕색을 어둡게";
     std::string msgFixNone = "이 수준을 통과합니다.";
     std::string msgFixImpossible = "밝기만 바꾸어서는 통과할 수 없습니다.";
+    // A translucent pair: "%s" the text and then the background as they are seen.
+    std::string msgContrastSeenAs =
+        "반투명한 색은 보이는 대로 잽니다(글자는 바탕 위에, 바탕은 흰색 위에): 글자 %s, 바탕 %s";
     // The deficiencies, as the menu and the page check name them.
     std::string msgProtanopia = "적색맹";
     std::string msgDeuteranopia = "녹색맹";

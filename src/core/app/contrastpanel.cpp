@@ -1,5 +1,6 @@
 #include "app/contrastpanel.h"
 
+#include <cmath>
 #include <cstdio>
 #include <variant>
 
@@ -27,6 +28,32 @@ const std::string& FixDirection(const TAccessTexts& texts, const TContrastFix& f
     return lighter ? texts.msgFixBackgroundLighter : texts.msgFixBackgroundDarker;
 }
 
+// "#RRGGBB", with the alpha as a fourth pair where the colour is translucent.
+std::string ColorText(const TColorAlpha& color)
+{
+    std::string text = ColorToHtmlRGB(color.Color);
+    if (color.Alpha < 1) {
+        static const char digits[] = "0123456789ABCDEF";
+        const auto alpha = static_cast<int>(std::lround(color.Alpha * 255));
+        text += digits[alpha >> 4];
+        text += digits[alpha & 0xF];
+    }
+    return text;
+}
+
+// The first and second "%s" of a text of the language replaced, in that order.
+std::string WithTwo(std::string text, const std::string& first, const std::string& second)
+{
+    std::size_t from = 0;
+    for (const std::string* value : {&first, &second}) {
+        const std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, *value);
+        from = at + value->size();
+    }
+    return text;
+}
+
 }  // namespace
 
 TContrastPanelLogic::TContrastPanelLogic(TMainForm& form) : FForm(form)
@@ -47,21 +74,28 @@ void TContrastPanelLogic::SetView(TContrastPanelView* view)
 
 TColor TContrastPanelLogic::Color(TContrastSlot slot) const
 {
+    return (slot == TContrastSlot::Foreground ? FForeground : FBackground).Color;
+}
+
+TColorAlpha& TContrastPanelLogic::Slot(TContrastSlot slot)
+{
     return slot == TContrastSlot::Foreground ? FForeground : FBackground;
 }
 
 void TContrastPanelLogic::SetColor(TContrastSlot slot, TColor color)
 {
-    (slot == TContrastSlot::Foreground ? FForeground : FBackground) = color & 0xFFFFFF;
+    Slot(slot) = {color & 0xFFFFFF, 1};
     if (FView) FView->ShowColorTextError(slot, {});
     Update();
 }
 
 bool TContrastPanelLogic::SetColorText(TContrastSlot slot, const std::string& text)
 {
-    const auto parsed = ParseColorText(text);
-    if (const TColor* color = std::get_if<TColor>(&parsed)) {
-        SetColor(slot, *color);
+    const auto parsed = ParseColorTextWithAlpha(text);
+    if (const TColorAlpha* color = std::get_if<TColorAlpha>(&parsed)) {
+        Slot(slot) = {color->Color & 0xFFFFFF, color->Alpha};
+        if (FView) FView->ShowColorTextError(slot, {});
+        Update();
         return true;
     }
     if (FView) FView->ShowColorTextError(slot, ColorTextErrorMessage(std::get<TColorTextError>(parsed)));
@@ -86,8 +120,8 @@ int TContrastPanelLogic::TakeSelection()
     if (!page) return 0;
     const std::vector<int> selected = page->SelectedIndexes();
     if (selected.empty()) return 0;
-    FForeground = page->Item(selected[0]).Color & 0xFFFFFF;
-    if (selected.size() >= 2) FBackground = page->Item(selected[1]).Color & 0xFFFFFF;
+    FForeground = {page->Item(selected[0]).Color & 0xFFFFFF, 1};
+    if (selected.size() >= 2) FBackground = {page->Item(selected[1]).Color & 0xFFFFFF, 1};
     Update();
     return selected.size() >= 2 ? 2 : 1;
 }
@@ -123,23 +157,26 @@ void TContrastPanelLogic::Update()
 {
     const TAccessTexts& texts = Texts();
     TContrastPanelState s;
-    s.Foreground = FForeground;
-    s.Background = FBackground;
-    s.ForegroundText = ColorToHtmlRGB(FForeground);
-    s.BackgroundText = ColorToHtmlRGB(FBackground);
-    s.Ratio = WcagContrastRatio(FForeground, FBackground);
+    const TSeenPair seen = SeenContrastPair(FForeground, FBackground);
+    s.Foreground = seen.Text;
+    s.Background = seen.Background;
+    s.ForegroundText = ColorText(FForeground);
+    s.BackgroundText = ColorText(FBackground);
+    if (FForeground.Alpha < 1 || FBackground.Alpha < 1)
+        s.BlendNote = WithTwo(texts.msgContrastSeenAs, ColorToHtmlRGB(seen.Text), ColorToHtmlRGB(seen.Background));
+    s.Ratio = WcagContrastRatio(s.Foreground, s.Background);
     s.RatioText = Fixed2(s.Ratio) + ":1";
     for (std::size_t i = 0; i < std::size(kContrastLevels); ++i) {
         s.Passes[i] = Passes(s.Ratio, kContrastLevels[i]);
         s.PassTexts[i] = s.Passes[i] ? texts.msgContrastPass : texts.msgContrastFail;
     }
-    s.Lc = ApcaContrast(FForeground, FBackground);
+    s.Lc = ApcaContrast(s.Foreground, s.Background);
     s.LcText = "Lc " + Fixed2(s.Lc);
     s.Band = ApcaBandOf(s.Lc);
     s.BandText = ApcaBandText(texts, s.Band);
     s.FixLevel = FLevel;
-    for (const TContrastFix& fix : SuggestContrastFixes(FForeground, FBackground, FLevel)) {
-        const TColor original = fix.ChangesForeground ? FForeground : FBackground;
+    for (const TContrastFix& fix : SuggestContrastFixes(s.Foreground, s.Background, FLevel)) {
+        const TColor original = fix.ChangesForeground ? s.Foreground : s.Background;
         s.Fixes.push_back({fix, FixDirection(texts, fix, original) + "  " + ColorToHtmlRGB(fix.Color) + "  " +
                                     Fixed2(fix.Ratio) + ":1"});
     }

@@ -22,10 +22,13 @@ struct TContrastFixLine {
 
 // Everything the contrast panel shows, worked out from the pair and the fix level.
 struct TContrastPanelState {
+    // The colours as seen, a translucent one blended (SeenContrastPair), which both measures
+    // judge and the swatches show.
     TColor Foreground = clBlack;
     TColor Background = clWhite;
-    std::string ForegroundText;  // "#RRGGBB"
+    std::string ForegroundText;  // "#RRGGBB", or "#RRGGBBAA" for a translucent colour
     std::string BackgroundText;
+    std::string BlendNote;  // what a translucent pair is measured as; empty for an opaque pair
     double Ratio = 21;
     std::string RatioText;  // "21.00:1", two decimals
     // Pass or fail per level, in the order of kContrastLevels.
@@ -62,7 +65,7 @@ public:
     TColor Color(TContrastSlot slot) const;
 
     void SetColor(TContrastSlot slot, TColor color);
-    // Typed colour text; false, with the reason shown, when it is no colour.
+    // Typed colour text, its alpha kept; false, with the reason shown, when it is no colour.
     bool SetColorText(TContrastSlot slot, const std::string& text);
     // The colour dialog, opened on the slot's colour.
     void ChooseColor(TContrastSlot slot);
@@ -83,11 +86,12 @@ public:
 private:
     void Update();
     const TAccessTexts& Texts() const;
+    TColorAlpha& Slot(TContrastSlot slot);
 
     TMainForm& FForm;
     TContrastPanelView* FView = nullptr;
-    TColor FForeground = clBlack;
-    TColor FBackground = clWhite;
+    TColorAlpha FForeground{clBlack, 1};
+    TColorAlpha FBackground{clWhite, 1};
     TContrastLevel FLevel = TContrastLevel::AA;
     TContrastPanelState FState;
 };

@@ -156,7 +156,17 @@ std::variant<double, TFail> SlotValue(const TFunction& f, int place, const TToke
     }
 }
 
-TColor ColorOf(std::string_view name, const std::array<double, 3>& v)
+// The values of the three places and the alpha.
+using TValues = std::array<double, 4>;
+
+// An alpha token: a number 0..1 or a percentage, clamped; 'none' is transparent.
+double AlphaValue(const TToken& t)
+{
+    const double v = t.Kind == TKind::Percent ? t.Value / 100 : t.Kind == TKind::None ? 0 : t.Value;
+    return std::clamp(v, 0.0, 1.0);
+}
+
+TColor ColorOf(std::string_view name, const TValues& v)
 {
     if (name == "rgb" || name == "rgba")
         return ToColor(TColorRgb{std::clamp(v[0] / 255, 0.0, 1.0), std::clamp(v[1] / 255, 0.0, 1.0),
@@ -171,8 +181,7 @@ TColor ColorOf(std::string_view name, const std::array<double, 3>& v)
 
 // The comma form: v, v, v[, alpha], no 'none'; rgb() takes all numbers or all percentages
 // and hsl() percentages for saturation and lightness.
-std::variant<std::array<double, 3>, TFail> CommaForm(const TFunction& f, const std::vector<TToken>& tokens,
-                                                     std::size_t close)
+std::variant<TValues, TFail> CommaForm(const TFunction& f, const std::vector<TToken>& tokens, std::size_t close)
 {
     std::vector<const TToken*> values;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -186,7 +195,7 @@ std::variant<std::array<double, 3>, TFail> CommaForm(const TFunction& f, const s
     if (!tokens.empty() && tokens.back().Kind == TKind::Comma) return TFail{TColorTextFault::ExpectedValue, close};
     if (values.size() < 3) return TFail{TColorTextFault::TooFewValues, close};
     if (values.size() > 4) return TFail{TColorTextFault::TooManyValues, values[4]->Position};
-    std::array<double, 3> out{};
+    TValues out{0, 0, 0, 1};
     for (int place = 0; place < 3; ++place) {
         const TToken& t = *values[static_cast<std::size_t>(place)];
         const TSlot slot = f.Slots[static_cast<std::size_t>(place)];
@@ -198,14 +207,14 @@ std::variant<std::array<double, 3>, TFail> CommaForm(const TFunction& f, const s
     }
     if (values.size() == 4 && values[3]->Kind == TKind::Angle)
         return TFail{TColorTextFault::BadUnit, values[3]->Position};
+    if (values.size() == 4) out[3] = AlphaValue(*values[3]);
     return out;
 }
 
 // The space form: v v v[ / alpha]; any place may be 'none'.
-std::variant<std::array<double, 3>, TFail> SpaceForm(const TFunction& f, const std::vector<TToken>& tokens,
-                                                     std::size_t close)
+std::variant<TValues, TFail> SpaceForm(const TFunction& f, const std::vector<TToken>& tokens, std::size_t close)
 {
-    std::array<double, 3> out{};
+    TValues out{0, 0, 0, 1};
     std::size_t i = 0;
     for (int place = 0; place < 3; ++place, ++i) {
         if (i >= tokens.size() || tokens[i].Kind == TKind::Slash)
@@ -221,13 +230,14 @@ std::variant<std::array<double, 3>, TFail> SpaceForm(const TFunction& f, const s
         return TFail{tokens[i].Kind == TKind::Angle ? TColorTextFault::BadUnit : TColorTextFault::ExpectedValue,
                      tokens[i].Position};
     if (i + 1 < tokens.size()) return TFail{TColorTextFault::TooManyValues, tokens[i + 1].Position};
+    out[3] = AlphaValue(tokens[i]);
     return out;
 }
 
 }  // namespace
 
-std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start, std::size_t open,
-                                                         std::size_t& end)
+std::variant<TColorAlpha, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start,
+                                                              std::size_t open, std::size_t& end)
 {
     const std::string name = AsciiLowerCopy(text.substr(start, open - start));
     const TFunction* f = nullptr;
@@ -245,7 +255,8 @@ std::variant<TColor, TColorTextError> ParseColorFunction(std::string_view text, 
     if (comma != tokens.end() && !f->CommaForm) return TFail{TColorTextFault::MixedSeparators, comma->Position};
     auto values = comma != tokens.end() ? CommaForm(*f, tokens, close) : SpaceForm(*f, tokens, close);
     if (auto* fail = std::get_if<TFail>(&values)) return *fail;
-    return ColorOf(f->Name, std::get<std::array<double, 3>>(values));
+    const TValues& v = std::get<TValues>(values);
+    return TColorAlpha{ColorOf(f->Name, v), v[3]};
 }
 
 }  // namespace varnel

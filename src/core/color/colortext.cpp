@@ -11,7 +11,7 @@ namespace varnel {
 
 namespace {
 
-using TResult = std::variant<TColor, TColorTextError>;
+using TResult = std::variant<TColorAlpha, TColorTextError>;
 
 int HexValue(char ch)
 {
@@ -30,7 +30,7 @@ std::size_t HexRun(std::string_view s, std::size_t i)
 }
 
 // 3 or 4 digits are one per channel (doubled), 6 or 8 two; a fourth or fourth pair is alpha.
-TColor HexDigitsToColor(std::string_view digits)
+TColorAlpha HexDigitsToColor(std::string_view digits)
 {
     const bool shortForm = digits.size() <= 4;
     const auto channel = [&](int i) {
@@ -38,7 +38,8 @@ TColor HexDigitsToColor(std::string_view digits)
         return HexValue(digits[2 * static_cast<std::size_t>(i)]) * 16 +
                HexValue(digits[2 * static_cast<std::size_t>(i) + 1]);
     };
-    return RGB(channel(0), channel(1), channel(2));
+    const bool hasAlpha = digits.size() == 4 || digits.size() == 8;
+    return {RGB(channel(0), channel(1), channel(2)), hasAlpha ? channel(3) / 255.0 : 1.0};
 }
 
 TResult ParseHash(std::string_view text, std::size_t at, std::size_t& end)
@@ -83,7 +84,7 @@ TResult ParseTriple(std::string_view text, std::size_t at, std::size_t& end)
         return TColorTextError{TColorTextFault::TooManyValues, i};
     }
     end = i;
-    return RGB(channels[0], channels[1], channels[2]);
+    return TColorAlpha{RGB(channels[0], channels[1], channels[2])};
 }
 
 // A word: a colour function when '(' follows at once, six hexadecimal digits, or a name.
@@ -95,7 +96,7 @@ TResult ParseWord(std::string_view text, std::size_t at, std::size_t& end)
     const std::string_view word = text.substr(at, i - at);
     end = i;
     if (word.size() == 6 && HexRun(word, 0) == 6) return HexDigitsToColor(word);
-    if (const auto named = FindCssNamedColor(word)) return *named;
+    if (const auto named = FindCssNamedColor(word)) return TColorAlpha{*named};
     return TColorTextError{TColorTextFault::UnknownWord, at};
 }
 
@@ -121,7 +122,14 @@ const char* FaultText(TColorTextFault fault)
 
 }  // namespace
 
-TResult ParseColorText(std::string_view text)
+std::variant<TColor, TColorTextError> ParseColorText(std::string_view text)
+{
+    auto parsed = ParseColorTextWithAlpha(text);
+    if (const auto* color = std::get_if<TColorAlpha>(&parsed)) return color->Color;
+    return std::get<TColorTextError>(parsed);
+}
+
+TResult ParseColorTextWithAlpha(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && IsCssSpace(text[i])) ++i;

@@ -31,12 +31,20 @@ struct TColorTextError {
     std::size_t Position;  // byte offset in the text given
 };
 
+// A colour as text gives it: the colour and its alpha, 0 (transparent) to 1 (opaque).
+struct TColorAlpha {
+    TColor Color = clBlack;
+    double Alpha = 1;
+};
+
 // Reads a colour typed or pasted as text: #rgb, #rgba, #rrggbb, #rrggbbaa, rrggbb, r,g,b
 // (also in parentheses), the CSS functions rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(),
 // oklab() and oklch() in their comma and space forms, or one of the CSS named colours. Letter
 // case and surrounding blanks do not matter; alpha is read and dropped. Colours outside sRGB
 // are gamut-mapped. Anything else is an error with the place it went wrong.
 std::variant<TColor, TColorTextError> ParseColorText(std::string_view text);
+// The same, keeping the alpha (1 where the text gives none; 'none' is 0, as CSS has it).
+std::variant<TColorAlpha, TColorTextError> ParseColorTextWithAlpha(std::string_view text);
 
 // "Expected a number at character 9" (characters counted from 1).
 std::string ColorTextErrorMessage(const TColorTextError& error);

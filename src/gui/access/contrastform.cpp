@@ -234,6 +234,10 @@ QWidget* TContrastForm::MakeResults(QWidget* parent)
     lblBand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblBand->setWordWrap(true);
     grid->addWidget(lblBand, apcaRow + 1, 0, 1, 2);
+    lblBlendNote = Label(group, "lblBlendNote");
+    lblBlendNote->setWordWrap(true);
+    lblBlendNote->setVisible(false);
+    grid->addWidget(lblBlendNote, apcaRow + 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     return group;
 }
@@ -306,6 +310,8 @@ void TContrastForm::ShowContrast(const TContrastPanelState& state)
     }
     lblLc->setText(Q(state.LcText));
     lblBand->setText(Q(state.BandText));
+    lblBlendNote->setText(Q(state.BlendNote));
+    lblBlendNote->setVisible(!state.BlendNote.empty());
     FSample->SetColors(ToQColor(state.Foreground), ToQColor(state.Background));
 
     for (std::size_t i = 0; i < std::size(kContrastLevels); ++i)

@@ -74,6 +74,7 @@ private:
     QComboBox* cbFixLevel = nullptr;
     std::array<TFixRow, kFixRows> FFixes{};
     QLabel* lblFixNote = nullptr;
+    QLabel* lblBlendNote = nullptr;
 };
 
 }  // namespace varnel::gui
