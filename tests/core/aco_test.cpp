@@ -302,6 +302,51 @@ TEST(AcoReader, StopsQuietlyAtAShortFileAndKeepsWhatWasRead)
     EXPECT_TRUE(none.Read().Colors.empty());
 }
 
+TEST(AcoReader, AFileCutInsideItsNamedSectionIsShortWhateverItsSize)
+{
+    // Both sections of three colours; a cut leaves no more than 20 bytes a colour, which
+    // the size alone would take for a file of unnamed colours only.
+    TAcoBytes whole;
+    whole.U16(1).U16(3).Record(0, 0x0100, 0, 0).Record(0, 0x0200, 0, 0).Record(0, 0x0300, 0, 0);
+    const std::size_t named = whole.Size();
+    whole.U16(2).U16(3);
+    for (unsigned i = 1; i <= 3; ++i) whole.Record(0, i << 8, 0, 0).Name({'a' + i, 0}, 2);
+    struct TCase {
+        const char* What;
+        std::size_t Size;
+        std::size_t Colors;
+        TAcoStop Stop;
+    };
+    const TCase cases[] = {
+        {"inside the named section's header", named + 2, 0, TAcoStop::ShortSectionHeader},
+        {"inside the first named record", named + 4 + 10, 0, TAcoStop::ShortRecord},
+        {"inside the second name", named + 4 + 18 + 15, 1, TAcoStop::ShortName},
+        {"after the second named record", named + 4 + 36, 2, TAcoStop::ShortRecord},
+        {"whole", whole.Size(), 3, TAcoStop::Complete},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string cut = whole.Bytes().substr(0, c.Size);
+        const TAcoReadResult r = ReadACO(TAcoBytes::Span(cut));
+        EXPECT_EQ(r.Section, c.Stop == TAcoStop::ShortSectionHeader ? 0 : 2);
+        EXPECT_EQ(r.Stop, c.Stop);
+        EXPECT_EQ(r.Colors.size(), c.Colors);
+        if (!r.Colors.empty()) {
+            EXPECT_EQ(r.Colors[0].Name, "b");
+        }
+    }
+
+    // A file that starts with its named section is read as one.
+    TAcoBytes only;
+    only.U16(2).U16(2).Record(0, 0x1100, 0, 0).Name({'x', 0}, 2).Record(0, 0x2200, 0, 0).Name({'y', 0}, 2);
+    const TAcoReadResult r = only.Read();
+    EXPECT_EQ(r.Section, 2);
+    EXPECT_EQ(r.Stop, TAcoStop::Complete);
+    ASSERT_EQ(r.Colors.size(), 2u);
+    EXPECT_EQ(r.Colors[1].Color, RGB(0x22, 0, 0));
+    EXPECT_EQ(r.Colors[1].Name, "y");
+}
+
 TEST(AcoReader, IgnoresBytesAfterTheLastSection)
 {
     TAcoBytes b = Version2(1);

@@ -445,6 +445,28 @@ TEST_F(FileIo, OnlyOurOwnStaleTemporariesAreRemoved)
     for (int fd : locks) ::close(fd);
 }
 
+TEST_F(FileIo, AWholePathIsTheFileAsTheCurrentFolderSeesIt)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(Dir.Path());
+    const std::string here = fs::current_path().string();
+    const struct {
+        const char* Typed;
+        std::string Whole;
+    } cases[] = {
+        {"mine.xml", here + "/mine.xml"},
+        {"./mine.xml", here + "/mine.xml"},
+        {".//./sub/mine.xml", here + "/sub/mine.xml"},
+        {"../up.xml", here + "/../up.xml"},  // a step up may cross a link, so it stays
+        {".hidden.xml", here + "/.hidden.xml"},
+        {"/already/whole.xml", "/already/whole.xml"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WholePath(c.Typed), c.Whole) << c.Typed;
+    fs::current_path("/");
+    EXPECT_EQ(WholePath("x.xml"), "/x.xml");
+    fs::current_path(before);
+}
+
 TEST_F(FileIo, TemporaryFilesOfBothKinds)
 {
     struct TCase {

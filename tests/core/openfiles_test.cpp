@@ -337,6 +337,24 @@ TEST_F(StartupFiles, WithoutFilesTheLastFileOpensAsAlways)
     EXPECT_FALSE(Form->Document().Changed());
 }
 
+TEST_F(StartupFiles, AFileGivenByARelativePathIsKeptByItsWholePath)
+{
+    WriteFileBytes(Dir.File("mine.xml"), PaletteXml({"Mine"}));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(Dir.Path());
+    StartWith({"mine.xml"});
+    // Working from elsewhere, the program must still save the same file.
+    TTempDir elsewhere;
+    std::filesystem::current_path(elsewhere.Path());
+    EXPECT_EQ(Form->Settings().LastFile, Dir.File("mine.xml"));
+    EXPECT_EQ(View.Caption, "Varnel Palette [" + Dir.File("mine.xml") + "]");
+    AddColors({clRed});
+    Form->Execute(TCommandId::acFileSave);
+    EXPECT_NE(ReadFileBytes(Dir.File("mine.xml")), PaletteXml({"Mine"}));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.File("mine.xml")));
+    std::filesystem::current_path(before);
+}
+
 // Files dropped on a window that is already working on a document.
 class DroppedFiles : public StartupFiles {};
 

@@ -115,8 +115,32 @@ TEST(SwatchExchange, DamagedFilesKeepWhatWasRead)
     ASSERT_EQ(r.Groups.size(), 1u);
     ASSERT_EQ(r.Groups[0].Colors.size(), 1u);
     EXPECT_EQ(r.Groups[0].Colors[0].Color, RGB(0, 0, 255));
-    // A block count larger than the file holds is not an error once the bytes run out.
-    EXPECT_EQ(ReadSwatchExchange(whole).Status, TSwatchExchangeResult::TStatus::Ok);
+    // Cuts that fall where a block would start or end are cuts too: the header counts the
+    // blocks, and a colour entry's length counts its colour type.
+    TAseBuilder loose;
+    loose.Header(2).Color(u"a", "RGB ", {0, 0, 1}).Color(u"b", "RGB ", {1, 0, 0});
+    struct TCase {
+        const char* What;
+        std::string Bytes;
+        TSwatchExchangeResult::TStatus Status;
+        std::size_t Colors;
+    };
+    const TCase cuts[] = {
+        {"on a block boundary", whole, TSwatchExchangeResult::TStatus::Truncated, 1},
+        {"the header alone", TAseBuilder().Header(3).Bytes, TSwatchExchangeResult::TStatus::Truncated, 0},
+        {"short of the last colour type", loose.Bytes.substr(0, loose.Bytes.size() - 2),
+         TSwatchExchangeResult::TStatus::Truncated, 2},
+        {"an empty file, whole", TAseBuilder().Header(0).Bytes, TSwatchExchangeResult::TStatus::Ok, 0},
+        {"loose colours, whole", loose.Bytes, TSwatchExchangeResult::TStatus::Ok, 2},
+    };
+    for (const TCase& c : cuts) {
+        SCOPED_TRACE(c.What);
+        const TSwatchExchangeResult cr = ReadSwatchExchange(c.Bytes);
+        EXPECT_EQ(cr.Status, c.Status);
+        std::size_t colors = 0;
+        for (const TSwatchGroup& g : cr.Groups) colors += g.Colors.size();
+        EXPECT_EQ(colors, c.Colors);
+    }
 
     // A name length that runs past its block leaves that block out, not the rest.
     TAseBuilder bad;

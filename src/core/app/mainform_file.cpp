@@ -165,8 +165,9 @@ private:
 
 }  // namespace
 
-TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& path)
+TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& typed)
 {
+    const std::string path = WholePath(typed);
     TPaletteReadResult result;
     if (!PathExists(path)) {
         result.Status = TPaletteReadStatus::NoFile;
@@ -264,8 +265,9 @@ std::string TMainForm::FileErrorText(const TFileError& error) const
     return error.Message;
 }
 
-bool TMainForm::SavePaletteFile(const std::string& path)
+bool TMainForm::SavePaletteFile(const std::string& typed)
 {
+    const std::string path = WholePath(typed);
     if (!MayOverwrite(path)) return false;
     TBusyCursor busy(FPlatform);
     // Made as they are written: a million colours never stand whole in memory as text.

@@ -235,10 +235,15 @@ TAcoReadResult ReadACO(std::span<const std::uint8_t> bytes)
         return result;
     }
     const std::size_t declared = Be16(bytes.data() + 2);
+    const std::size_t firstEnd = kSectionHeaderBytes + kColorRecordBytes * declared;
     // A named section makes the file larger than 20 bytes per colour; a file of colour
-    // records alone is 10 bytes per colour.
-    if (bytes.size() > kVersion2BytesPerColor * declared) {
-        ReadVersion2(bytes, kSectionHeaderBytes + kColorRecordBytes * declared, result);
+    // records alone is 10 bytes per colour. A named section's own header says so whatever
+    // the size, which tells a file cut inside its names from one that never had any.
+    const bool namedFollows = bytes.size() >= firstEnd + 2 && Be16(bytes.data() + firstEnd) == 2;
+    if (Be16(bytes.data()) == 2) {
+        ReadVersion2(bytes, 0, result);
+    } else if (namedFollows || bytes.size() > kVersion2BytesPerColor * declared) {
+        ReadVersion2(bytes, firstEnd, result);
     } else {
         result.Section = 1;
         result.Declared = static_cast<int>(declared);

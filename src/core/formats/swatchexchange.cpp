@@ -228,6 +228,7 @@ struct TBlock {
     std::size_t End = 0;
     bool Content = false;    // the name (and colour) were read
     bool Mended = false;     // the declared length did not fit the content, which was followed
+    bool Cut = false;        // the file ends where the colour type its length counts would be
     std::size_t Needed = 0;  // the content's bytes without what may be left out
     std::string Name;
     TColor Color = 0;
@@ -290,6 +291,8 @@ std::optional<TBlock> NextBlock(std::string_view bytes, std::size_t pos)
     // blocks), so the content's end wins whenever it leads on.
     if (content && *content != length && IsBlockBoundary(bytes, start + *content)) {
         block.End = start + *content;
+        // An entry without its colour type is whole only where its length leaves the type out.
+        block.Cut = block.Type == kColorEntry && reader.RanOut() && length >= block.Needed + 2 && !declaredFits;
         block.Mended = true;
         return block;
     }
@@ -329,13 +332,15 @@ TSwatchExchangeResult ReadSwatchExchange(std::string_view bytes)
     loose.Grouped = false;
     int open = -1;  // index of the open group in result.Groups, -1 outside any group
     std::size_t pos = r.Offset();
-    // The block count is not trusted beyond the bytes that are there.
-    for (std::uint32_t i = 0; i < blocks && pos < bytes.size(); ++i) {
-        const std::optional<TBlock> block = NextBlock(bytes, pos);
+    // The block count is not trusted beyond the bytes that are there: fewer blocks than it
+    // says is a file cut short, even where the cut falls between two blocks.
+    for (std::uint32_t i = 0; i < blocks; ++i) {
+        const std::optional<TBlock> block = pos < bytes.size() ? NextBlock(bytes, pos) : std::nullopt;
         if (!block) {
             result.Status = TStatus::Truncated;
             break;
         }
+        if (block->Cut) result.Status = TStatus::Truncated;
         if (block->Mended) ++result.MendedBlocks;
         pos = block->End;
         if (block->Type == kGroupStart && block->Content) {

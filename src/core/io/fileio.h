@@ -38,6 +38,12 @@ struct TFileStamp {
 constexpr std::int64_t kMaxReadBytes = std::int64_t{256} << 20;
 constexpr std::string_view kMaxReadBytesText = "256 MB";
 
+// The path from the root of the file a path names as the current folder sees it now: a file
+// remembered by what was typed would be another file, or none, once the program runs from
+// elsewhere. Links are not followed; "./" steps are dropped. Unchanged when it starts at
+// the root, or when the current folder cannot be told.
+std::string WholePath(const std::string& path);
+
 // The stamp of the file a path names, links followed; none when there is none.
 std::optional<TFileStamp> FileStampOf(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace varnel::fileio {
 
@@ -59,3 +60,25 @@ bool IsPermissionError(int err)
 }
 
 }  // namespace varnel::fileio
+
+namespace varnel {
+
+std::string WholePath(const std::string& path)
+{
+    if (path.empty() || path.starts_with('/')) return path;
+    std::string folder(256, '\0');
+    while (::getcwd(folder.data(), folder.size()) == nullptr) {
+        if (errno != ERANGE) return path;
+        folder.resize(folder.size() * 2);
+    }
+    folder.resize(folder.find('\0'));
+    std::string_view rest = path;
+    while (rest.starts_with("./")) {
+        const std::size_t next = rest.find_first_not_of('/', 1);
+        rest.remove_prefix(next == std::string_view::npos ? rest.size() : next);
+    }
+    if (rest.empty() || rest == ".") return folder;
+    return (folder == "/" ? "" : folder) + "/" + std::string(rest);
+}
+
+}  // namespace varnel
