@@ -7,7 +7,9 @@
 
 #include "access/contrast.h"
 #include "access/visionsim.h"
+#include "app/accesstexts.h"
 #include "color/colortext.h"
+#include "language/messages.h"
 #include "palette/color.h"
 
 namespace varnel::cli {
@@ -39,20 +41,6 @@ std::string Fixed2(double v)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", v);
     return buffer;
-}
-
-std::string_view ApcaUse(TApcaBand band)
-{
-    switch (band) {
-    case TApcaBand::BodyText: return "body text";
-    case TApcaBand::ContentText: return "body text (minimum)";
-    case TApcaBand::Text: return "content text";
-    case TApcaBand::LargeText: return "large or bold text";
-    case TApcaBand::SpotText: return "spot text only";
-    case TApcaBand::NonText: return "non-text only";
-    case TApcaBand::Invisible: return "not readable";
-    }
-    return "";
 }
 
 std::string_view LevelCaption(TContrastLevel level)
@@ -96,11 +84,8 @@ int ContrastCommand(const std::vector<std::string>& words, std::string& usagePro
         out = "WCAG " + Fixed2(ratio) + ":1";
         for (const TContrastLevel level : kContrastLevels)
             out += "  " + std::string(LevelCaption(level)) + (Passes(ratio, level) ? " pass" : " fail");
-        out += "\nAPCA Lc " + Fixed2(lc) + " (" + std::string(ApcaUse(ApcaBandOf(lc))) + ")\n";
-        if (translucent)
-            out += "Translucent colours are measured as seen (the text over the background, the background over "
-                   "white): text seen as " +
-                   ColorToHtmlRGB(seen.Text) + " on " + ColorToHtmlRGB(seen.Background) + "\n";
+        out += "\nAPCA Lc " + Fixed2(lc) + " (" + ApcaBandText(EnglishMessages(), ApcaBandOf(lc)) + ")\n";
+        if (translucent) out += SeenPairText(EnglishMessages(), seen) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     return kExitOk;

@@ -91,7 +91,7 @@ TEST_F(AccessCommandsTest, SimulationsAreOneRadioGroupAndLeaveTheColoursAlone)
     EXPECT_FALSE(Form->IsChecked(TCommandId::acViewSimulateProtan));
     EXPECT_EQ(Access.SimulationRedraws, 1);
     const std::string status = Form->SimulationStatus();
-    EXPECT_NE(status.find(Form->AccessTexts().msgDeuteranopia), std::string::npos) << status;
+    EXPECT_NE(status.find(Form->Messages().msgDeuteranopia), std::string::npos) << status;
     EXPECT_NE(status.find("100%"), std::string::npos) << status;
     // Only what is drawn changes.
     EXPECT_EQ(Active().Item(0).Color, C("#ff0000"));

@@ -1,6 +1,10 @@
 // The command line's contrast and simulate commands: what they print, and how they fail.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
+#include "language/vlanguage.h"
 #include "support/clirun.h"
 
 namespace varnel::test {
@@ -12,7 +16,7 @@ TEST(CliContrast, PlainAndJson)
     const TRun plain = RunCli(dir, {"contrast", "#777", "white"});
     EXPECT_EQ(plain.Status, 0) << plain.Err;
     EXPECT_EQ(plain.Out, "WCAG 4.48:1  AA fail  AA large pass  AAA fail  AAA large fail  UI pass\n"
-                         "APCA Lc 71.11 (content text)\n");
+                         "APCA Lc 71.11 (content text, not body)\n");
     const TRun json = RunCli(dir, {"contrast", "--json", "rgb(255 255 255)", "#000"});
     EXPECT_EQ(json.Status, 0) << json.Err;
     EXPECT_EQ(json.Out, "{\"wcag\": 21.00, \"apca\": -107.88, \"aa\": true, \"aa_large\": true, \"aaa\": true, "
@@ -28,7 +32,7 @@ TEST(CliContrast, TranslucentColoursAreMeasuredAsSeen)
     EXPECT_EQ(faint.Status, 0) << faint.Err;
     EXPECT_EQ(faint.Out.substr(0, faint.Out.find('\n')),
               "WCAG 1.25:1  AA fail  AA large fail  AAA fail  AAA large fail  UI fail");
-    EXPECT_NE(faint.Out.find("text seen as #E6E6E6 on #FFFFFF"), std::string::npos) << faint.Out;
+    EXPECT_NE(faint.Out.find("text #E6E6E6 on #FFFFFF"), std::string::npos) << faint.Out;
 
     const TRun grey = RunCli(dir, {"contrast", "--json", "#00000077", "#fff"});
     EXPECT_EQ(grey.Status, 0) << grey.Err;
@@ -39,7 +43,39 @@ TEST(CliContrast, TranslucentColoursAreMeasuredAsSeen)
     // The background is laid on white first, and the text over what that gives.
     const TRun onGrey = RunCli(dir, {"contrast", "white", "#00000077"});
     EXPECT_NE(onGrey.Out.find("APCA Lc -68.54"), std::string::npos) << onGrey.Out;
-    EXPECT_NE(onGrey.Out.find("text seen as #FFFFFF on #888888"), std::string::npos) << onGrey.Out;
+    EXPECT_NE(onGrey.Out.find("text #FFFFFF on #888888"), std::string::npos) << onGrey.Out;
+}
+
+// The command line names a contrast's use with the words the window's English shows, as the
+// shipped English language file gives them; greys on white cover every APCA band.
+TEST(CliContrast, NamesTheUseAsTheEnglishWindowDoes)
+{
+    TTempDir dir;
+    TVLanguage english(VARNEL_SOURCE_DIR "/data");
+    english.SetFileName("English.dat");
+    // APCA's bands of use, from the least Lc each asks for.
+    struct TBand {
+        double From;
+        const char* Key;
+    };
+    const TBand bands[] = {{90, "msgApcaBodyText"},  {75, "msgApcaContentText"}, {60, "msgApcaText"},
+                           {45, "msgApcaLargeText"}, {30, "msgApcaSpotText"},    {15, "msgApcaNonText"},
+                           {-1, "msgApcaInvisible"}};
+    std::set<std::string> seen;
+    for (const char* grey : {"#000", "#555", "#777", "#888", "#999", "#aaa", "#bbb", "#ccc", "#ddd", "#eee", "#fff"}) {
+        SCOPED_TRACE(grey);
+        const TRun run = RunCli(dir, {"contrast", grey, "#fff"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::size_t at = run.Out.find("APCA Lc ");
+        ASSERT_NE(at, std::string::npos) << run.Out;
+        const double lc = std::abs(std::strtod(run.Out.c_str() + at + 8, nullptr));
+        const TBand* band = bands;
+        while (lc < band->From) ++band;
+        seen.insert(band->Key);
+        EXPECT_NE(run.Out.find("(" + english.GetMessage(band->Key) + ")\n"), std::string::npos)
+            << band->Key << " at Lc " << lc << ": " << run.Out;
+    }
+    EXPECT_EQ(seen.size(), std::size(bands));
 }
 
 TEST(CliSimulate, OneColourPerLine)

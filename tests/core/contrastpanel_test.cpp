@@ -162,12 +162,12 @@ TEST_F(ContrastPanelTest, FixesPassTheLevelPickedAndAreAddedOrUsed)
               fixes[0].Fix.Color);
     EXPECT_TRUE(Passes(Logic().State().Ratio, TContrastLevel::AAA));
     EXPECT_TRUE(Logic().State().Fixes.empty());
-    EXPECT_EQ(Logic().State().FixNote, Form->AccessTexts().msgFixNone);
+    EXPECT_EQ(Logic().State().FixNote, Form->Messages().msgFixNone);
 
     // Mid grey on mid grey: black gives 5.32:1 and white 3.95:1, so no lightness reaches 7:1.
     SetPair("#808080", "#808080");
     EXPECT_TRUE(Logic().State().Fixes.empty());
-    EXPECT_EQ(Logic().State().FixNote, Form->AccessTexts().msgFixImpossible);
+    EXPECT_EQ(Logic().State().FixNote, Form->Messages().msgFixImpossible);
 }
 
 class DropperContrastTest : public ContrastPanelTest {

@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
 #include "language/messages.h"
 #include "language/vlanguage.h"
+#include "settings/inifile.h"
 #include "support/appfixture.h"
 #include "support/fakeform.h"
 
@@ -155,9 +158,9 @@ TEST_F(MainFormLanguageTest, WithoutPickerOnlyTheMainWindowIsTranslated)
     EXPECT_EQ(Picker["btnAdd"].Text, std::nullopt);
 }
 
-// The shipped files: every command and message in both, and the Korean file giving back
+// The shipped files: every command in both, and the Korean file giving back
 // the built-in texts, so that switching back to Korean restores the main window.
-TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
+TEST(ShippedLanguageFiles, CarryEveryCommand)
 {
     for (const char* file : {"Korea.dat", "English.dat"}) {
         SCOPED_TRACE(file);
@@ -181,23 +184,33 @@ TEST(ShippedLanguageFiles, CarryEveryCommandAndMessage)
                 EXPECT_EQ(*action.Hint, hint);
             }
         }
-
-        // The Korean defaults are built in; the English ones serve what runs without the
-        // files (the command line), so both files must say what the program says without them.
-        const TMessages korean;
-        const TMessages english = EnglishMessages();
-        const TMessages& defaults = std::string(file) == "Korea.dat" ? korean : english;
-        for (const auto& [key, field] : MessageKeys()) {
-            SCOPED_TRACE(std::string(key));
-            const std::string text = language.GetMessage(std::string(key));
-            EXPECT_EQ(text, defaults.*field);
-            // The count of colours stands right before it, so the English text must keep
-            // its leading blank, which the file trims unless the value is quoted.
-            if (std::string(file) == "English.dat" && key == "msgDeleteColors") {
-                EXPECT_EQ(text.substr(0, 1), " ");
-            }
-        }
     }
+}
+
+// The message table against the shipped files: each file gives every row the row's own text
+// (the Korean file its built-in default, the English file the text the command line shows
+// without a file), and no key of a file's messages is missing from the table, where nothing
+// would ever read it.
+TEST(ShippedLanguageFiles, CarryTheMessageTable)
+{
+    for (const bool korean : {true, false}) {
+        const std::string file = korean ? "Korea.dat" : "English.dat";
+        SCOPED_TRACE(file);
+        TVLanguage language(VARNEL_SOURCE_DIR "/data");
+        language.SetFileName(file);
+        std::set<std::string> keys;
+        for (const TMessageRow& row : MessageTable()) {
+            SCOPED_TRACE(std::string(row.Key));
+            EXPECT_TRUE(keys.insert(std::string(row.Key)).second) << "twice in the table";
+            EXPECT_EQ(language.GetMessage(std::string(row.Key)), korean ? row.Korean : row.English);
+        }
+        std::ifstream stream(language.FileName(), std::ios::binary);
+        const TIniFile ini(std::string(std::istreambuf_iterator<char>(stream), {}));
+        for (const std::string& key : ini.SectionKeys("Message")) EXPECT_TRUE(keys.contains(key)) << key;
+    }
+    // The count of colours stands right before it, so the English text must keep its
+    // leading blank, which the file trims unless the value is quoted.
+    EXPECT_EQ(EnglishMessages().msgDeleteColors.substr(0, 1), " ");
 }
 
 }  // namespace

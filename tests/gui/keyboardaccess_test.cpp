@@ -127,7 +127,7 @@ TWindowCase Make(const QString& name)
     }
     if (name == "PageCheckForm") {
         auto check = std::make_shared<TPageCheckLogic>(form, *form.ActivePage());
-        return Dialog(new TPageCheckForm(*check, form.AccessTexts(), nullptr), [check, release] { release(); });
+        return Dialog(new TPageCheckForm(*check, form.Messages(), nullptr), [check, release] { release(); });
     }
     qFatal("no window for %s", qPrintable(name));
 }

@@ -113,7 +113,7 @@ TWindowUnderTest PageCheck()
     for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0, 0, 255)})
         window->Form().AddColorItem("", c, false);
     auto check = std::make_shared<TPageCheckLogic>(window->Form(), *window->Form().ActivePage());
-    auto* dialog = new TPageCheckForm(*check, window->Form().AccessTexts(), nullptr);
+    auto* dialog = new TPageCheckForm(*check, window->Form().Messages(), nullptr);
     return {dialog, {"lblNone"}, [dialog, check, main] {
                 delete dialog;
                 main.Release();

@@ -21,7 +21,7 @@ std::string Fixed2(double v)
     return buffer;
 }
 
-const std::string& FixDirection(const TAccessTexts& texts, const TContrastFix& fix, TColor original)
+const std::string& FixDirection(const TMessages& texts, const TContrastFix& fix, TColor original)
 {
     const bool lighter = ToOklch(fix.Color).L > ToOklch(original).L;
     if (fix.ChangesForeground) return lighter ? texts.msgFixForegroundLighter : texts.msgFixForegroundDarker;
@@ -41,19 +41,6 @@ std::string ColorText(const TColorAlpha& color)
     return text;
 }
 
-// The first and second "%s" of a text of the language replaced, in that order.
-std::string WithTwo(std::string text, const std::string& first, const std::string& second)
-{
-    std::size_t from = 0;
-    for (const std::string* value : {&first, &second}) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, *value);
-        from = at + value->size();
-    }
-    return text;
-}
-
 }  // namespace
 
 TContrastPanelLogic::TContrastPanelLogic(TMainForm& form) : FForm(form)
@@ -61,9 +48,9 @@ TContrastPanelLogic::TContrastPanelLogic(TMainForm& form) : FForm(form)
     Update();
 }
 
-const TAccessTexts& TContrastPanelLogic::Texts() const
+const TMessages& TContrastPanelLogic::Texts() const
 {
-    return FForm.AccessTexts();
+    return FForm.Messages();
 }
 
 void TContrastPanelLogic::SetView(TContrastPanelView* view)
@@ -155,15 +142,14 @@ void TContrastPanelLogic::UseFix(int index)
 
 void TContrastPanelLogic::Update()
 {
-    const TAccessTexts& texts = Texts();
+    const TMessages& texts = Texts();
     TContrastPanelState s;
     const TSeenPair seen = SeenContrastPair(FForeground, FBackground);
     s.Foreground = seen.Text;
     s.Background = seen.Background;
     s.ForegroundText = ColorText(FForeground);
     s.BackgroundText = ColorText(FBackground);
-    if (FForeground.Alpha < 1 || FBackground.Alpha < 1)
-        s.BlendNote = WithTwo(texts.msgContrastSeenAs, ColorToHtmlRGB(seen.Text), ColorToHtmlRGB(seen.Background));
+    if (FForeground.Alpha < 1 || FBackground.Alpha < 1) s.BlendNote = SeenPairText(texts, seen);
     s.Ratio = WcagContrastRatio(s.Foreground, s.Background);
     s.RatioText = Fixed2(s.Ratio) + ":1";
     for (std::size_t i = 0; i < std::size(kContrastLevels); ++i) {

@@ -10,7 +10,7 @@
 namespace varnel {
 
 class TMainForm;
-struct TAccessTexts;
+struct TMessages;
 
 enum class TContrastSlot { Foreground, Background };
 
@@ -85,7 +85,7 @@ public:
 
 private:
     void Update();
-    const TAccessTexts& Texts() const;
+    const TMessages& Texts() const;
     TColorAlpha& Slot(TContrastSlot slot);
 
     TMainForm& FForm;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "access/visionsim.h"
-#include "app/accesstexts.h"
 #include "app/blenddialog.h"
 #include "app/commands.h"
 #include "app/contrastpanel.h"
@@ -288,7 +287,6 @@ public:
     // The window's side of these tools; none until the window sets it.
     void SetAccessView(TAccessView* view) { FAccessView = view; }
     TContrastPanelLogic& Contrast() { return *FContrast; }
-    const TAccessTexts& AccessTexts() const { return FAccessTexts; }
     void acViewContrastExecute();
     // The grid of ratios of the active page's colours (of its selection, when two or more
     // are selected).
@@ -343,7 +341,6 @@ private:
     TPaletteDocument FDocument;
     TSettingsValues FSettings;
     TMessages FMessages;
-    TAccessTexts FAccessTexts;
     std::unique_ptr<TContrastPanelLogic> FContrast;
     TAccessView* FAccessView = nullptr;
     TVisionSimulation FSimulation;

@@ -1,4 +1,5 @@
 // The contrast and colour-vision commands.
+#include "app/accesstexts.h"
 #include "app/accessview.h"
 #include "app/contrasttablelogic.h"
 #include "app/pagecheck.h"
@@ -35,11 +36,11 @@ void TMainForm::acViewSimulateSeverityExecute()
 {
     const std::string current = std::to_string(static_cast<int>(std::lround(FSimulationSeverity * 100))) + "%";
     const std::optional<std::string> text =
-        FPlatform.InputQuery(FAccessTexts.msgSeverityTitle, FAccessTexts.msgSeverityPrompt, current);
+        FPlatform.InputQuery(FMessages.msgSeverityTitle, FMessages.msgSeverityPrompt, current);
     if (!text) return;
     const std::optional<double> severity = ParseSeverity(*text);
     if (!severity) {
-        FPlatform.MessageBox(FAccessTexts.msgBadSeverity, TMsgIcon::Warning, TMsgButtons::OK);
+        FPlatform.MessageBox(FMessages.msgBadSeverity, TMsgIcon::Warning, TMsgButtons::OK);
         return;
     }
     FSimulationSeverity = *severity;
@@ -48,7 +49,7 @@ void TMainForm::acViewSimulateSeverityExecute()
 
 std::string TMainForm::SimulationStatus() const
 {
-    return SimulationStatusText(FAccessTexts, FSimulation);
+    return SimulationStatusText(FMessages, FSimulation);
 }
 
 void TMainForm::acToolCheckPageExecute()

@@ -67,14 +67,12 @@ void TMainForm::ApplyLanguage(TTranslatableForm& form)
 
 void TMainForm::LoadMessages()
 {
-    const TMessages defaults;
     const TLanguageMessages file = FLanguage->ReadMessages();
-    for (const TMessageKey& entry : MessageKeys()) {
-        std::string text = file.Get(std::string(entry.Key));
+    for (const TMessageRow& row : MessageTable()) {
+        std::string text = file.Get(std::string(row.Key));
         // A key present with an empty value falls back as a missing one does.
-        FMessages.*entry.Field = text.empty() ? defaults.*entry.Field : std::move(text);
+        FMessages.*row.Field = text.empty() ? std::string(row.Korean) : std::move(text);
     }
-    FAccessTexts = LoadAccessTexts(*FLanguage);
     FContrast->TextsChanged();
     if (FAccessView) FAccessView->SimulationChanged();
     FView.ReportColumnsChanged();  // a column caption is a text of the language

@@ -98,7 +98,7 @@ void TAccessWindows::RunContrastTable(TContrastTableLogic& table)
 
 void TAccessWindows::RunPageCheck(TPageCheckLogic& check)
 {
-    TPageCheckForm form(check, FWindow.Form().AccessTexts(), &FWindow, Translator());
+    TPageCheckForm form(check, FWindow.Form().Messages(), &FWindow, Translator());
     if (FBeforeDialog) FBeforeDialog(form);
     form.exec();
 }

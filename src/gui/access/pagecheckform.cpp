@@ -12,6 +12,7 @@
 
 #include "app/accesstexts.h"
 #include "app/pagecheck.h"
+#include "language/messages.h"
 #include "common/qtcolor.h"
 #include "language/accessibletexts.h"
 
@@ -55,7 +56,7 @@ constexpr TAccessibleText kAccessibleTexts[] = {
 
 }  // namespace
 
-TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts, QWidget* owner,
+TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TMessages& texts, QWidget* owner,
                                const TTranslateHook& translate)
     : QDialog(owner), FCheck(check), FTexts(texts)
 {

@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 
 namespace varnel {
 class TPageCheckLogic;
-struct TAccessTexts;
+struct TMessages;
 }  // namespace varnel
 
 namespace varnel::gui {
@@ -24,7 +24,7 @@ class TPageCheckForm : public QDialog {
     Q_OBJECT
 
 public:
-    TPageCheckForm(TPageCheckLogic& check, const TAccessTexts& texts, QWidget* owner,
+    TPageCheckForm(TPageCheckLogic& check, const TMessages& texts, QWidget* owner,
                    const TTranslateHook& translate = {});
 
     QTreeWidget* Pairs() const { return tvPairs; }
@@ -35,7 +35,7 @@ private:
     void RowChosen(QTreeWidgetItem* item);
 
     TPageCheckLogic& FCheck;
-    const TAccessTexts& FTexts;
+    const TMessages& FTexts;
     QLabel* lblNote = nullptr;
     QLabel* lblThreshold = nullptr;
     QDoubleSpinBox* spThreshold = nullptr;
