@@ -9,8 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -62,7 +64,9 @@ inline void CollectLayoutFaults(const QWidget& parent, const QWidget& window, QS
                           .arg(need.width())
                           .arg(need.height());
         // The text itself, whatever size the control asks for.
-        if (auto* button = qobject_cast<const QAbstractButton*>(&w); button && !button->text().isEmpty()) {
+        auto* tool = qobject_cast<const QToolButton*>(&w);
+        const bool textShown = !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
+        if (auto* button = qobject_cast<const QAbstractButton*>(&w); button && textShown && !button->text().isEmpty()) {
             const int margin = w.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &w);
             const int text = w.fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
             if (text + 2 * margin > r.width()) faults << QStringLiteral("%1 cuts its text").arg(w.objectName());
@@ -73,6 +77,9 @@ inline void CollectLayoutFaults(const QWidget& parent, const QWidget& window, QS
             if (r.intersects(children[j]->geometry()))
                 faults << QStringLiteral("%1 overlaps %2").arg(w.objectName(), children[j]->objectName());
         CollectLayoutFaults(w, window, faults);
+        // What a scroll area holds sits in its viewport, a part of Qt's own.
+        if (auto* area = qobject_cast<const QScrollArea*>(&w); area && area->widget())
+            CollectLayoutFaults(*area->widget(), window, faults);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -81,6 +84,8 @@ private slots:
     void componentsCarryTheirNamesAndCaptions();
     void optionDialogArrangementHolds_data() { LookCases(); }
     void optionDialogArrangementHolds();
+    void optionDialogFitsItsScreen_data() { LookCases(); }
+    void optionDialogFitsItsScreen();
     void aboutBoxArrangementHolds_data() { LookCases(); }
     void aboutBoxArrangementHolds();
     void defaultsShowAsBuiltAndComeBackUnchanged();
@@ -165,14 +170,22 @@ void OptionFormTest::optionDialogArrangementHolds()
     TOptionForm form(nullptr, [&lookCase](QWidget& window) { test::ApplyLook(window, lookCase); });
     form.SetState(FillOptionDialog(TSettingsValues{}));
     form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QStringList faults = test::LayoutFaults(form);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     // The designed size holds where the texts fit in it (the copy-template and appearance
-    // frames added to the design's 494 pixels).
-    if (look == 0)
-        QCOMPARE(form.size(), QSize(392, 704));
-    else
-        QVERIFY(form.width() >= 392 && form.height() >= 704);
+    // frames added to the design's 494 pixels) and the screen has room for it; elsewhere the
+    // frames scroll.
+    auto* pages = Find<QScrollArea>(form, "sbOptions");
+    QVERIFY(pages);
+    const bool scrolls = pages->verticalScrollBar()->isVisible();
+    if (form.screen()->availableGeometry().height() >= 800 && look < 2) {
+        QVERIFY(!scrolls);
+        if (look == 0)
+            QCOMPARE(form.size(), QSize(392, 704));
+        else
+            QVERIFY(form.width() >= 392 && form.height() >= 704);
+    }
 
     const auto rect = [&form](const char* name) {
         QWidget* w = Find<QWidget>(form, name);
@@ -210,9 +223,57 @@ void OptionFormTest::optionDialogArrangementHolds()
     QCOMPARE(button(3).top(), button(0).top());
     QVERIFY(button(0).right() < button(3).left());
     // OK and Cancel under the frames, together in the middle.
-    QVERIFY(rect("gbAppearance").bottom() < rect("btnOK").top());
+    QVERIFY(rect("sbOptions").bottom() < rect("btnOK").top());
+    QVERIFY(pages->widget()->rect().contains(rect("gbAppearance").translated(-rect("OptionPages").topLeft())));
     QVERIFY(qAbs((rect("btnOK").left() + rect("btnCancel").right()) / 2 - form.width() / 2) <= 2);
     SaveShot(form, qPrintable(QStringLiteral("OptionForm-%1").arg(look)));
+}
+
+void OptionFormTest::optionDialogFitsItsScreen()
+{
+    QFETCH(int, look);
+    const test::TLookCase& lookCase = test::kLookCases[look];
+    TOptionForm form(nullptr, [&lookCase](QWidget& window) { test::ApplyLook(window, lookCase); });
+    form.SetState(FillOptionDialog(TSettingsValues{}));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY2(screen.contains(form.frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                                   .arg(form.width())
+                                                                   .arg(form.height())
+                                                                   .arg(form.x())
+                                                                   .arg(form.y())
+                                                                   .arg(screen.width())
+                                                                   .arg(screen.height())));
+    const QRect inside = form.rect();
+    for (const char* button : {"btnOK", "btnCancel"}) {
+        auto* b = Find<QWidget>(form, button);
+        QVERIFY(b);
+        QVERIFY2(inside.contains(QRect(b->mapTo(&form, QPoint(0, 0)), b->size())), button);
+    }
+    // Every frame can be brought into view whole, and the frames' room leaves the buttons free.
+    auto* pages = Find<QScrollArea>(form, "sbOptions");
+    QVERIFY(pages);
+    QVERIFY(QRect(pages->mapTo(&form, QPoint(0, 0)), pages->size()).bottom() <
+            Find<QWidget>(form, "btnOK")->mapTo(&form, QPoint(0, 0)).y());
+    for (const char* frame : {"rgDefaultNaming", "gbTemplates", "gbDropper", "gbAppearance"}) {
+        auto* f = Find<QWidget>(form, frame);
+        QVERIFY(f);
+        pages->ensureWidgetVisible(f, 0, 0);
+        const QRect seen(f->mapTo(pages->viewport(), QPoint(0, 0)), f->size());
+        QVERIFY2(pages->viewport()->rect().contains(seen), qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                                                                          .arg(frame)
+                                                                          .arg(seen.x())
+                                                                          .arg(seen.y())
+                                                                          .arg(seen.width())
+                                                                          .arg(seen.height())
+                                                                          .arg(pages->viewport()->width())
+                                                                          .arg(pages->viewport()->height())));
+    }
+    // Where the whole column fits, nothing scrolls.
+    const bool fits = form.height() >= pages->widget()->sizeHint().height();
+    QCOMPARE(pages->verticalScrollBar()->isVisible(), !fits);
+    SaveShot(form, qPrintable(QStringLiteral("OptionForm-fit-%1").arg(look)));
 }
 
 void OptionFormTest::aboutBoxArrangementHolds()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QStringList>
 
 namespace varnel::gui {
@@ -30,5 +31,8 @@ inline QFont PixelFont(const QStringList& families, int pixels, bool bold, bool 
 
 // Windows that live in the middle of the screen the owner is on.
 void CentreOnScreen(QWidget& window);
+// The largest size a window may take on the screen it opens on (its owner's), leaving room
+// for the frame the desktop draws around it.
+QSize RoomOnScreen(const QWidget& window);
 
 }  // namespace varnel::gui

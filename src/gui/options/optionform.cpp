@@ -10,11 +10,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "controls/colorcombobox.h"
 #include "controls/dialogfont.h"
 #include "controls/hotkeyedit.h"
 #include "controls/radiogroup.h"
+#include "controls/scrolltofocus.h"
 #include "app/copyas.h"
 #include "options/templateeditform.h"
 #include "language/accessibletexts.h"
@@ -62,6 +65,18 @@ QGridLayout* FrameGrid(QGroupBox* frame)
     return grid;
 }
 
+// The frames' column: it asks for room for all of it, and scrolls where the screen gives less.
+class TPagesArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
+
 // What a screen reader says of the controls that show no caption of their own; the same
 // texts as the Korean language file's accessible section.
 constexpr TAccessibleText kAccessibleTexts[] = {
@@ -91,8 +106,9 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const 
                               QStringLiteral("Windows RGB"), QStringLiteral("템플릿")});
     FClipboardCopy->Button(kClipboardNamedTemplate)->setObjectName(QStringLiteral("rbClipboardTemplate"));
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 16, 7, 8);
+    auto* pages = Named(new QWidget, "OptionPages");
+    auto* column = new QVBoxLayout(pages);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(Sized(FDefaultNaming, {kGroupWidth, kNamingHeight}));
     column->addSpacing(2);
@@ -108,8 +124,18 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const 
     column->addSpacing(5);
     column->addWidget(BuildAppearanceGroup());
     column->addStretch(1);
-    column->addSpacing(9);
-    column->addLayout(BuildButtons());
+    FPages = Named(new TPagesArea(this), "sbOptions");
+    ScrollToFocus(*FPages);
+    FPages->setFrameShape(QFrame::NoFrame);
+    FPages->setWidgetResizable(true);
+    FPages->setWidget(pages);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(8, 16, 7, 8);
+    window->setSpacing(0);
+    window->addWidget(FPages, 1);
+    window->addSpacing(9);
+    window->addLayout(BuildButtons());
 
     // The place where the window takes the texts of the chosen language.
     SetAccessibleTexts(*this, kAccessibleTexts);
@@ -119,8 +145,16 @@ TOptionForm::TOptionForm(QWidget* owner, const TTranslateHook& translate, const 
 
 void TOptionForm::FitSize()
 {
-    // Fixed, as designed, but never smaller than what the texts and the font need.
-    setFixedSize(kDefaultSize.expandedTo(sizeHint()));
+    // Fixed, as designed, but never smaller than what the texts and the font need, and never
+    // larger than the screen: there the frames scroll and OK and Cancel stay in view.
+    // The frames keep the room they ask for; the area scrolls instead of squeezing them.
+    QWidget* pages = FPages->widget();
+    pages->setMinimumSize(pages->sizeHint());
+    FPages->updateGeometry();  // its hint is the frames' own, which the shown style changed
+    QSize wanted = kDefaultSize.expandedTo(sizeHint());
+    const QSize room = RoomOnScreen(*this);
+    if (wanted.height() > room.height()) wanted.rwidth() += FPages->verticalScrollBar()->sizeHint().width();
+    setFixedSize(wanted.boundedTo(room));
 }
 
 // The clipboard's template and the user's list: add, edit, remove.

@@ -13,6 +13,7 @@ class QLayout;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace varnel::gui {
 
@@ -61,6 +62,7 @@ private:
     QRadioButton* FBackgroundCustom;
     TColorComboBox* FBackgroundColor;
     QComboBox* FColorScheme;
+    QScrollArea* FPages;
     bool FCentred = false;
 
     // The copy templates: the user's list as edited so far and the clipboard's choice.

@@ -72,6 +72,14 @@ public:
     QSize minimumSizeHint() const override { return {0, 0}; }
 };
 
+// What the extras area holds: as tall as its rows ask, so that a short panel scrolls them
+// instead of squeezing their buttons.
+class TExtrasPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize minimumSizeHint() const override { return {QWidget::minimumSizeHint().width(), sizeHint().height()}; }
+};
+
 // The hex box asks for six digits of room rather than a line edit's usual seventeen.
 class THexEdit : public QLineEdit {
 public:
@@ -322,7 +330,7 @@ QWidget* TColorPickerForm::BuildExtras(QWidget* client)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* inner = new QWidget(scroll);
+    auto* inner = new TExtrasPage(scroll);
     inner->setObjectName(QStringLiteral("Extras"));
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(8, 4, 8, 4);
