@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "color/colortext.h"
 #include "formats/aco.h"
 #include "formats/swatchexchange.h"
 #include "support/appfixture.h"
@@ -124,6 +126,44 @@ TEST_F(Cli, InfoShowsAColourInEverySpaceWithItsNearestName)
     for (const char* part :
          {"{\"hex\":\"#FF0000\",", "\"name\":\"red\"", "\"name_hex\":\"#FF0000\"", "\"name_distance\":0}\n"})
         EXPECT_NE(json.Out.find(part), std::string::npos) << part << " in " << json.Out;
+}
+
+// Each CSS form of the line reads back through the colour-text reader as the colour it was
+// printed for. The colours are a fixed pseudo-random sample and the ones that once came back a
+// level off (#05F148 was oklab(0.8332 -0.2133 0.1481), read as #04F148).
+TEST_F(Cli, EveryCssFormInfoPrintsReadsBackAsTheSameColour)
+{
+    std::vector<std::string> colors = {"#05F148", "#0BF9FF", "#0FFEFF", "#03ECFF", "#F7FF0A", "#000000", "#FFFFFF"};
+    std::uint32_t state = 12345;
+    while (colors.size() < 12000) {
+        state = state * 1664525u + 1013904223u;
+        colors.push_back("#" + ColorToHex(static_cast<TColor>(state >> 8)));
+    }
+    const std::string_view readable[] = {"rgb(", "hsl(", "hwb(", "lab(", "lch(", "oklab(", "oklch("};
+    int checked = 0;
+    for (std::size_t from = 0; from < colors.size(); from += 4000) {
+        std::vector<std::string> args = {"info"};
+        args.insert(args.end(), colors.begin() + static_cast<std::ptrdiff_t>(from),
+                    colors.begin() + static_cast<std::ptrdiff_t>(std::min(from + 4000, colors.size())));
+        const TRun run = RunCli(Dir, args);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        std::istringstream lines(run.Out);
+        std::string line;
+        for (std::size_t i = from; std::getline(lines, line); ++i) {
+            std::istringstream fields(line);
+            std::string field;
+            while (std::getline(fields, field, '\t')) {
+                if (std::none_of(std::begin(readable), std::end(readable),
+                                 [&](std::string_view f) { return field.starts_with(f); }))
+                    continue;
+                const auto got = ParseColorText(field);
+                ASSERT_TRUE(std::holds_alternative<TColor>(got)) << field;
+                EXPECT_EQ(ColorToHtmlRGB(std::get<TColor>(got)), colors[i]) << field;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 12000 * 7);
 }
 
 TEST_F(Cli, InfoNamesAMalformedColourAndPrintsNothing)

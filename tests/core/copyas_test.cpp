@@ -38,7 +38,7 @@ TEST_F(CopyAsTest, CopiesEverySelectedColourOnALineOfItsOwn)
     Form->CopyAs(IndexOf("SCSS variable"));
     EXPECT_EQ(Platform.Clipboard, (std::vector<std::string>{
                                       "QColor(255, 0, 0)\nQColor(0, 0, 255)",
-                                      "oklch(62.8% 0.2577 29.23)\noklch(45.2% 0.3132 264.05)",
+                                      "oklch(62.8% 0.25768 29.23)\noklch(45.2% 0.31321 264.05)",
                                       "$red: #ff0000;\n$sky-blue: #0000ff;",
                                   }));
 }

@@ -9,7 +9,7 @@ namespace {
 
 // Colours whose figures in each space are published or follow from the definitions:
 // rebeccapurple is hsl(270 50% 40%) and hwb(270 20% 40%); CSS quotes red as
-// oklch(62.8% 0.2577 29.23).
+// oklch(62.8% 0.2577 29.23), and colorjs.io's chroma to five places is 0.25768.
 const TColor kRebecca = RGB(0x66, 0x33, 0x99);
 const TColor kRed = RGB(255, 0, 0);
 
@@ -37,7 +37,7 @@ TEST(CopyTemplate, FillsInTheFields)
         {"hsv({hsv.h} {hsv.s:.2}% {v}%)", kRebecca, "", "hsv(270 66.67% 60%)"},
         {"hwb({hwb.h} {hwb.w}% {hwb.b}%)", kRebecca, "", "hwb(270 20% 40%)"},
         {"{c}% {m}% {y}% {k}%", kRebecca, "", "33.33% 66.67% 0% 40%"},
-        {"oklch({L%} {C} {H})", kRed, "", "oklch(62.8% 0.2577 29.23)"},
+        {"oklch({L%} {C} {H})", kRed, "", "oklch(62.8% 0.25768 29.23)"},
         {"oklch({L%:.1} {C:.3} {H:.1})", kRed, "", "oklch(62.8% 0.258 29.2)"},
         {"{oklch.l} {oklab.l}", clWhite, "", "1 1"},
         {"{oklch.h} {lch.h}", RGB(128, 128, 128), "", "0 0"},

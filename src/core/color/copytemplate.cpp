@@ -27,7 +27,10 @@ struct TField {
     std::string_view Name;
     TFieldId Id;
     TFieldKind Kind;
-    int Decimals;  // the most places shown by default, trailing zeros dropped
+    // The most places shown by default, trailing zeros dropped: enough for each CSS form to
+    // read back as the same 8-bit colour (OKLab's a and b and OKLCH's chroma need five, four
+    // moved 41,000 and 14,000 of the 16.7 million colours a level).
+    int Decimals;
 };
 
 // Short names first where a space's letters are unambiguous; every value also has its
@@ -80,13 +83,13 @@ constexpr TField kFields[] = {
     {"lch.c", fLchC, TFieldKind::Number, 2},
     {"lch.h", fLchH, TFieldKind::Number, 2},
     {"oklab.l", fOklabL, TFieldKind::Number, 4},
-    {"oklab.a", fOklabA, TFieldKind::Number, 4},
-    {"oklab.b", fOklabB, TFieldKind::Number, 4},
+    {"oklab.a", fOklabA, TFieldKind::Number, 5},
+    {"oklab.b", fOklabB, TFieldKind::Number, 5},
     {"oklch.l", fOklchL, TFieldKind::Number, 4},
-    {"oklch.c", fOklchC, TFieldKind::Number, 4},
+    {"oklch.c", fOklchC, TFieldKind::Number, 5},
     {"oklch.h", fOklchH, TFieldKind::Number, 2},
     {"L", fOklchL, TFieldKind::Number, 4},
-    {"C", fOklchC, TFieldKind::Number, 4},
+    {"C", fOklchC, TFieldKind::Number, 5},
     {"H", fOklchH, TFieldKind::Number, 2},
     {"L%", fOklchLPercent, TFieldKind::Number, 2},
 };
