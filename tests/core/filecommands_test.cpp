@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -494,6 +496,39 @@ TEST_F(FileCommands, AReadOnlyFileIsReportedAsSuch)
     const std::string readOnly = ": Permission denied\r\n" + Form->Messages().msgReadOnly + "|";
     EXPECT_EQ(*shown, path + readOnly + swatches + readOnly);
     EXPECT_EQ(ReadFileBytes(path), kThreePalettes);
+    EXPECT_EQ(ReadFileBytes(swatches), "old");
+}
+
+TEST_F(FileCommands, RootIsAskedBeforeAReadOnlyFileIsSavedAnyway)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may write a file whose permissions say no";
+    const std::string path = Write("three.xml", kThreePalettes);
+    ::chmod(path.c_str(), 0444);
+    const std::string swatches = Write("three.aco", "old");
+    ::chmod(swatches.c_str(), 0444);
+    Open(path);
+    Form->AddColorItem("mine", clRed, false);
+
+    // No keeps the file; the document stays unsaved.
+    Platform.BoxAnswers = {TMsgResult::No};
+    EXPECT_EQ(Form->SaveDocument(), TMainForm::TSaveResult::Failed);
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_EQ(Platform.Boxes[0].Text, path + "\r\n" + Form->Messages().msgWriteProtected);
+    EXPECT_EQ(ReadFileBytes(path), kThreePalettes);
+    EXPECT_TRUE(Form->Document().Changed());
+
+    // Yes writes it, and it stays read-only.
+    Platform.BoxAnswers = {TMsgResult::Yes};
+    EXPECT_EQ(Form->SaveDocument(), TMainForm::TSaveResult::Saved);
+    EXPECT_NE(ReadFileBytes(path), kThreePalettes);
+    EXPECT_FALSE(Form->Document().Changed());
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0444));
+
+    // An export over a read-only file is refused as for anyone else.
+    Platform.SaveAnswers.push_back(swatches);
+    Form->Execute(TCommandId::acExportACO);
+    ASSERT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_EQ(Platform.Errors[0], swatches + ": Permission denied\r\n" + Form->Messages().msgReadOnly);
     EXPECT_EQ(ReadFileBytes(swatches), "old");
 }
 

@@ -161,6 +161,40 @@ TEST_F(FileIo, AReadOnlyFileIsRefusedInTheSystemsWords)
     EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"locked.xml"});
 }
 
+TEST_F(FileIo, AReadOnlyFileIsRefusedToRootTooUnlessItIsToBeWrittenAnyway)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may write a file whose permissions say no";
+    struct TCase {
+        const char* What;
+        mode_t Mode;
+        bool Linked;  // written in place
+    };
+    for (const TCase& c : {TCase{"no write bit", 0444, false}, TCase{"no bit at all", 0, false},
+                           TCase{"another name too", 0444, true}}) {
+        SCOPED_TRACE(c.What);
+        const std::string path = Write("locked.xml", "old");
+        if (c.Linked) fs::create_hard_link(path, Dir.File("other.xml"));
+        ::chmod(path.c_str(), c.Mode);
+        TFileError error;
+        EXPECT_FALSE(WriteFileAtomically(path, "new", error));
+        EXPECT_EQ(FaultText(error.Fault, error.Message),
+                  FaultText(TFileFault::WriteProtected, path + ": Permission denied"));
+        EXPECT_EQ(ReadFileBytes(path), "old");
+
+        // Asked for in so many words, the file is written and stays as protected as it was.
+        ASSERT_TRUE(WriteFileAtomically(path, "new", error, nullptr, TProtectedFiles::WriteAnyway)) << error.Message;
+        EXPECT_EQ(ReadFileBytes(path), "new");
+        EXPECT_EQ(StatOf(path).st_mode & 07777, c.Mode);
+        fs::remove(path);
+        fs::remove(Dir.File("other.xml"));
+    }
+    // A file only its group or others may write is not read-only to its owner's eyes.
+    const std::string shared = Write("shared.xml", "old");
+    ::chmod(shared.c_str(), 0464);
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically(shared, "new", error)) << error;
+}
+
 TEST_F(FileIo, OwnerGroupAndPermissionsAreKept)
 {
     std::string why;

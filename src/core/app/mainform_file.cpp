@@ -261,7 +261,8 @@ bool TMainForm::MayOverwrite(const std::string& path)
 std::string TMainForm::FileErrorText(const TFileError& error) const
 {
     // The system's words, and for a read-only file what it means for the user.
-    if (error.Fault == TFileFault::ReadOnly) return error.Message + "\r\n" + FMessages.msgReadOnly;
+    if (error.Fault == TFileFault::ReadOnly || error.Fault == TFileFault::WriteProtected)
+        return error.Message + "\r\n" + FMessages.msgReadOnly;
     return error.Message;
 }
 
@@ -277,7 +278,16 @@ bool TMainForm::SavePaletteFile(const std::string& typed)
     };
     TFileError error;
     TFileStamp stamp;
-    if (!WriteFileAtomically(path, produce, error, &stamp)) {
+    bool written = WriteFileAtomically(path, produce, error, &stamp);
+    // Root may write any file; one whose permissions say no is written only when the user,
+    // asked, says so.
+    if (!written && error.Fault == TFileFault::WriteProtected) {
+        if (FPlatform.MessageBox(path + "\r\n" + FMessages.msgWriteProtected, TMsgIcon::Warning,
+                                 TMsgButtons::YesNoDefaultNo) != TMsgResult::Yes)
+            return false;
+        written = WriteFileAtomically(path, produce, error, &stamp, TProtectedFiles::WriteAnyway);
+    }
+    if (!written) {
         // The old file is whole; the document stays bound and marked as it was.
         FPlatform.ShowError(FileErrorText(error));
         return false;

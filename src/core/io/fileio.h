@@ -16,7 +16,14 @@ enum class TFileFault {
     ReadOnly,    // the file, or the file system it is on, does not allow writing
     NotRegular,  // a folder, named pipe, device or socket: never read, never replaced
     TooLarge,    // above kMaxReadBytes
+    // Its permissions let nobody write it, though the system would let us (root): written
+    // only when asked for in so many words.
+    WriteProtected,
 };
+
+// Whether a file whose permissions let nobody write it may be written by one who may write
+// anything (root). Refused unless the user said so: such a file is meant to stay as it is.
+enum class TProtectedFiles { Refuse, WriteAnyway };
 
 struct TFileError {
     TFileFault Fault = TFileFault::None;
@@ -59,7 +66,8 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t co
 
 // Writes a file whole or not at all, and keeps what the user set up around it:
 // - a symbolic link is followed, and the file it names is written (created where it dangles);
-// - a file that may not be written is refused, with the system's words;
+// - a file that may not be written is refused, with the system's words; so is one without
+//   any write permission, for root too (WriteProtected), unless `protectedFiles` says otherwise;
 // - anything but a regular file is refused;
 // - the bytes go to a temporary file in the same folder, flushed and renamed over the target,
 //   the folder flushed after; owner, group and permissions are carried over;
@@ -71,7 +79,7 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t co
 // itself failed, in which case the message names the whole copy that was kept.
 // `stamp`, when given, receives the state of the file written.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error,
-                         TFileStamp* stamp = nullptr);
+                         TFileStamp* stamp = nullptr, TProtectedFiles protectedFiles = TProtectedFiles::Refuse);
 // Receives bytes a piece at a time; false stops the writing.
 using TByteSink = std::function<bool(std::string_view)>;
 // Hands the bytes of a file to a sink in pieces, the same bytes each time it is asked (a save
@@ -80,7 +88,7 @@ using TByteProducer = std::function<bool(const TByteSink&)>;
 // The same, with bytes made as they are written, so that a large file never stands whole in
 // memory.
 bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error,
-                         TFileStamp* stamp = nullptr);
+                         TFileStamp* stamp = nullptr, TProtectedFiles protectedFiles = TProtectedFiles::Refuse);
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace varnel

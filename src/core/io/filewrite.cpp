@@ -108,8 +108,14 @@ bool MayFollow(const std::string& link, const struct stat& linkStat)
     return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
 }
 
+// A file nobody's permissions let write: the system lets root write it all the same.
+bool IsWriteProtected(const struct stat& st)
+{
+    return ::geteuid() == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 // Follows the links from `path` to the file they name, which need not exist.
-bool FindTarget(const std::string& path, TTarget& target, TFileError& error)
+bool FindTarget(const std::string& path, TTarget& target, TFileError& error, TProtectedFiles protectedFiles)
 {
     std::string current = path;
     for (int hops = 0;; ++hops) {
@@ -137,6 +143,10 @@ bool FindTarget(const std::string& path, TTarget& target, TFileError& error)
     target.Exists = true;
     if (!S_ISREG(target.Stat.st_mode)) {
         error = NotRegularError(path, target.Stat.st_mode);
+        return false;
+    }
+    if (protectedFiles == TProtectedFiles::Refuse && IsWriteProtected(target.Stat)) {
+        error = SystemError(path, EACCES, TFileFault::WriteProtected);
         return false;
     }
     // Not blocking, should the name have become a named pipe since it was looked at.
@@ -268,10 +278,11 @@ TOutcome Replace(const TTarget& target, const std::string& path, const TByteProd
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error, TFileStamp* stamp)
+bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error, TFileStamp* stamp,
+                         TProtectedFiles protectedFiles)
 {
     TTarget target;
-    if (!FindTarget(path, target, error)) return false;
+    if (!FindTarget(path, target, error, protectedFiles)) return false;
     // A rename would split the file from its other names, which would keep the old content.
     if (target.Exists && target.Stat.st_nlink > 1) return WriteInPlace(target, path, produce, error, stamp);
     switch (Replace(target, path, produce, error, stamp)) {
@@ -282,10 +293,11 @@ bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, 
     return false;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error, TFileStamp* stamp)
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, TFileError& error, TFileStamp* stamp,
+                         TProtectedFiles protectedFiles)
 {
     return WriteFileAtomically(
-        path, [bytes](const TByteSink& write) { return write(bytes); }, error, stamp);
+        path, [bytes](const TByteSink& write) { return write(bytes); }, error, stamp, protectedFiles);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)
