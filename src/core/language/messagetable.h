@@ -26,7 +26,8 @@ VARNEL_MESSAGE(msgWebColor, "현재 팔레트의 모든 색상을 웹 색상으�
                "Do you want to convert every color of this palette to a web-safe color?")
 VARNEL_MESSAGE(msgReadOnly, "읽기 전용 파일이라 저장할 수 없습니다!\r\n다른 이름으로 저장하세요.",
                "The file is read-only, so it cannot be saved!\r\nSave it under another name.")
-VARNEL_MESSAGE(msgWriteProtected, "읽기 전용 파일입니다.\r\n그래도 저장하시겠습니까?", "The file is read-only.\r\nSave it anyway?")
+VARNEL_MESSAGE(msgWriteProtected, "읽기 전용 파일입니다.\r\n그래도 저장하시겠습니까?",
+               "The file is read-only.\r\nSave it anyway?")
 VARNEL_MESSAGE(msgFileChanged,
                "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
                "그 내용을 지우고 덮어쓰시겠습니까?",
