@@ -11,6 +11,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info xdg-utils libglib2.0-bin xclip
   xdg-desktop-portal xdg-desktop-portal-gtk
+  sway swaybg xdg-desktop-portal-wlr pipewire grim slurp wtype wayvnc qt6-wayland wl-clipboard jq
+  dconf-gsettings-backend dconf-service
   python3 libxml2-utils man-db clang-format
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then
