@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/dialogfont.h"
 #include "app/infooption.h"
 #include "app/mainform.h"
 #include "app/openfiles.h"
@@ -59,15 +60,6 @@ constexpr char kSchemeVariable[] = "VARNEL_PALETTE_COLOR_SCHEME";
 // running portal, short enough not to be felt when it must first start. A later answer
 // still changes the scheme.
 constexpr int kPortalWaitMs = 300;
-
-// The windows ask for the Korean system font; where it is missing, one of the Hangul
-// fonts a Linux desktop has stands in, so the built-in texts never show as boxes.
-void SubstituteHangulFont()
-{
-    QFont::insertSubstitutions(QStringLiteral("굴림"),
-                               {QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic"),
-                                QStringLiteral("Noto Sans CJK KR"), QStringLiteral("UnDotum")});
-}
 
 // The scheme the environment asks for; a value it does not know is reported and ignored.
 std::optional<varnel::TSchemeChoice> SchemeFromEnvironment()
@@ -122,7 +114,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "varnel-palette: %s\n%s", problem.c_str(), kUsage);
             return 2;
         }
-        SubstituteHangulFont();
+        varnel::gui::SubstituteKoreanFont();
         varnel::gui::TAppearance appearance;
         varnel::gui::TPortalSettings portal;
         StartAppearance(appearance, portal, SchemeFromEnvironment().value_or(varnel::TSchemeChoice::FollowDesktop));
@@ -161,7 +153,7 @@ int main(int argc, char** argv)
     }
     const std::vector<varnel::TFileToOpen> plan = varnel::PlanFileOpening(files);
 
-    SubstituteHangulFont();
+    varnel::gui::SubstituteKoreanFont();
 
     varnel::gui::TAppearance appearance;
     varnel::gui::TPortalSettings portal;

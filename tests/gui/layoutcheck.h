@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/dialogfont.h"
 #include "language/qttranslatableform.h"
 #include "language/vlanguage.h"
 
@@ -104,6 +105,8 @@ inline const TLookCase kLookCases[] = {{nullptr, 1.0}, {"English.dat", 1.0}, {nu
 // Translates `window` from the shipped language file, then scales its font.
 inline void ApplyLook(QWidget& window, const TLookCase& look)
 {
+    // The faces the program puts in place of a missing Korean font, as it does at start.
+    gui::SubstituteKoreanFont();
     if (look.LanguageFile) {
         TVLanguage language(VARNEL_SOURCE_DIR "/data");
         language.SetFileName(look.LanguageFile);

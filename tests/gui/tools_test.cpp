@@ -131,8 +131,12 @@ void ToolsTest::pickerArrangementHolds()
     client.resize(client.sizeHint());
     const QStringList faults = test::LayoutFaults(client);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    // The designed size holds where the texts fit in it.
-    if (look == 0) QCOMPARE(client.sizeHint(), QSize(202, 353));
+    // The designed size holds where the texts fit in it; the Latin face that draws the
+    // numbers may ask a few pixels more across.
+    if (look == 0) {
+        QCOMPARE(client.sizeHint().height(), 353);
+        QVERIFY(client.sizeHint().width() >= 202 && client.sizeHint().width() <= 210);
+    }
 
     const auto rect = [&client](const QString& name) {
         QWidget* w = client.findChild<QWidget*>(name);

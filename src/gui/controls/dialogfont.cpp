@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,6 +19,17 @@ QScreen* ScreenOf(const QWidget& window)
 }
 
 }  // namespace
+
+void SubstituteKoreanFont()
+{
+    // The Hangul fonts' full stop sits so low and small at 12 pixels that "1.00" reads as
+    // "1,00"; a face made for Latin text draws what it has, the Korean one the rest.
+    const QStringList standIns{QStringLiteral("DejaVu Sans"),      QStringLiteral("Liberation Sans"),
+                               QStringLiteral("NanumGothic"),      QStringLiteral("NanumBarunGothic"),
+                               QStringLiteral("Noto Sans CJK KR"), QStringLiteral("UnDotum")};
+    for (const QString& korean : {QStringLiteral("굴림"), QStringLiteral("Gulim")})
+        QFont::insertSubstitutions(korean, standIns);
+}
 
 QSize RoomOnScreen(const QWidget& window)
 {

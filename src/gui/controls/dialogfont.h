@@ -6,13 +6,12 @@
 
 namespace varnel::gui {
 
-// The dialogs' 12-pixel Gulim, with the Korean fonts of Linux desktops in its place when
-// it is not installed.
+// The dialogs' 12-pixel Gulim; where it is not installed, the faces SubstituteKoreanFont
+// names stand in.
 inline QFont DialogFont()
 {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Gulim"), QStringLiteral("굴림"), QStringLiteral("NanumGothic"),
-                                 QStringLiteral("Noto Sans CJK KR")});
+    font.setFamilies(QStringList{QStringLiteral("Gulim"), QStringLiteral("굴림")});
     font.setPixelSize(12);
     return font;
 }
@@ -28,6 +27,11 @@ inline QFont PixelFont(const QStringList& families, int pixels, bool bold, bool 
     font.setUnderline(underline);
     return font;
 }
+
+// Where the windows' Korean font is not installed, the faces that stand in for it: a Latin
+// face first, so that digits and full stops are drawn by a face made for them, then the
+// Hangul fonts of Linux desktops for what the Latin face lacks.
+void SubstituteKoreanFont();
 
 // Windows that live in the middle of the screen the owner is on.
 void CentreOnScreen(QWidget& window);

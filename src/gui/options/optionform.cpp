@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "controls/colorcombobox.h"
 #include "controls/dialogfont.h"
@@ -147,6 +150,13 @@ void TOptionForm::FitSize()
 {
     // Fixed, as designed, but never smaller than what the texts and the font need, and never
     // larger than the screen: there the frames scroll and OK and Cancel stay in view.
+    // A button as wide as its text and the style's margins, which a wide Latin face can
+    // need beyond the button's own size hint.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+        button->setMinimumWidth(std::max(button->minimumWidth(), text + 2 * margin));
+    }
     // The frames keep the room they ask for; the area scrolls instead of squeezing them.
     QWidget* pages = FPages->widget();
     pages->setMinimumSize(pages->sizeHint());
