@@ -96,7 +96,9 @@ TEST(ColorText, RefusesMalformedTextAndSaysWhere)
         {"rgb (1 2 3)", F::UnknownWord, 0},
         {"rgb(255 0 0", F::ExpectedClose, 11},
         {"rgb(255, 0 0)", F::MixedSeparators, 11},
-        {"rgb(none, 0, 0)", F::MixedSeparators, 4},
+        {"rgb(none, 0, 0)", F::NoneWithCommas, 4},
+        {"rgb(none,0,0)", F::NoneWithCommas, 4},
+        {"rgb(0, 0, 0 / 1)", F::MixedSeparators, 12},
         {"hwb(120, 0%, 0%)", F::MixedSeparators, 7},
         {"rgb(255 0 0 0)", F::TooManyValues, 12},
         {"rgb(255 0)", F::TooFewValues, 9},
@@ -109,12 +111,17 @@ TEST(ColorText, RefusesMalformedTextAndSaysWhere)
         {"rgb(10deg 0 0)", F::BadUnit, 4},
         {"rgb(10px 0 0)", F::BadUnit, 6},
         {"hsl(120%, 50%, 50%)", F::BadUnit, 4},
-        {"hsl(120, 50, 50%)", F::BadUnit, 9},
+        {"hsl(120, 50, 50%)", F::ExpectedPercent, 9},
+        {"hsl(30,100,50)", F::ExpectedPercent, 7},
+        {"hsla(30, 100%, 50, 1)", F::ExpectedPercent, 15},
         {"oklch(0.5 0.1 10%)", F::BadUnit, 14},
         {"rgb(a 0 0)", F::ExpectedValue, 4},
         {"rgb(255 0 0) x", F::TrailingText, 13},
         {"#ff0000 ff", F::TrailingText, 8},
         {"256,0,0", F::OutOfRange, 0},
+        {"1.5,0,0", F::NotWholeNumber, 0},
+        {"(0, 2.0, 0)", F::NotWholeNumber, 4},
+        {"0,0,1e2", F::NotWholeNumber, 4},
         {"1,2", F::TooFewValues, 3},
         {"1,2,3,4", F::TooManyValues, 5},
         {"(1,2,3", F::ExpectedClose, 6},
@@ -128,6 +135,59 @@ TEST(ColorText, RefusesMalformedTextAndSaysWhere)
         const TColorTextError& e = std::get<TColorTextError>(got);
         EXPECT_EQ(e.Fault, c.Fault) << '"' << c.Text << "\": " << ColorTextErrorMessage(e);
         EXPECT_EQ(e.Position, c.Position) << '"' << c.Text << '"';
+    }
+}
+
+TEST(ColorText, MessagesNameTheCause)
+{
+    struct TCase {
+        const char* Text;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"rgb(none,0,0)", "'none' is not allowed between commas at character 5"},
+        {"1.5,0,0", "The channels of r,g,b are whole numbers from 0 to 255 at character 1"},
+        {"hsl(30,100,50)", "Expected a percentage ('%') at character 8"},
+    };
+    for (const TCase& c : cases) {
+        const auto got = ParseColorText(c.Text);
+        ASSERT_TRUE(std::holds_alternative<TColorTextError>(got)) << c.Text;
+        EXPECT_EQ(ColorTextErrorMessage(std::get<TColorTextError>(got)), c.Message);
+    }
+}
+
+// A number too large for a double is as large as any: it clamps like 1e308 does, in every
+// function and place, and one too small to tell from zero is zero.
+TEST(ColorText, NumbersBeyondTheDoubleRangeClampLikeAnyLargeNumber)
+{
+    struct TCase {
+        const char* Text;
+        TColor Want;
+    };
+    const TCase cases[] = {
+        {"rgb(1e999,0,0)", RGB(255, 0, 0)},
+        {"rgb(1e308,0,0)", RGB(255, 0, 0)},
+        {"rgb(0 1E999% -1e999)", RGB(0, 255, 0)},
+        {"rgb(255 255 255 / 1e999)", clWhite},
+        {"rgb(1e-999 0 0)", clBlack},
+        {"hsl(0 1e999% 50%)", RGB(255, 0, 0)},
+        {"hwb(0 0% 1e999%)", clBlack},
+        {"oklch(1e999 0 0)", clWhite},
+        {"oklch(-1e999 0.1 30)", clBlack},
+        {"lab(1e999% 0 0)", clWhite},
+        {"lab(-1e999 0 0)", clBlack},
+    };
+    for (const TCase& c : cases) {
+        const auto got = ParseColorText(c.Text);
+        ASSERT_TRUE(std::holds_alternative<TColor>(got))
+            << c.Text << ": " << ColorTextErrorMessage(std::get<TColorTextError>(got));
+        EXPECT_EQ(ColorToHtmlRGB(std::get<TColor>(got)), ColorToHtmlRGB(c.Want)) << c.Text;
+    }
+    // Chroma or a hue beyond the range still gives a colour of the lightness asked.
+    for (const char* text :
+         {"oklch(0.6 1e999 30)", "oklch(0.6 0.1 1e999)", "lch(50 1e999 1e999turn)", "lab(50 1e999 -1e999)"}) {
+        const auto got = ParseColorText(text);
+        ASSERT_TRUE(std::holds_alternative<TColor>(got)) << text;
     }
 }
 

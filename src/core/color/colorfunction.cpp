@@ -4,11 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "color/colorspace.h"
+#include "color/hue.h"
 #include "text/ascii.h"
 
 namespace varnel {
@@ -68,6 +70,23 @@ std::size_t NumberLength(std::string_view s, std::size_t i)
     return i - start;
 }
 
+// The value of a CSS number as NumberLength found it. One beyond the range of a double is the
+// largest double of its sign, so that it clamps as any large number does; one too small to
+// tell from zero is zero.
+double ReadNumber(std::string_view number)
+{
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || negative) number.remove_prefix(1);
+    double value = 0;
+    const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (fault == std::errc::result_out_of_range) {
+        const std::size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+        value = tiny ? 0 : std::numeric_limits<double>::max();
+    }
+    return negative ? -value : value;
+}
+
 // The values between the parentheses, up to and including ')'.
 std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::size_t i, std::size_t& end)
 {
@@ -87,8 +106,7 @@ std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::si
         }
         if (const std::size_t n = NumberLength(text, i); n > 0) {
             TToken t{TKind::Number, 0, i};
-            const std::size_t from = text[i] == '+' ? i + 1 : i;
-            std::from_chars(text.data() + from, text.data() + i + n, t.Value);
+            t.Value = ReadNumber(text.substr(i, n));
             i += n;
             if (i < text.size() && text[i] == '%') {
                 t.Kind = TKind::Percent;
@@ -99,7 +117,8 @@ std::variant<std::vector<TToken>, TFail> Tokenize(std::string_view text, std::si
                 double degrees = 0;
                 if (!AngleUnit(text.substr(unit, i - unit), degrees)) return TFail{TColorTextFault::BadUnit, unit};
                 t.Kind = TKind::Angle;
-                t.Value *= degrees;
+                constexpr double kMax = std::numeric_limits<double>::max();
+                t.Value = std::clamp(t.Value * degrees, -kMax, kMax);
             }
             tokens.push_back(t);
             continue;
@@ -166,8 +185,19 @@ double AlphaValue(const TToken& t)
     return std::clamp(v, 0.0, 1.0);
 }
 
-TColor ColorOf(std::string_view name, const TValues& v)
+// Far beyond any colour in Lab's, LCh's and OKLab's a, b and chroma, and still finite when
+// cubed on the way to XYZ: what a larger value is brought down to.
+constexpr double kFarOutside = 1e6;
+
+TColor ColorOf(const TFunction& f, TValues v)
 {
+    const std::string_view name = f.Name;
+    for (std::size_t place = 0; place < 3; ++place) {
+        if (f.Slots[place] == TSlot::Hue)
+            v[place] = NormalizeHue(v[place]);
+        else if (f.Slots[place] == TSlot::Number && place > 0)
+            v[place] = std::clamp(v[place], -kFarOutside, kFarOutside);
+    }
     if (name == "rgb" || name == "rgba")
         return ToColor(TColorRgb{std::clamp(v[0] / 255, 0.0, 1.0), std::clamp(v[1] / 255, 0.0, 1.0),
                                  std::clamp(v[2] / 255, 0.0, 1.0)});
@@ -187,7 +217,8 @@ std::variant<TValues, TFail> CommaForm(const TFunction& f, const std::vector<TTo
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const TToken& t = tokens[i];
         const bool wantComma = i % 2 == 1;
-        if (t.Kind == TKind::None || t.Kind == TKind::Slash) return TFail{TColorTextFault::MixedSeparators, t.Position};
+        if (t.Kind == TKind::None) return TFail{TColorTextFault::NoneWithCommas, t.Position};
+        if (t.Kind == TKind::Slash) return TFail{TColorTextFault::MixedSeparators, t.Position};
         if (wantComma != (t.Kind == TKind::Comma))
             return TFail{wantComma ? TColorTextFault::MixedSeparators : TColorTextFault::ExpectedValue, t.Position};
         if (!wantComma) values.push_back(&t);
@@ -200,6 +231,8 @@ std::variant<TValues, TFail> CommaForm(const TFunction& f, const std::vector<TTo
         const TToken& t = *values[static_cast<std::size_t>(place)];
         const TSlot slot = f.Slots[static_cast<std::size_t>(place)];
         if (slot == TSlot::Channel && t.Kind != values[0]->Kind) return TFail{TColorTextFault::MixedTypes, t.Position};
+        if (slot == TSlot::Percentage && t.Kind == TKind::Number)
+            return TFail{TColorTextFault::ExpectedPercent, t.Position};
         if (slot == TSlot::Percentage && t.Kind != TKind::Percent) return TFail{TColorTextFault::BadUnit, t.Position};
         auto v = SlotValue(f, place, t);
         if (auto* fail = std::get_if<TFail>(&v)) return *fail;
@@ -256,7 +289,7 @@ std::variant<TColorAlpha, TColorTextError> ParseColorFunction(std::string_view t
     auto values = comma != tokens.end() ? CommaForm(*f, tokens, close) : SpaceForm(*f, tokens, close);
     if (auto* fail = std::get_if<TFail>(&values)) return *fail;
     const TValues& v = std::get<TValues>(values);
-    return TColorAlpha{ColorOf(f->Name, v), v[3]};
+    return TColorAlpha{ColorOf(*f, v), v[3]};
 }
 
 }  // namespace varnel

@@ -69,6 +69,8 @@ TResult ParseTriple(std::string_view text, std::size_t at, std::size_t& end)
         const std::size_t start = i;
         while (i < text.size() && IsAsciiDigit(text[i])) ++i;
         if (i == start) return TColorTextError{TColorTextFault::ExpectedValue, start};
+        if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E'))
+            return TColorTextError{TColorTextFault::NotWholeNumber, start};
         int v = 0;
         const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + i, v);
         if (ec != std::errc{} || v > 255) return TColorTextError{TColorTextFault::OutOfRange, start};
@@ -109,12 +111,15 @@ const char* FaultText(TColorTextFault fault)
     case TColorTextFault::UnknownFunction: return "Not a colour function";
     case TColorTextFault::ExpectedValue: return "Expected a number";
     case TColorTextFault::BadUnit: return "A unit this value does not take";
+    case TColorTextFault::ExpectedPercent: return "Expected a percentage ('%')";
     case TColorTextFault::ExpectedClose: return "Expected ')'";
     case TColorTextFault::TooFewValues: return "Too few values";
     case TColorTextFault::TooManyValues: return "Too many values";
     case TColorTextFault::MixedSeparators: return "Commas mixed with spaces";
+    case TColorTextFault::NoneWithCommas: return "'none' is not allowed between commas";
     case TColorTextFault::MixedTypes: return "Numbers mixed with percentages";
     case TColorTextFault::OutOfRange: return "A channel outside 0 to 255";
+    case TColorTextFault::NotWholeNumber: return "The channels of r,g,b are whole numbers from 0 to 255";
     case TColorTextFault::TrailingText: return "Unexpected text after the colour";
     }
     return "Not a colour";

@@ -17,12 +17,15 @@ enum class TColorTextFault {
     UnknownFunction,  // a name before '(' that is no colour function
     ExpectedValue,    // a number, percentage, angle or 'none' was due
     BadUnit,          // a unit that this value does not take (an angle for a channel, ...)
+    ExpectedPercent,  // a number where the comma form of hsl() takes only percentages
     ExpectedClose,    // the closing ')' is missing
     TooFewValues,
     TooManyValues,
-    MixedSeparators,  // commas mixed with blanks, or 'none' or '/' with commas
+    MixedSeparators,  // commas mixed with blanks, or '/' with commas
+    NoneWithCommas,   // 'none', which only the form with blanks takes
     MixedTypes,       // numbers mixed with percentages in the comma form of rgb()
     OutOfRange,       // a channel of 'r,g,b' outside 0..255
+    NotWholeNumber,   // a channel of 'r,g,b' with a fraction or an exponent
     TrailingText,     // something after the colour
 };
 
