@@ -4,9 +4,11 @@
 
 #include <variant>
 
+#include "app/accesstexts.h"
 #include "app/contrasttablelogic.h"
 #include "app/pagecheck.h"
 #include "color/colortext.h"
+#include "language/messages.h"
 #include "support/appfixture.h"
 #include "support/recordingaccessview.h"
 
@@ -46,6 +48,26 @@ TEST_F(AccessCommandsTest, ContrastTableTakesTheSelectionOrThePage)
     Select({0, 2});
     Form->Execute(TCommandId::acToolContrastTable);
     EXPECT_EQ(seen, (std::vector<std::string>{"#000000", "#FFFFFF"}));
+}
+
+// Each cell tells the level its colour shows: ratios from WebAIM's published pairs on white.
+TEST_F(AccessCommandsTest, ContrastTableCellsSayTheirLevel)
+{
+    AddColors({C("#fff"), C("#000"), C("#595959"), C("#767676"), C("#949494"), C("#aaa")});
+    std::vector<std::string> korean;
+    Access.TableEdit = [&korean](TContrastTableLogic& table) {
+        for (int row = 0; row < table.Grid().Size(); ++row) korean.push_back(table.CellText(row, 0));
+    };
+    Form->Execute(TCommandId::acToolContrastTable);
+    EXPECT_EQ(korean, (std::vector<std::string>{"1.00, 미달", "21.00, AAA", "7.00, AAA", "4.54, AA", "3.03, 큰 글자만",
+                                                "2.32, 미달"}));
+
+    const TMessages english = EnglishMessages();
+    EXPECT_EQ(ContrastCellText(english, 4.54), "4.54, AA");
+    EXPECT_EQ(ContrastCellText(english, 3.0), "3.00, large text only");
+    // The level follows the ratio itself, not its rounded figure (WCAG: no rounding up).
+    EXPECT_EQ(ContrastCellText(english, 6.996), "7.00, AA");
+    EXPECT_EQ(ContrastCellText(english, 2.999), "3.00, Fail");
 }
 
 TEST_F(AccessCommandsTest, ContrastTableExportsWriteWholeFilesAndReportFailures)

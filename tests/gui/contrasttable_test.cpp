@@ -1,5 +1,6 @@
 // The contrast table dialog from the Tools menu: the grid it shows for a page, coloured by
 // level, and its export buttons reaching the logic.
+#include <QAccessible>
 #include <QDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -38,7 +39,7 @@ void ContrastTableTest::showsThePageAsAGridColouredByLevel()
     window.UpdateActions();
     QVERIFY(window.Action(TCommandId::acToolContrastTable)->isEnabled());
 
-    QStringList cells, headers;
+    QStringList cells, headers, spoken;
     QColor aaa, large;
     test::TTempDir dir;
     platform.SaveAnswers = {dir.File("t.csv")};
@@ -50,6 +51,10 @@ void ContrastTableTest::showsThePageAsAGridColouredByLevel()
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) cells << model->index(r, c).data().toString();
         for (int c = 0; c < 3; ++c) headers << model->headerData(c, Qt::Vertical, Qt::DisplayRole).toString();
+        // What a screen reader reads of a cell: the ratio and the level its colour shows.
+        QAccessibleTableInterface* cellsRead = QAccessible::queryAccessibleInterface(table)->tableInterface();
+        QVERIFY(cellsRead);
+        for (int c = 0; c < 3; ++c) spoken << cellsRead->cellAt(1, c)->text(QAccessible::Name);
         aaa = model->index(0, 2).data(Qt::BackgroundRole).value<QColor>();
         large = model->index(1, 2).data(Qt::BackgroundRole).value<QColor>();
         QTest::mouseClick(dialog.findChild<QPushButton*>("btnExportCsv"), Qt::LeftButton);
@@ -58,6 +63,7 @@ void ContrastTableTest::showsThePageAsAGridColouredByLevel()
     window.Action(TCommandId::acToolContrastTable)->trigger();
     // Ratios as WCAG defines them: black on white 21, #777 on white 4.48, on black 4.69.
     QCOMPARE(cells, QStringList({"1.00", "4.69", "21.00", "4.69", "1.00", "4.48", "21.00", "4.48", "1.00"}));
+    QCOMPARE(spoken, QStringList({"4.69, AA", "1.00, Fail", "4.48, large text only"}));
     QCOMPARE(headers, QStringList({"Ink #000000", "Grey #777777", "Paper #FFFFFF"}));  // the rows
     QVERIFY(aaa != large);
     QVERIFY(!test::ReadFileBytes(dir.File("t.csv")).empty());

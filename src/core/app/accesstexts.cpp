@@ -1,6 +1,9 @@
 #include "app/accesstexts.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "access/contrasttable.h"
 
 #include "color/colortext.h"
 #include "language/messages.h"
@@ -46,6 +49,20 @@ std::string SeenPairText(const TMessages& texts, const TSeenPair& seen)
         from = at + value.size();
     }
     return text;
+}
+
+std::string ContrastCellText(const TMessages& texts, double ratio)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%.2f", ratio);
+    std::string level;
+    switch (GradeOf(ratio)) {
+    case TContrastGrade::AAA: level = "AAA"; break;
+    case TContrastGrade::AA: level = "AA"; break;
+    case TContrastGrade::Large: level = texts.msgContrastLargeOnly; break;
+    case TContrastGrade::Fail: level = texts.msgContrastFail; break;
+    }
+    return std::string(number) + ", " + level;
 }
 
 std::string SimulationStatusText(const TMessages& texts, const TVisionSimulation& simulation)

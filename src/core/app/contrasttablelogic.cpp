@@ -1,5 +1,6 @@
 #include "app/contrasttablelogic.h"
 
+#include "app/accesstexts.h"
 #include "app/busycursor.h"
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
@@ -41,6 +42,11 @@ std::string TContrastTableLogic::Label(int index) const
     const TColorItem& item = FItems[static_cast<std::size_t>(index)];
     const std::string hex = ColorToHtmlRGB(item.Color);
     return item.Name.empty() || item.Name == hex ? hex : item.Name + " " + hex;
+}
+
+std::string TContrastTableLogic::CellText(int row, int column) const
+{
+    return ContrastCellText(FForm.Messages(), FGrid.Ratio(row, column));
 }
 
 bool TContrastTableLogic::ExportHtml()

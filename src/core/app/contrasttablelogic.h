@@ -23,6 +23,8 @@ public:
     const TContrastGrid& Grid() const { return FGrid; }
     // "#RRGGBB", or the name and "#RRGGBB": the row and column headings.
     std::string Label(int index) const;
+    // A cell as a screen reader says it, with its level in the language in use ("7.34, AAA").
+    std::string CellText(int row, int column) const;
 
     // Asks for a file and writes the table as HTML or CSV; false when nothing was written
     // (cancelled, or failed and reported).

@@ -187,6 +187,8 @@ VARNEL_MESSAGE(msgPaletteBadColorValue, "'$%s'은(는) 올바른 정수 값이 �
 // The contrast and colour-vision tools: a WCAG level passed or not.
 VARNEL_MESSAGE(msgContrastPass, "통과", "Pass")
 VARNEL_MESSAGE(msgContrastFail, "미달", "Fail")
+// The contrast table's level between AA and failing: 3:1, enough for large text only.
+VARNEL_MESSAGE(msgContrastLargeOnly, "큰 글자만", "large text only")
 // The APCA usage bands, from the most demanding use a contrast allows.
 VARNEL_MESSAGE(msgApcaBodyText, "본문에 알맞음", "fluent body text")
 VARNEL_MESSAGE(msgApcaContentText, "본문의 최소", "body text (minimum)")

@@ -100,6 +100,8 @@ QVariant TContrastTableModel::data(const QModelIndex& index, int role) const
         std::snprintf(text, sizeof text, "%.2f", ratio);
         return QString::fromLatin1(text);
     }
+    // The level is shown by the cell's colour; a screen reader says it.
+    case Qt::AccessibleTextRole: return QString::fromStdString(FTable.CellText(index.row(), index.column()));
     case Qt::BackgroundRole: return GradeBackground(GradeOf(ratio));
     case Qt::ForegroundRole: return GradeOf(ratio) == TContrastGrade::AAA ? QColor(Qt::white) : QColor(Qt::black);
     case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
