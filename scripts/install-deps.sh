@@ -14,6 +14,7 @@ packages=(
   sway swaybg xdg-desktop-portal-wlr pipewire grim slurp wtype wayvnc qt6-wayland wl-clipboard jq
   dconf-gsettings-backend dconf-service
   python3 libxml2-utils man-db clang-format
+  at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -1,9 +1,11 @@
 // The swatch grid against Qt's own list in the same configuration: wherever the list lays
 // its cells out, the grid must put, find, scroll to and select the same cells.
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QWheelEvent>
 #include <QStyledItemDelegate>
@@ -122,6 +124,7 @@ private slots:
     void ANewWidthKeepsTheFirstCellShown();
     void TheNameEditorMovesWithItsCell_data();
     void TheNameEditorMovesWithItsCell();
+    void AScreenReaderMeetsOneItemPerColour();
 };
 
 void TSwatchGridViewTest::CellsStandWhereQtsListPutsThem_data()
@@ -317,6 +320,62 @@ void TSwatchGridViewTest::TheNameEditorMovesWithItsCell()
     QCOMPARE(editor->pos() - view.visualRect(cell).topLeft(), onCell);
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     QCOMPARE(editor->pos() - view.visualRect(cell).topLeft(), onCell);
+}
+
+// A table model like the palette's: the list shows its first column, one cell per colour,
+// and a screen reader must meet the same: one named item per row, not one per column.
+void TSwatchGridViewTest::AScreenReaderMeetsOneItemPerColour()
+{
+    QStandardItemModel model(0, 3);
+    for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"}) {
+        auto* item = new QStandardItem(QString::fromLatin1(name));
+        item->setData(QStringLiteral("%1, #00000%2").arg(name).arg(model.rowCount()), Qt::AccessibleTextRole);
+        model.appendRow({item, new QStandardItem("#000000"), new QStandardItem("hsl(0 0% 0%)")});
+    }
+    TCellDelegate delegate({80, 72});
+    TSwatchGridView view;
+    view.setFlow(QListView::LeftToRight);
+    view.setWrapping(true);
+    view.setGridSize({80, 72});
+    view.setItemDelegate(&delegate);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setModel(&model);
+    view.SetSpokenName("Page 1");
+    view.resize(400, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&view);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QString("Page 1"));
+    QCOMPARE(list->childCount(), 4);
+    QAccessibleInterface* gamma = list->child(2);
+    QCOMPARE(gamma->role(), QAccessible::ListItem);
+    QCOMPARE(gamma->text(QAccessible::Name), QString("Gamma, #000002"));
+    QCOMPARE(gamma->parent(), list);
+    QCOMPARE(list->indexOfChild(gamma), 2);
+    QCOMPARE(list->child(2), gamma);  // kept, so the bus sees one object per colour
+    QVERIFY(!list->child(4));
+    const QRect cell(view.viewport()->mapToGlobal(view.visualRect(model.index(2, 0)).topLeft()), QSize(80, 72));
+    QCOMPARE(gamma->rect(), cell);
+    QCOMPARE(list->childAt(cell.center().x(), cell.center().y()), gamma);
+
+    // The item of the colour moved to is the focused and selected one. (The events that tell
+    // it need a screen reader's bridge, which the offscreen platform lacks: the AT-SPI
+    // end-to-end test hears them.)
+    view.setFocus();
+    QTRY_VERIFY(view.hasFocus());
+    view.setCurrentIndex(model.index(0, 0));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QVERIFY(list->child(1)->state().selected);
+    QVERIFY(list->child(1)->state().focused);
+    QVERIFY(!list->child(0)->state().selected);
+    QCOMPARE(list->focusChild(), list->child(1));
+
+    // A row taken away: the item of a row names the colour that is there now.
+    model.removeRow(0);
+    QCOMPARE(list->childCount(), 3);
+    QCOMPARE(list->child(2)->text(QAccessible::Name), QString("Delta, #000003"));
 }
 
 QTEST_MAIN(TSwatchGridViewTest)

@@ -49,6 +49,9 @@ void TPaletteTabBar::dropEvent(QDropEvent* event)
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TPaletteTabBar(this))
 {
     setObjectName(QStringLiteral("PageControl1"));
+    // The pages take the keyboard focus as a whole; a screen reader names what holds them.
+    // The same text as the Korean language file's accessible section.
+    setAccessibleName(QStringLiteral("팔레트"));
     setTabBar(FTabBar);
     setMovable(false);
     setDocumentMode(false);

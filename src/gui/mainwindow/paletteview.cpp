@@ -264,9 +264,18 @@ void TPaletteView::EnsureBuilt()
     FStack->addWidget(FList);
     if (FShownStyle == TViewStyle::Report) FStack->setCurrentWidget(FReport);
 
+    NameViews();
     ApplyViewPalette();
     const QModelIndex current = FSelection->currentIndex();
     if (current.isValid()) ActiveView()->scrollTo(current);
+}
+
+void TPaletteView::NameViews()
+{
+    // A screen reader names the list after the page, as the tab above it does.
+    const QString caption = FPage ? QString::fromStdString(FPage->Caption()) : QString();
+    if (FList) FList->SetSpokenName(caption);
+    if (FReport) FReport->setAccessibleName(caption);
 }
 
 void TPaletteView::SetupView(QAbstractItemView& view)
@@ -311,6 +320,7 @@ void TPaletteView::EnsureReportView()
         FReport->setColumnWidth(c, kOptionalColumnWidth);
     ShowChosenColumns();
     SetupView(*FReport);
+    NameViews();
     FStack->addWidget(FReport);
     ApplyViewPalette();
 }
@@ -492,6 +502,7 @@ bool TPaletteView::RepaintInPlace()
 void TPaletteView::PageChanged()
 {
     if (!FPage) return;
+    NameViews();
     ApplyViewPalette();
     if (FPage->ViewStyle() != FShownStyle) ApplyViewStyle(FPage->ViewStyle());
 }

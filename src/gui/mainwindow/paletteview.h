@@ -90,6 +90,7 @@ private:
     void EnsureReportView();
     void ShowChosenColumns();
     void SetupView(QAbstractItemView& view);
+    void NameViews();
     void SyncSelection(int first, int last);
     void SyncFilteredSelection();
     // Every cell shows another colour but the rows keep their count; false when the views

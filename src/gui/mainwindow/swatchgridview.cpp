@@ -1,5 +1,6 @@
 #include "mainwindow/swatchgridview.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -8,6 +9,8 @@
 #include <QStyleOptionRubberBand>
 
 #include <algorithm>
+
+#include "mainwindow/swatchaccessible.h"
 
 namespace varnel::gui {
 
@@ -32,6 +35,11 @@ TShowAt ShowAt(QAbstractItemView::ScrollHint hint)
 
 TSwatchGridView::TSwatchGridView(QWidget* parent) : QListView(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&TSwatchListAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setViewMode(ListMode);
     setWrapping(true);
     setUniformItemSizes(true);
@@ -389,6 +397,38 @@ void TSwatchGridView::SetBand(const QRect& band)
     const QRect old = FBand;
     FBand = band;
     viewport()->update(old.united(band).translated(-Offset()).adjusted(-1, -1, 1, 1));
+}
+
+void TSwatchGridView::AnnounceCurrent(QAccessible::Event kind, const QModelIndex& index)
+{
+    if (!QAccessible::isActive() || !index.isValid() || !hasFocus()) return;
+    QAccessibleEvent event(this, kind);
+    event.setChild(index.row());
+    QAccessible::updateAccessibility(&event);
+}
+
+// QListView's own events number the items through its layout, which this view does not keep,
+// and count every column: they go around it, to the view's base.
+void TSwatchGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    AnnounceCurrent(QAccessible::Focus, current);
+}
+
+void TSwatchGridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive() || !hasFocus()) return;
+    const QModelIndex current = currentIndex();
+    if (selected.contains(current)) AnnounceCurrent(QAccessible::SelectionAdd, current);
+    QAccessibleEvent event(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TSwatchGridView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    AnnounceCurrent(QAccessible::Focus, currentIndex());
 }
 
 }  // namespace varnel::gui

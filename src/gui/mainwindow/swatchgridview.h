@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QListView>
 
 #include "controls/cellgrid.h"
@@ -25,6 +26,10 @@ public:
     // The row cells dropped at a point of the viewport go before (TCellGrid::InsertionAt).
     int InsertionAt(const QPoint& point) const;
 
+    // What a screen reader calls the list when no accessible name is set: the page's caption.
+    void SetSpokenName(const QString& name) { FSpokenName = name; }
+    const QString& SpokenName() const { return FSpokenName; }
+
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -44,6 +49,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A screen reader hears of the colour moved to and of the selection through the list's
+    // own accessible items (TSwatchListAccessible), one per colour.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Whether the scroll bar across the lines moves by lines (the style's per-item
@@ -58,6 +68,7 @@ private:
     QItemSelection Between(const QPoint& from, const QPoint& to) const;
     QItemSelection Meeting(const QRect& contentsArea) const;
     void SetBand(const QRect& band);
+    void AnnounceCurrent(QAccessible::Event kind, const QModelIndex& index);
 
     // The cells a line held and a line's extent at the last layout, to keep the place when
     // a new width moves the cells.
@@ -65,6 +76,7 @@ private:
     int FShownLineExtent = 0;
     QPoint FPressed;  // where the mouse went down, in contents coordinates
     QRect FBand;      // the rubber band, in contents coordinates
+    QString FSpokenName;
 };
 
 }  // namespace varnel::gui
