@@ -15,6 +15,7 @@
 #include "app/exchangeformats.h"
 #include "app/imagepalettepage.h"
 #include "app/mainform.h"
+#include "app/openfiles.h"
 #include "color/colortext.h"
 #include "color/copytemplate.h"
 #include "colorinfo.h"
@@ -45,7 +46,8 @@ std::string UsageText()
 {
     std::string text = "usage: varnel-palette-cli list [--pages | --source | --template TEMPLATE] FILE\n"
                        "       varnel-palette-cli info [--json] COLOUR...\n"
-                       "       varnel-palette-cli convert IN OUT\n"
+                       "       varnel-palette-cli convert [--to FORMAT] IN OUT\n"
+                       "       varnel-palette-cli formats\n"
                        "       varnel-palette-cli sort --by name|hue|lightness|chroma|luminance [--reverse] IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
                        "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n" +
@@ -58,7 +60,10 @@ std::string UsageText()
                        "list --template  one line per colour through a copy template, e.g. 'rgb({r} {g} {b})'\n"
                        "info           one line per colour (any colour text: #hex, rgb(), hsl(), oklch(), names...)\n"
                        "               in every colour space, with its nearest colour name; --json: one object a line\n"
-                       "convert        writes IN as OUT; OUT is replaced only when written whole\n"
+                       "convert        writes IN as OUT; OUT is replaced only when written whole. IN is read\n"
+                       "               by its content where that tells its format, else by its name; OUT is\n"
+                       "               written by its name, or as FORMAT (a name that formats lists)\n"
+                       "formats        one line per format: name, extension, read|write|read,write, description\n"
                        "sort           writes IN as OUT with each palette's colours sorted, equal ones kept in\n"
                        "               their order: by name (without case, numbers by value), OKLCH hue (greys\n"
                        "               first, by lightness), OKLCH lightness or chroma, or WCAG luminance;\n"
@@ -119,9 +124,12 @@ struct TSession {
     }
 };
 
+// By the file's content where it carries a format's mark, else by its name, as the window
+// tells a file dropped on it.
 const TExchangeFormat* ReadableFormat(const std::string& path, std::string& problem)
 {
-    const TExchangeFormat* format = FindExchangeFormat(path);
+    const TFileToOpen file = ClassifyFile(path);
+    const TExchangeFormat* format = file.Format;
     if (!format || !format->Import) {
         problem = path + ": no format to read files of this kind";
         return nullptr;
@@ -247,18 +255,51 @@ const TExchangeFormat* WritableFormat(const std::string& path)
     return format && format->Write ? format : nullptr;
 }
 
-int Convert(const std::string& in, const std::string& out)
+int Convert(const std::vector<std::string>& args)
 {
+    std::vector<std::string> files;
+    const TExchangeFormat* to = nullptr;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--to") {
+            if (i + 1 >= args.size()) return Usage("--to needs a format name (see 'formats')");
+            to = FindExchangeFormatByKey(args[++i]);
+            if (!to || !to->Write) return Usage("no format named '" + args[i] + "' to write (see 'formats')");
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return Usage("unknown option '" + args[i] + "'");
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 2) return Usage("convert takes [--to FORMAT] and two files");
+    const std::string& in = files[0];
+    const std::string& out = files[1];
     std::string problem;
     const TExchangeFormat* from = ReadableFormat(in, problem);
     if (!from) return Usage(problem);
-    const TExchangeFormat* to = WritableFormat(out);
+    if (!to) to = WritableFormat(out);
     if (!to) return Usage(out + ": no format to write files of this kind");
 
     TSession session;
     std::string error;
     if (!ReadFormat(*from, session.Form, in, error)) return Fail(in, error);
     return WriteDocument(session, *to, out);
+}
+
+// One line a format: its name, extension, whether it is read, written or both, and what it is.
+std::string FormatLines()
+{
+    std::string out;
+    for (const TExchangeFormat& format : ExchangeFormats()) {
+        out += format.Key;
+        out += '\t';
+        out += format.Extension;
+        out += '\t';
+        out += format.Import && format.Write ? "read,write" : format.Import ? "read" : "write";
+        out += '\t';
+        out += FormatDescription(format);
+        out += '\n';
+    }
+    return out;
 }
 
 struct TSortArgs {
@@ -396,9 +437,10 @@ int main(int argc, char** argv)
         if (args.size() == 4 && args[1] == "--template") return ListThroughTemplate(args[2], args[3]);
         return Usage("list takes [--pages | --source | --template TEMPLATE] and one file");
     }
-    if (args[0] == "convert") {
-        if (args.size() == 3) return Convert(args[1], args[2]);
-        return Usage("convert takes two files");
+    if (args[0] == "convert") return Convert(args);
+    if (args[0] == "formats") {
+        if (args.size() != 1) return Usage("formats takes no arguments");
+        return Print(FormatLines()) ? kExitOk : Fail("standard output", std::strerror(errno));
     }
     if (args[0] == "extract") return Extract(args);
     if (args[0] == "sort") return Sort(args);

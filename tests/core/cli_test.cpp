@@ -389,7 +389,7 @@ TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
               "/* Sky */\n:root {\n  --sky-blue: #87CEEB;\n  --000080: #000080;\n}\n");
 
     // A file that is not a GIMP palette is named, and nothing is written.
-    const std::string bad = Write("bad.gpl", "JASC-PAL\n0100\n");
+    const std::string bad = Write("bad.gpl", "Palette\n0 0 0\n");
     run = RunCli(Dir, {"convert", bad, Dir.File("bad.xml")});
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.find("not a GIMP palette"), std::string::npos) << run.Err;
@@ -549,7 +549,7 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         {"info"},
         {"info", "--json"},
         {"convert", in},
-        {"convert", in, Dir.File("out.txt")},
+        {"convert", in, Dir.File("out.unknown")},
         {"list", Dir.File("palette.unknown")},
         {"extract", in},
         {"extract", "-n", "1", in, Dir.File("out.gpl")},
@@ -557,14 +557,14 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         {"extract", "-n", "8x", in, Dir.File("out.gpl")},
         {"extract", "--method", "octree", in, Dir.File("out.gpl")},
         {"extract", "--colours", in, Dir.File("out.gpl")},
-        {"extract", in, Dir.File("out.txt")},
+        {"extract", in, Dir.File("out.unknown")},
         {"extract", in, Dir.File("out.gpl"), "-n"},
         {"sort", in, Dir.File("out.gpl")},
         {"sort", "--by", "colour", in, Dir.File("out.gpl")},
         {"sort", "--by", "hue", in},
         {"sort", "--by", "hue", "--descending", in, Dir.File("out.gpl")},
         {"sort", in, Dir.File("out.gpl"), "--by"},
-        {"sort", "--by", "hue", in, Dir.File("out.txt")},
+        {"sort", "--by", "hue", in, Dir.File("out.unknown")},
     };
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.empty() ? std::string("(none)") : args[0] + " ... " + std::to_string(args.size()));
@@ -573,7 +573,7 @@ TEST_F(Cli, UsageErrorsExitWithTwo)
         EXPECT_NE(run.Err.find("usage: varnel-palette-cli"), std::string::npos) << run.Err;
         EXPECT_EQ(run.Out, "");
     }
-    EXPECT_FALSE(std::filesystem::exists(Dir.File("out.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("out.unknown")));
     EXPECT_FALSE(std::filesystem::exists(Dir.File("out.gpl")));
     const TRun help = RunCli(Dir, {"--help"});
     EXPECT_EQ(help.Status, 0);

@@ -21,6 +21,13 @@ const TExchangeFormat* FindExchangeFormat(std::string_view path)
     return nullptr;
 }
 
+const TExchangeFormat* FindExchangeFormatByKey(std::string_view key)
+{
+    for (const TExchangeFormat& format : ExchangeFormats())
+        if (format.Key == key) return &format;
+    return nullptr;
+}
+
 const TExchangeFormat* FormatOfCommand(TCommandId id)
 {
     for (const TExchangeFormat& format : ExchangeFormats())

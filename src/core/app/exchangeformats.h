@@ -12,8 +12,11 @@
 #include "app/commands.h"
 #include "app/formatmarks.h"
 #include "app/importexport.h"
+#include "app/paletteformats.h"
 #include "formats/aco.h"
 #include "formats/act.h"
+#include "formats/officexml.h"
+#include "formats/pixelartpalettes.h"
 #include "language/messages.h"
 #include "platform/platform.h"
 
@@ -33,58 +36,173 @@ struct TFormatCommand {
 };
 
 // Everything the program knows of one file format: the commands, their file dialogs and the
-// command-line tool all read it from here. A format is added by one row of the table below,
-// its codec in formats/ and its commands' ids in TCommandId.
+// command-line tool all read it from here. A format is added by one row of the table below
+// and its codec in formats/ (see "How to add a format" in docs/ARCHITECTURE.md).
 struct TExchangeFormat {
+    std::string_view Key;        // "aco": what `formats` lists and `convert --to` takes
     std::string_view Name;       // "ACO": the file dialogs' default extension, the status texts
     std::string_view Extension;  // ".aco": lower case; files are matched ignoring case
     std::string_view Caption;    // "Photoshop Swatch (.ACO)": the commands and the dialog filter
     std::string_view Noun;       // "swatch file": names the format when a document is refused
-    TFormatHolds Holds;
-    std::size_t ColorLimit;  // the most colours a file holds
+    TFormatHolds Holds = TFormatHolds::OnePalette;
+    std::size_t ColorLimit = kNoColorLimit;  // the most colours a file holds
     // Asked before an export leaves colours out, in the window's language; null: never asked.
-    std::string TMessages::*LimitQuestion;
-    TFormatImport Import;  // null: the format is not read
-    TFormatWrite Write;    // null: the format is not written
+    std::string TMessages::*LimitQuestion = nullptr;
+    TFormatImport Import = nullptr;  // null: the format is not read
+    TFormatWrite Write = nullptr;    // null: the format is not written
     // Whether a file's first bytes are the format's mark; null: its files carry none, so only
-    // the name tells them (app/formatmarks.h).
-    bool (*HasMark)(std::string_view head);
-    std::optional<TFormatCommand> ImportCommand;
-    std::optional<TFormatCommand> ExportCommand;
-    int MenuGroup;     // the menus set a separator between formats of different groups
-    bool OfferToOpen;  // after an export the user may open the written file
+    // the name tells them (app/formatmarks.h). Rows that share an extension are told apart by
+    // their marks, whatever the name says.
+    bool (*HasMark)(std::string_view head) = nullptr;
+    // False where the extension is common to files of every kind (".txt"): such a name alone
+    // does not make a file dropped or given to the command line one of this format; its mark does.
+    bool TrustName = true;
+    std::optional<TFormatCommand> ImportCommand = std::nullopt;
+    std::optional<TFormatCommand> ExportCommand = std::nullopt;
+    int MenuGroup = 0;         // the menus set a separator between formats of different groups
+    bool OfferToOpen = false;  // after an export the user may open the written file
 };
 
 namespace formatrows {
 
 using C = TCommandId;
 using H = TFormatHolds;
+using M = TMessages;
 
-// The palette file first, then the menus' order.
-// clang-format off
-constexpr std::array kExchangeFormats = {
-    TExchangeFormat{"xml", ".xml", "Varnel Palette XML File (.xml)", "palette file", H::EveryPalette,
-                    kNoColorLimit, nullptr, &ImportPaletteFile, &WritePaletteFileBytes, &HasPaletteFileMark, std::nullopt, std::nullopt, 0,
-                    false},
-    TExchangeFormat{"ACO", ".aco", "Photoshop Swatch (.ACO)", "swatch file", H::OnePalette, kAcoMaxColors,
-                    &TMessages::msgAcoLimitQuestion, &ImportACOPage, &WriteACOBytes, nullptr, TFormatCommand{C::acImportACO, "acImportACO"},
-                    TFormatCommand{C::acExportACO, "acExportACO"}, 1, false},
-    TExchangeFormat{"ACT", ".act", "Photoshop Color Table (.ACT)", "colour table", H::OnePalette, kActColors,
-                    &TMessages::msgActLimitQuestion, &ImportACTPage, &WriteACTBytes, nullptr, TFormatCommand{C::acImportACT, "acImportACT"},
-                    TFormatCommand{C::acExportACT, "acExportACT"}, 1, false},
-    TExchangeFormat{"HTML", ".html", "HTML Color Table (.HTML)", "colour table page", H::OnePalette, kNoColorLimit,
-                    nullptr, nullptr, &WriteHTMLBytes, nullptr, std::nullopt, TFormatCommand{C::acExportHTML, "acExportHTML"}, 2,
-                    true},
-    TExchangeFormat{"GPL", ".gpl", "GIMP Palette (.GPL)", "GIMP palette", H::OnePalette, kNoColorLimit, nullptr,
-                    &ImportGPLFile, &WriteGPLBytes, &HasGimpPaletteMark, TFormatCommand{C::acImportGPL, "acImportGPL"},
-                    TFormatCommand{C::acExportGPL, "acExportGPL"}, 3, false},
-    TExchangeFormat{"ASE", ".ase", "Adobe Swatch Exchange (.ASE)", "swatch exchange file", H::EveryPalette,
-                    kNoColorLimit, nullptr, &ImportASEFile, &WriteASEBytes, &HasSwatchExchangeMark, TFormatCommand{C::acImportASE, "acImportASE"},
-                    TFormatCommand{C::acExportASE, "acExportASE"}, 3, false},
-    TExchangeFormat{"CSS", ".css", "CSS Custom Properties (.CSS)", "stylesheet", H::OnePalette, kNoColorLimit, nullptr,
-                    nullptr, &WriteCSSBytes, nullptr, std::nullopt, TFormatCommand{C::acExportCSS, "acExportCSS"}, 3, false},
+// The palette file first, then the menus' order. A row names only what differs from the
+// defaults above.
+inline constexpr std::array kExchangeFormats = {
+    TExchangeFormat{.Key = "xml",
+                    .Name = "xml",
+                    .Extension = ".xml",
+                    .Caption = "Varnel Palette XML File (.xml)",
+                    .Noun = "palette file",
+                    .Holds = H::EveryPalette,
+                    .Import = &ImportPaletteFile,
+                    .Write = &WritePaletteFileBytes,
+                    .HasMark = &HasPaletteFileMark},
+    TExchangeFormat{.Key = "aco",
+                    .Name = "ACO",
+                    .Extension = ".aco",
+                    .Caption = "Photoshop Swatch (.ACO)",
+                    .Noun = "swatch file",
+                    .ColorLimit = kAcoMaxColors,
+                    .LimitQuestion = &M::msgAcoLimitQuestion,
+                    .Import = &ImportACOPage,
+                    .Write = &WriteACOBytes,
+                    .ImportCommand = TFormatCommand{C::acImportACO, "acImportACO"},
+                    .ExportCommand = TFormatCommand{C::acExportACO, "acExportACO"},
+                    .MenuGroup = 1},
+    TExchangeFormat{.Key = "act",
+                    .Name = "ACT",
+                    .Extension = ".act",
+                    .Caption = "Photoshop Color Table (.ACT)",
+                    .Noun = "colour table",
+                    .ColorLimit = kActColors,
+                    .LimitQuestion = &M::msgActLimitQuestion,
+                    .Import = &ImportACTPage,
+                    .Write = &WriteACTBytes,
+                    .ImportCommand = TFormatCommand{C::acImportACT, "acImportACT"},
+                    .ExportCommand = TFormatCommand{C::acExportACT, "acExportACT"},
+                    .MenuGroup = 1},
+    TExchangeFormat{.Key = "html",
+                    .Name = "HTML",
+                    .Extension = ".html",
+                    .Caption = "HTML Color Table (.HTML)",
+                    .Noun = "colour table page",
+                    .Write = &WriteHTMLBytes,
+                    .ExportCommand = TFormatCommand{C::acExportHTML, "acExportHTML"},
+                    .MenuGroup = 2,
+                    .OfferToOpen = true},
+    TExchangeFormat{.Key = "gpl",
+                    .Name = "GPL",
+                    .Extension = ".gpl",
+                    .Caption = "GIMP Palette (.GPL)",
+                    .Noun = "GIMP palette",
+                    .Import = &ImportGPLFile,
+                    .Write = &WriteGPLBytes,
+                    .HasMark = &HasGimpPaletteMark,
+                    .ImportCommand = TFormatCommand{C::acImportGPL, "acImportGPL"},
+                    .ExportCommand = TFormatCommand{C::acExportGPL, "acExportGPL"},
+                    .MenuGroup = 3},
+    TExchangeFormat{.Key = "ase",
+                    .Name = "ASE",
+                    .Extension = ".ase",
+                    .Caption = "Adobe Swatch Exchange (.ASE)",
+                    .Noun = "swatch exchange file",
+                    .Holds = H::EveryPalette,
+                    .Import = &ImportASEFile,
+                    .Write = &WriteASEBytes,
+                    .HasMark = &HasSwatchExchangeMark,
+                    .ImportCommand = TFormatCommand{C::acImportASE, "acImportASE"},
+                    .ExportCommand = TFormatCommand{C::acExportASE, "acExportASE"},
+                    .MenuGroup = 3},
+    TExchangeFormat{.Key = "css",
+                    .Name = "CSS",
+                    .Extension = ".css",
+                    .Caption = "CSS Custom Properties (.CSS)",
+                    .Noun = "stylesheet",
+                    .Write = &WriteCSSBytes,
+                    .ExportCommand = TFormatCommand{C::acExportCSS, "acExportCSS"},
+                    .MenuGroup = 3},
+    TExchangeFormat{.Key = "soc",
+                    .Name = "SOC",
+                    .Extension = ".soc",
+                    .Caption = "LibreOffice Color Table (.SOC)",
+                    .Noun = "LibreOffice colour table",
+                    .Import = &ImportWith<&ReadLibreOfficeColors, &M::msgNotLibreOfficeColors>,
+                    .Write = &WritePageWith<&WriteLibreOfficeColors>,
+                    .HasMark = &HasLibreOfficeColorsMark,
+                    .MenuGroup = 4},
+    // Told from the palette file, which shares its extension, by the root element.
+    TExchangeFormat{.Key = "scribus",
+                    .Name = "XML",
+                    .Extension = ".xml",
+                    .Caption = "Scribus Color Set (.XML)",
+                    .Noun = "Scribus colour set",
+                    .Import = &ImportWith<&ReadScribusSwatches, &M::msgNotScribusSwatches>,
+                    .Write = &WritePageWith<&WriteScribusSwatches>,
+                    .HasMark = &HasScribusSwatchesMark,
+                    .MenuGroup = 4},
+    // JASC and RIFF palettes share their extension and are told apart by their marks.
+    TExchangeFormat{.Key = "jasc-pal",
+                    .Name = "PAL",
+                    .Extension = ".pal",
+                    .Caption = "JASC Palette (.PAL)",
+                    .Noun = "JASC palette",
+                    .Import = &ImportWith<&ReadJascPalette, &M::msgNotJascPalette>,
+                    .Write = &WritePageWith<&WriteJascPalette>,
+                    .HasMark = &HasJascPaletteMark,
+                    .MenuGroup = 5},
+    TExchangeFormat{.Key = "riff-pal",
+                    .Name = "PAL",
+                    .Extension = ".pal",
+                    .Caption = "RIFF Palette (.PAL)",
+                    .Noun = "RIFF palette",
+                    .ColorLimit = kRiffPaletteMaxColors,
+                    .Import = &ImportWith<&ReadRiffPalette, &M::msgNotRiffPalette>,
+                    .Write = &WritePageWith<&WriteRiffPalette>,
+                    .HasMark = &HasRiffPaletteMark,
+                    .MenuGroup = 5},
+    TExchangeFormat{.Key = "paintnet",
+                    .Name = "TXT",
+                    .Extension = ".txt",
+                    .Caption = "Paint.NET Palette (.TXT)",
+                    .Noun = "Paint.NET palette",
+                    .Import = &ImportWith<&ReadPaintNetPalette, &M::msgNotPaintNetPalette>,
+                    .Write = &WritePageWith<&WritePaintNetPalette>,
+                    .HasMark = &HasPaintNetPaletteMark,
+                    .TrustName = false,
+                    .MenuGroup = 5},
+    TExchangeFormat{.Key = "hex",
+                    .Name = "HEX",
+                    .Extension = ".hex",
+                    .Caption = "Hex Color List (.HEX)",
+                    .Noun = "hex colour list",
+                    .Import = &ImportWith<&ReadHexList, &M::msgNotHexList>,
+                    .Write = &WritePageWith<&WriteHexList>,
+                    .MenuGroup = 5},
 };
-// clang-format on
 
 }  // namespace formatrows
 
@@ -97,6 +215,8 @@ constexpr std::span<const TExchangeFormat> ExchangeFormats()
 const TExchangeFormat& PaletteFileFormat();
 // The format of a path by its extension, ASCII letter case ignored; null when none fits.
 const TExchangeFormat* FindExchangeFormat(std::string_view path);
+// The format named `key` ("aco", "jasc-pal"), exactly; null when none is.
+const TExchangeFormat* FindExchangeFormatByKey(std::string_view key);
 // The format a command reads or writes; null for every other command.
 const TExchangeFormat* FormatOfCommand(TCommandId id);
 // The file dialog of a format: its filter and default extension, and the proposed name.

@@ -23,28 +23,6 @@ namespace varnel {
 
 namespace {
 
-// The bulk form of AddImportedColor: one append and one notification for the whole file.
-// The items hold a name and a colour; they are settled in place, as every add path settles them.
-void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorItem>&& items)
-{
-    if (items.empty()) return;
-    for (TColorItem& item : items) {
-        // One blank is the placeholder of a name not given, as in the palette file.
-        if (item.Name.empty() || item.Name == " ") {
-            TColorSourceRef source = std::move(item.Source);
-            item = form.MakeNewItem(" ", item.Color);
-            item.Source = std::move(source);
-            continue;
-        }
-        // A named colour keeps the name where it was read; only its swatch frame is settled.
-        // Moving every name through the item factory would cost more than reading the file.
-        MakeXmlText(item.Name);
-        item.Frame = form.MakeNewItem(std::string(), item.Color).Frame;
-    }
-    const int count = static_cast<int>(items.size());
-    form.History()->AppendItems({TStepKind::Import, count}, page, std::move(items));
-}
-
 bool DocumentHasColors(const TPaletteDocument& document)
 {
     for (int i = 0; i < document.PageCount(); ++i)
@@ -91,6 +69,26 @@ TImportResult Damaged(TMainForm& form, const std::string& fileName, std::size_t 
 }
 
 }  // namespace
+
+void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorItem>&& items)
+{
+    if (items.empty()) return;
+    for (TColorItem& item : items) {
+        // One blank is the placeholder of a name not given, as in the palette file.
+        if (item.Name.empty() || item.Name == " ") {
+            TColorSourceRef source = std::move(item.Source);
+            item = form.MakeNewItem(" ", item.Color);
+            item.Source = std::move(source);
+            continue;
+        }
+        // A named colour keeps the name where it was read; only its swatch frame is settled.
+        // Moving every name through the item factory would cost more than reading the file.
+        MakeXmlText(item.Name);
+        item.Frame = form.MakeNewItem(std::string(), item.Color).Frame;
+    }
+    const int count = static_cast<int>(items.size());
+    form.History()->AppendItems({TStepKind::Import, count}, page, std::move(items));
+}
 
 void AddImportedColor(TMainForm& form, int red, int green, int blue, TPalettePage& page, const std::string& name)
 {

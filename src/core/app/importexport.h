@@ -37,6 +37,11 @@ using TFormatWrite = std::string (*)(TMainForm& form, const TPalettePage* page);
 // name gets the default name, the swatch its frame, and the document becomes changed.
 void AddImportedColor(TMainForm& form, int red, int green, int blue, TPalettePage& page, const std::string& name);
 
+// The bulk form of AddImportedColor: one append and one notification for the whole file.
+// The items hold a name, a colour and perhaps a source form; they are settled in place, as
+// every add path settles them.
+void AddImportedColors(TMainForm& form, TPalettePage& page, std::vector<TColorItem>&& items);
+
 // Reads a swatch file and appends its colours, in file order.
 TImportResult ImportACOFile(TMainForm& form, const std::string& fileName, TPalettePage& page, std::string& error);
 // Reads a colour table and appends its 256 colours; a file shorter than the table adds the

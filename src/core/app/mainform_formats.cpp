@@ -45,7 +45,7 @@ void TMainForm::ImportFormat(const TExchangeFormat& format)
 
 void TMainForm::ImportFormatFile(const TExchangeFormat& format, const std::string& path)
 {
-    if (format.Name == PaletteFileFormat().Name) {
+    if (&format == &PaletteFileFormat()) {
         AddPaletteFilePages(path);
         return;
     }

@@ -22,7 +22,7 @@ const TExchangeFormat* ReadableFormat(const TExchangeFormat* format)
 
 TFileToOpen AsPalette(const std::string& path, const TExchangeFormat& format)
 {
-    return {path, format.Name == PaletteFileFormat().Name ? TFileRole::Document : TFileRole::Import, &format};
+    return {path, &format == &PaletteFileFormat() ? TFileRole::Document : TFileRole::Import, &format};
 }
 
 }  // namespace
@@ -30,6 +30,7 @@ TFileToOpen AsPalette(const std::string& path, const TExchangeFormat& format)
 TFileToOpen ClassifyFile(const std::string& path)
 {
     const TExchangeFormat* named = ReadableFormat(FindExchangeFormat(path));
+    if (named && !named->TrustName) named = nullptr;
     if (named && !named->HasMark) return AsPalette(path, *named);
     std::string error;
     const std::optional<std::string> head = ReadFileStart(path, kHeadBytes, error);

@@ -47,6 +47,25 @@ VARNEL_MESSAGE(msgNotGimpPalette, "GIMP 팔레트가 아닙니다 (첫 줄이 \"
 VARNEL_MESSAGE(msgNotSwatchExchange, "Adobe Swatch Exchange 파일이 아닙니다", "not an Adobe Swatch Exchange file")
 VARNEL_MESSAGE(msgSwatchExchangeVersion, "이 프로그램이 읽을 수 없는 Adobe Swatch Exchange 버전입니다",
                "an Adobe Swatch Exchange version this program cannot read")
+VARNEL_MESSAGE(msgNotLibreOfficeColors, "LibreOffice 색상표가 아닙니다 (루트 요소가 office:color-table이어야 합니다)",
+               "not a LibreOffice color table (its root element must be office:color-table)")
+VARNEL_MESSAGE(msgNotScribusSwatches, "Scribus 색상 모음이 아닙니다 (루트 요소가 SCRIBUSCOLORS여야 합니다)",
+               "not a Scribus color set (its root element must be SCRIBUSCOLORS)")
+VARNEL_MESSAGE(msgNotSwatchBook, "SwatchBooker 파일이 아닙니다 (swatchbook.xml을 담은 zip 압축 파일이어야 합니다)",
+               "not a SwatchBooker file (it must be a zip archive holding swatchbook.xml)")
+VARNEL_MESSAGE(msgNotKritaPalette, "Krita 팔레트가 아닙니다 (colorset.xml을 담은 zip 압축 파일이어야 합니다)",
+               "not a Krita palette (it must be a zip archive holding colorset.xml)")
+VARNEL_MESSAGE(msgNotJascPalette, "JASC 팔레트가 아닙니다 (첫 줄이 \"JASC-PAL\"이어야 합니다)",
+               "not a JASC palette (its first line must read \"JASC-PAL\")")
+VARNEL_MESSAGE(msgNotRiffPalette, "RIFF 팔레트가 아닙니다 (\"RIFF\"와 \"PAL \"로 시작해야 합니다)",
+               "not a RIFF palette (it must begin with \"RIFF\" and \"PAL \")")
+VARNEL_MESSAGE(msgNotPaintNetPalette,
+               "Paint.NET 팔레트가 아닙니다 (줄마다 AARRGGBB 색상이나 ;로 시작하는 주석이어야 합니다)",
+               "not a Paint.NET palette (each line must be an AARRGGBB color or a comment beginning with ;)")
+VARNEL_MESSAGE(msgNotHexList, "hex 색상 목록이 아닙니다 (줄마다 rrggbb 색상 하나여야 합니다)",
+               "not a hex color list (each line must be one rrggbb color)")
+VARNEL_MESSAGE(msgArchiveTooLarge, "압축을 풀면 팔레트에 필요한 것보다 훨씬 커지는 파일이라 읽지 않았습니다",
+               "the archive would unpack to far more than any palette needs, so it was not read")
 // After the key's name and ": ".
 VARNEL_MESSAGE(msgHotKeyInUse, "다른 프로그램이 이 단축키를 쓰고 있어 등록하지 못했습니다!",
                "Another program holds this hot key, so it could not be registered!")
