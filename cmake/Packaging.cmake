@@ -42,7 +42,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The WebP and TIFF readers are Qt plugins, loaded at run time, which dpkg-shlibdeps cannot see.
 # Qt's Korean texts for its standard buttons and dialogs come as translation files too.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-nanum, qt6-image-formats-plugins, qt6-translations-l10n")
+# wl-copy keeps the colours of --pick on a Wayland clipboard once the program has ended.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-nanum, qt6-image-formats-plugins, qt6-translations-l10n, wl-clipboard")
 # Installing the package brings the new file types, the entry and the icons to the desktop
 # at once: the triggers of shared-mime-info, desktop-file-utils and the icon theme run.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/data/debian/triggers)

@@ -1,5 +1,7 @@
 #include "tools/pickrun.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <optional>
 
@@ -7,6 +9,7 @@
 #include "app/mainform.h"
 #include "app/pickappend.h"
 #include "platform/qtplatform.h"
+#include "platform/waylandclipboard.h"
 #include "settings/droppersettingsstorage.h"
 #include "settings/settingsstore.h"
 #include "tools/dropperrunner.h"
@@ -29,6 +32,19 @@ int Fail(const std::string& path, const std::string& what)
 {
     std::fprintf(stderr, "varnel-palette: %s: %s\n", path.c_str(), what.c_str());
     return kExitNothing;
+}
+
+// The picks stay on the clipboard after the program has ended: on X11 Qt hands them to the
+// desktop's clipboard manager then; on Wayland a process of wl-copy's keeps serving them.
+void LeaveOnClipboard(TQtPlatform& platform, const std::string& text)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        platform.SetClipboardText(text);
+    } else if (!KeepTextOnWaylandClipboard(QString::fromStdString(text))) {
+        std::fputs("varnel-palette: the colours are not left on the clipboard: on Wayland that takes wl-copy "
+                   "(package wl-clipboard)\n",
+                   stderr);
+    }
 }
 
 }  // namespace
@@ -58,8 +74,7 @@ int RunPick(TQtPlatform& platform, const TPickRequest& request)
     const std::string text = PickedColorsText(form.Settings(), page.Items());
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);
-    // Qt hands the clipboard to the desktop's clipboard manager when the program ends.
-    platform.SetClipboardText(text);
+    LeaveOnClipboard(platform, text);
     if (append) {
         if (const auto problem = append->Append(colors)) return Fail(request.AppendFile, *problem);
     }
