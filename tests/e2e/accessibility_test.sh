@@ -108,4 +108,13 @@ no_unnamed "the contrast table"
 out=$($probe keys Right)
 expect "the arrows name the cell" 'state-changed:focused table cell "[0-9.]+, ' "$out"
 close_box "^Contrast Table"
+# ---- the About box --------------------------------------------------------------------------
+open_box "About" "^About Varnel Palette"
+no_unnamed "the About box"
+expect "the home page is a link to press" '^link ".+" .*actions=Press' "$($probe find link ".+")"
+expect "Donate is a button to press" '^push button "Donate" .*actions=Press' "$($probe find "push button" "Donate")"
+out=$($probe keys Tab Tab Tab Tab)
+expect "Tab reaches OK" 'state-changed:focused push button "OK"' "$out"
+expect "Tab reaches Donate" 'state-changed:focused push button "Donate"' "$out"
+close_box "^About Varnel Palette"
 echo "PASS"

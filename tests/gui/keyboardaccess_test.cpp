@@ -27,6 +27,7 @@
 #include "app/contrasttablelogic.h"
 #include "app/mainform.h"
 #include "app/pagecheck.h"
+#include "app/programlinks.h"
 #include "blend/blendform.h"
 #include "controls/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
@@ -254,6 +255,8 @@ private slots:
                                                "btnAdd",
                                                "edtSpace1",
                                                "btnCopyHsl"};
+        // The box opens on its text; Tab goes on to the links and to OK.
+        QTest::newRow("about") << "AboutForm" << QStringList{"Memo1", "VURLLabel2", "VURLImage1", "btnOK"};
         QTest::newRow("contrast") << "ContrastPanel"
                                   << QStringList{"swForeground", "edForeground", "btnForegroundPicker",
                                                  "swBackground", "edBackground", "btnBackgroundPicker",
@@ -270,6 +273,35 @@ private slots:
             if (Inside(w, c.Scope)) order << w->objectName();
         c.Release();
         QCOMPARE(order.mid(0, expected.size()), expected);
+    }
+
+    // A screen reader presses the About box's links as a click would: the home page's link is a
+    // link, the donation picture a button, each with the press action.
+    void linksHaveAPressAction_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("home page") << "VURLLabel2" << int(QAccessible::Link) << QString::fromLatin1(kHomeUrl);
+        QTest::newRow("donate") << "VURLImage1" << int(QAccessible::Button) << QString::fromLatin1(kDonateUrl);
+    }
+    void linksHaveAPressAction()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, url);
+        test::TScriptedPlatform platform;
+        TAboutForm form(nullptr, AboutBoxContent("Korea"), platform);
+        QWidget* link = form.findChild<QWidget*>(control);
+        QVERIFY(link);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(int(spoken->role()), role);
+        QVERIFY(!spoken->text(QAccessible::Name).isEmpty());
+        QAccessibleActionInterface* actions = spoken->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(platform.Opened, std::vector<std::string>{url.toStdString()});
     }
 
     // A label that names a control gives it an access key (Alt and the marked letter) in

@@ -219,7 +219,9 @@ QLayout* TAboutForm::BuildFooter(const TAboutBoxContent& content, TPlatform& pla
         Named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("확인"), this), "btnOK");
     ok->setMinimumSize(kOkSize);
     ok->setDefault(true);
-    ok->setFocusPolicy(Qt::ClickFocus);  // not reached by Tab: the links are
+    // Tab reaches it after the links, as every button of a dialog; Enter presses it from
+    // anywhere but a link.
+    ok->setFocusPolicy(Qt::StrongFocus);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* footer = new QHBoxLayout;

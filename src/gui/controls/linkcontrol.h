@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "controls/linkaccessible.h"
 #include "controls/urllink.h"
 
 namespace varnel {
@@ -48,9 +49,16 @@ inline void PaintFocusFrame(QWidget& control)
 // A hover control that opens its web address in the browser when clicked. It takes the
 // keyboard focus by Tab, and Space or Enter click it.
 template <class THoverBase>
-class TLinkControl : public THoverBase {
+class TLinkControl : public THoverBase, public TPressable {
 public:
-    explicit TLinkControl(QWidget* parent = nullptr) : THoverBase(parent) { this->setFocusPolicy(Qt::TabFocus); }
+    explicit TLinkControl(QWidget* parent = nullptr) : THoverBase(parent)
+    {
+        this->setFocusPolicy(Qt::TabFocus);
+        TLinkAccessible::Install();
+    }
+
+    // A screen reader's press: the click of the mouse or the keys.
+    void Press() override { Click(); }
 
     const std::string& URL() const { return FLink.URL(); }
     // A control with an address shows the hand-point cursor.

@@ -105,12 +105,16 @@ def reachable(obj):
 
 def cmd_unnamed():
     bad = 0
-    for obj, _ in walk(application()):
-        if role(obj) in CONTAINERS and "focusable" not in states(obj):
+    app = application()
+    for obj, depth in walk(app):
+        if depth == 0:
             continue
-        if role(obj) in ("application", "frame", "dialog", "window") or not reachable(obj):
-            if name(obj):
-                continue
+        # Every window is named; inside one, what only holds others needs no name unless
+        # the keyboard can reach it.
+        if depth > 1 and role(obj) in CONTAINERS | {"frame"} and "focusable" not in states(obj):
+            continue
+        if depth > 1 and not reachable(obj):
+            continue
         if name(obj).strip():
             continue
         parent = obj.get_parent()
