@@ -246,6 +246,9 @@ TEST(DesktopPalettes, AreToldByTheirContentBeforeTheirName)
         {"exported", "FF000000\nFFFFFFFF\n", "paintnet"},
         {"notes.txt", "hello\n", ""},  // a name as common as .txt alone makes no palette
         {"list.hex", "ff0000\n", "hex"},
+        {"krita.zip", ReadFileBytes(std::string(VARNEL_TEST_DATA) + "/zippalettes/mixed.kpl"), "kpl"},
+        {"book.kpl", ReadFileBytes(std::string(VARNEL_TEST_DATA) + "/zippalettes/book.sbz"), "sbz"},
+        {"other.sbz", ReadFileBytes(std::string(VARNEL_TEST_DATA) + "/zippalettes/nobook.sbz"), "sbz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -276,8 +279,8 @@ TEST_F(DesktopPalettesCli, ListsEveryFormatOfTheTableOneALine)
     std::size_t lines = 0;
     for (char c : run.Out) lines += c == '\n';
     EXPECT_EQ(lines, ExchangeFormats().size());
-    for (const char* key : {"xml", "aco", "act", "html", "gpl", "ase", "css", "soc", "scribus", "jasc-pal", "riff-pal",
-                            "paintnet", "hex"}) {
+    for (const char* key : {"xml", "aco", "act", "html", "gpl", "ase", "css", "soc", "scribus", "sbz", "kpl",
+                            "jasc-pal", "riff-pal", "paintnet", "hex"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(("\n" + run.Out).find(std::string("\n") + key + "\t"), std::string::npos);
         EXPECT_NE(FindExchangeFormatByKey(key), nullptr);

@@ -66,7 +66,8 @@ private slots:
         } parts[] = {{0, 7, false}, {8, 3, true}, {12, 4, false}};
         for (const auto& part : parts) {
             const QStringList families = FamiliesOf(font, text, part.From, part.Length);
-            const QString what = text.mid(part.From, part.Length) + QStringLiteral(": ") + families.join(QLatin1Char(','));
+            const QString what =
+                text.mid(part.From, part.Length) + QStringLiteral(": ") + families.join(QLatin1Char(','));
             QVERIFY2(!families.isEmpty(), qPrintable(what));
             for (const QString& family : families) QVERIFY2(IsKoreanFamily(family) == part.Korean, qPrintable(what));
         }

@@ -17,6 +17,7 @@
 #include "formats/act.h"
 #include "formats/officexml.h"
 #include "formats/pixelartpalettes.h"
+#include "formats/zippalettes.h"
 #include "language/messages.h"
 #include "platform/platform.h"
 
@@ -163,6 +164,26 @@ inline constexpr std::array kExchangeFormats = {
                     .Import = &ImportWith<&ReadScribusSwatches, &M::msgNotScribusSwatches>,
                     .Write = &WritePageWith<&WriteScribusSwatches>,
                     .HasMark = &HasScribusSwatchesMark,
+                    .MenuGroup = 4},
+    TExchangeFormat{.Key = "sbz",
+                    .Name = "SBZ",
+                    .Extension = ".sbz",
+                    .Caption = "SwatchBooker Book (.SBZ)",
+                    .Noun = "SwatchBooker book",
+                    .Holds = H::EveryPalette,
+                    .Import = &ImportWith<&ReadSwatchBook, &M::msgNotSwatchBook>,
+                    .Write = &WriteDocumentWith<&WriteSwatchBook>,
+                    .HasMark = &HasSwatchBookerMark,
+                    .MenuGroup = 4},
+    TExchangeFormat{.Key = "kpl",
+                    .Name = "KPL",
+                    .Extension = ".kpl",
+                    .Caption = "Krita Palette (.KPL)",
+                    .Noun = "Krita palette",
+                    .Holds = H::EveryPalette,
+                    .Import = &ImportWith<&ReadKritaPalette, &M::msgNotKritaPalette>,
+                    .Write = &WriteDocumentWith<&WriteKritaPalette>,
+                    .HasMark = &HasKritaPaletteMark,
                     .MenuGroup = 4},
     // JASC and RIFF palettes share their extension and are told apart by their marks.
     TExchangeFormat{.Key = "jasc-pal",
