@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
 #include <string>
 
 #include "color/colormix.h"
@@ -91,6 +95,60 @@ TEST(Harmonies, TurnTheHueAtTheSameLightnessAndChroma)
             }
         }
     }
+}
+
+// How far the rounding of a colour's channels to bytes can move it in OKLab: half the way to
+// the farthest of its diagonal neighbours one level off in every channel.
+double RoundingReach(TColor c)
+{
+    double reach = 0;
+    for (int dr : {-1, 1})
+        for (int dg : {-1, 1})
+            for (int db : {-1, 1}) {
+                const auto ch = [](int v) { return std::clamp(v, 0, 255); };
+                const TColor n = RGB(ch(GetRValue(c) + dr), ch(GetGValue(c) + dg), ch(GetBValue(c) + db));
+                const TColorOklab a = ToOklab(c), b = ToOklab(n);
+                reach = std::max(reach, std::hypot(a.L - b.L, a.A - b.A, a.B - b.B) / 2);
+            }
+    return reach;
+}
+
+// A partner outside sRGB loses chroma, not hue: only the 8-bit rounding of its channels turns
+// it, by no more than that rounding can at its chroma. The CSS method's last clip had turned
+// #FCFF9E's triadic partner to #DDFDFF (29 degrees off) and #8040BF's by 7.
+TEST(Harmonies, APartnerOutsideSrgbKeepsItsHue)
+{
+    const std::pair<THarmony, std::vector<double>> turns[] = {
+        {THarmony::Complementary, {0, 180}},     {THarmony::Analogous, {-30, 0, 30}},
+        {THarmony::Triadic, {0, 120, 240}},      {THarmony::SplitComplementary, {0, 150, 210}},
+        {THarmony::Tetradic, {0, 90, 180, 270}},
+    };
+    std::vector<TColor> colors = {RGB(0xFC, 0xFF, 0x9E), RGB(0x80, 0x40, 0xBF), clRed, clBlue, RGB(0, 0xFF, 0)};
+    std::uint32_t state = 2027;
+    while (colors.size() < 400) {
+        state = state * 1664525u + 1013904223u;
+        colors.push_back(static_cast<TColor>(state >> 8));
+    }
+    int checked = 0;
+    for (TColor color : colors) {
+        const TColorOklch base = ToOklch(color);
+        if (base.C < 0.02) continue;
+        for (const auto& [harmony, rotations] : turns) {
+            const std::vector<TColor> partners = HarmonyColors(color, harmony);
+            ASSERT_EQ(partners.size(), rotations.size());
+            for (std::size_t i = 0; i < partners.size(); ++i) {
+                const TColorOklch got = ToOklch(partners[i]);
+                const double reach = RoundingReach(partners[i]);
+                if (got.C <= reach) continue;  // rounding alone can give it any hue
+                const double allowed = std::asin(reach / got.C) * 180 / std::numbers::pi;
+                EXPECT_LE(HueGap(got.H, base.H + rotations[i]), allowed + 0.01)
+                    << ColorToHtmlRGB(color) << " turned " << rotations[i] << " is " << ColorToHtmlRGB(partners[i]);
+                EXPECT_NEAR(got.L, base.L, reach + 1e-9) << ColorToHtmlRGB(color) << " turned " << rotations[i];
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 4000);
 }
 
 TEST(Harmonies, AGreyHasNoHueToTurn)

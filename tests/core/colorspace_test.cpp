@@ -210,6 +210,36 @@ TEST(GamutMapping, ReducesChromaAtTheSameLightnessAndHue)
     }
 }
 
+TEST(GamutMapping, KeepingTheHueLowersOnlyChromaAndOnlyUntilInside)
+{
+    const TColorOklch cases[] = {
+        {0.7, 0.35, 145},
+        {0.4, 0.4, 265},
+        {0.95, 0.3, 100},
+        {0.3, 0.3, 25},
+        // #FCFF9E's triadic partners and #8040BF's, where the CSS method's clip turned the hue.
+        {0.9776, 0.1079, 225.98},
+        {0.9776, 0.1079, 345.98},
+        {0.5227, 0.1747, 57.36},
+    };
+    for (const TColorOklch& origin : cases) {
+        SCOPED_TRACE(std::to_string(origin.L) + " " + std::to_string(origin.C) + " " + std::to_string(origin.H));
+        const TColorRgb got = MapIntoSrgbKeepingHue(origin);
+        ASSERT_TRUE(InSrgbGamut(got));
+        const TColorOklch lch = OklabToOklch(LinearToOklab(ToLinear(got)));
+        EXPECT_NEAR(lch.L, origin.L, 1e-6);
+        EXPECT_LT(std::fabs(std::remainder(lch.H - origin.H, 360.0)), 0.01);
+        EXPECT_LE(lch.C, origin.C);
+        // Stopped at the edge: a thousandth more chroma at the same lightness and hue is outside.
+        EXPECT_FALSE(InSrgbGamut(ToGamma(OklabToLinear(OklchToOklab({origin.L, lch.C + 0.001, origin.H})))));
+    }
+    const TColorRgb inside = MapIntoSrgbKeepingHue(ToOklch(RGB(0x33, 0x99, 0x66)));
+    const TColorRgb want = ToRgb(RGB(0x33, 0x99, 0x66));
+    ExpectNear({inside.R, inside.G, inside.B}, {want.R, want.G, want.B}, 1e-9, "inside");
+    EXPECT_EQ(ToColor(MapIntoSrgbKeepingHue({1.0, 0.3, 60})), clWhite);
+    EXPECT_EQ(ToColor(MapIntoSrgbKeepingHue({0.0, 0.3, 60})), clBlack);
+}
+
 TEST(GamutMapping, LeavesAColourInsideTheGamutAlone)
 {
     const TColorOklab lab = ToOklab(RGB(0x33, 0x99, 0x66));

@@ -1,6 +1,7 @@
 #include "color/colormix.h"
 
 #include "color/colorspace.h"
+#include "color/gamutmap.h"
 #include "color/hue.h"
 
 namespace varnel {
@@ -29,6 +30,13 @@ TColor BlendOne(TColor from, TColor to, double t, TBlendSpace space)
     }
     }
     return from;
+}
+
+// A made colour keeps its lightness and hue, which are what it was made for, and gives up
+// only the chroma sRGB cannot show.
+TColor MadeColor(const TColorOklch& lch)
+{
+    return ToColor(MapIntoSrgbKeepingHue(lch));
 }
 
 std::vector<double> Rotations(THarmony harmony)
@@ -62,7 +70,7 @@ std::vector<TColor> HarmonyColors(TColor color, THarmony harmony)
     const TColorOklch base = ToOklch(color);
     std::vector<TColor> out;
     for (double turn : Rotations(harmony))
-        out.push_back(turn == 0 ? color : ToColor(TColorOklch{base.L, base.C, NormalizeHue(base.H + turn)}));
+        out.push_back(turn == 0 ? color : MadeColor({base.L, base.C, NormalizeHue(base.H + turn)}));
     return out;
 }
 
@@ -72,8 +80,7 @@ std::vector<TColor> LightnessRamp(TColor color, int steps)
     if (steps < 1) return out;
     const TColorOklch base = ToOklch(color & 0xFFFFFF);
     out.reserve(static_cast<std::size_t>(steps));
-    for (int i = 1; i <= steps; ++i)
-        out.push_back(ToColor(TColorOklch{static_cast<double>(i) / (steps + 1), base.C, base.H}));
+    for (int i = 1; i <= steps; ++i) out.push_back(MadeColor({static_cast<double>(i) / (steps + 1), base.C, base.H}));
     return out;
 }
 

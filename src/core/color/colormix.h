@@ -2,7 +2,8 @@
 
 // Colours made from colours: blends between two, harmonies around one, and a lightness ramp.
 // Harmonies and ramps work in OKLCH, where equal steps of hue and lightness look like equal
-// steps; whatever leaves sRGB is gamut-mapped (chroma lowered at the same lightness and hue).
+// steps; whatever leaves sRGB loses chroma at exactly its lightness and hue (MapIntoSrgbKeepingHue),
+// never hue: only the rounding to 8-bit channels can turn it, as far as half a level can.
 
 #include <vector>
 

@@ -57,4 +57,20 @@ TColorRgb MapIntoSrgb(const TColorOklab& origin)
     return ClipToSrgb(OklabToRgb(OklchToOklab(current)));
 }
 
+TColorRgb MapIntoSrgbKeepingHue(const TColorOklch& origin)
+{
+    if (origin.L >= 1) return {1, 1, 1};
+    if (origin.L <= 0) return {0, 0, 0};
+    const auto rgbAt = [&](double chroma) { return OklabToRgb(OklchToOklab({origin.L, chroma, origin.H})); };
+    if (const TColorRgb direct = rgbAt(origin.C); InSrgbGamut(direct)) return direct;
+    double inside = 0;
+    double outside = origin.C;
+    // A millionth of chroma is far below what an 8-bit channel can show.
+    while (outside - inside > 1e-6) {
+        const double mid = (inside + outside) / 2;
+        (InSrgbGamut(rgbAt(mid)) ? inside : outside) = mid;
+    }
+    return ClipToSrgb(rgbAt(inside));
+}
+
 }  // namespace varnel

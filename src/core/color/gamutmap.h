@@ -10,4 +10,10 @@ namespace varnel {
 // A colour already inside the gamut comes back unchanged. Never wraps a channel.
 TColorRgb MapIntoSrgb(const TColorOklab& origin);
 
+// Brings a colour into sRGB at its exact OKLCH lightness and hue: chroma is reduced (a binary
+// search) until the colour is inside, and no further. No clipping tolerance, so the hue does
+// not drift as the CSS method's last clip lets it (up to 29 degrees for pale and dark colours);
+// for colours made from others, harmonies and ramps, whose point is the hue.
+TColorRgb MapIntoSrgbKeepingHue(const TColorOklch& origin);
+
 }  // namespace varnel
