@@ -1,6 +1,7 @@
 // The contrast panel in the main window: shown by its View command and docked right, typed
 // colours and the picker's colour reaching it, the selection of a palette setting the pair,
 // and a fix added from it.
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,14 @@ void ContrastPanelTest::twoSelectedColoursBecomeThePairAndAFixIsAdded()
 
     QToolButton* add = w.Find<QToolButton>("btnFixAdd1");
     QVERIFY(add->isVisibleTo(&w.Panel()));
+    // A screen reader hears which suggestion each button applies, not four alike "Use"s.
+    const QString suggestion = w.Text("lblFix1");
+    QVERIFY(!suggestion.isEmpty());
+    for (const char* button : {"btnFixUse1", "btnFixAdd1"}) {
+        const QString name =
+            QAccessible::queryAccessibleInterface(w.Find<QToolButton>(button))->text(QAccessible::Name);
+        QVERIFY2(name.endsWith(": " + suggestion) && name.size() > suggestion.size() + 2, qPrintable(name));
+    }
     QTest::mouseClick(add, Qt::LeftButton);
     const TPalettePage& page = *form.ActivePage();
     QCOMPARE(page.Count(), 4);

@@ -455,6 +455,24 @@ private slots:
         c.Release();
     }
 
+    // Each colour box of the options says what its colour is for, not only the group it stands
+    // in. A combo box's accessible name is its current colour on Linux (Qt reports the current
+    // text and changes it with the choice), so the purpose is its description.
+    void optionColourBoxesSayTheirPurpose()
+    {
+        TWindowCase c = Make("OptionForm");
+        const auto described = [&c](const char* name) {
+            return QAccessible::queryAccessibleInterface(c.Window->findChild<QWidget*>(name))
+                ->text(QAccessible::Description);
+        };
+        QCOMPARE(described("ColorComboBox1"), QString("색상 테두리에 쓸 색"));
+        QCOMPARE(described("ColorComboBox2"), QString("새 팔레트의 바탕색"));
+        Translate(c.Window, "English.dat");
+        QCOMPARE(described("ColorComboBox1"), QString("The color of the swatch borders"));
+        QCOMPARE(described("ColorComboBox2"), QString("The background color of new palettes"));
+        c.Release();
+    }
+
     // Arrows on the colour field: hue across, value up and down, Shift for ten, the ends
     // kept; on the saturation bar: saturation. Each step reaches the picked colour.
     void pickerFieldAndBarMoveWithTheArrows_data()

@@ -19,6 +19,7 @@
 #include "common/qtcolor.h"
 #include "tools/swatch.h"
 #include "language/accessibletexts.h"
+#include "text/mnemonic.h"
 
 namespace varnel::gui {
 
@@ -328,6 +329,10 @@ void TContrastForm::ShowContrast(const TContrastPanelState& state)
         if (!shown) continue;
         row.Swatch->SetColor(ToQColor(state.Fixes[i].Fix.Color));
         row.Caption->setText(Q(state.Fixes[i].Caption));
+        // Four alike buttons say which suggestion they apply: "Use: Darker text #767676 4.54:1".
+        for (QToolButton* button : {row.Use, row.Add})
+            button->setAccessibleName(
+                Q(CaptionWithoutMnemonic(button->text().toStdString()) + ": " + state.Fixes[i].Caption));
     }
     lblFixNote->setText(Q(state.FixNote));
     lblFixNote->setVisible(!state.FixNote.empty());

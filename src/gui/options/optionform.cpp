@@ -85,6 +85,9 @@ public:
 constexpr TAccessibleText kAccessibleTexts[] = {
     {"HotKey1", "단축키", "쓸 키를 누릅니다"},
     {"lvTemplates", "복사 템플릿 목록", ""},
+    // On Linux a combo box is named by its current colour: the description tells its use.
+    {"ColorComboBox1", "테두리 색", "색상 테두리에 쓸 색"},
+    {"ColorComboBox2", "바탕색", "새 팔레트의 바탕색"},
 };
 
 }  // namespace
