@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,33 @@ TEST_F(MainFormLanguageTest, FirstStartSettlesTheLanguage)
         EXPECT_EQ(Form->Messages().msgPalette, c.Palette);
         // The first page was named after the message texts just loaded.
         EXPECT_EQ(Active().Caption(), std::string(c.Palette) + " 1");
+    }
+}
+
+// A box can show before the window's first activation (the dropper of --pick never has a
+// window to activate): the language is settled and the messages read when the form first
+// shows, before any window does.
+TEST_F(MainFormLanguageTest, TheLanguageIsReadyBeforeAnythingShows)
+{
+    WriteBoth();
+    for (const auto& [stored, palette, title] :
+         {std::tuple{"English", "Palette", "Color Dropper"}, std::tuple{"Korea", "팔레트K", "색상 검색"}}) {
+        SCOPED_TRACE(stored);
+        ClearTargets();
+        TSettingsValues values;
+        values.Language = stored;
+        auto storage = std::make_unique<TMemorySettings>();
+        storage->Stored = values;
+        storage->HasStored = true;
+        Form = std::make_unique<TMainForm>(Platform, View);
+        Form->FormCreate(std::move(storage));
+        Form->FormShow();
+        EXPECT_EQ(Form->Messages().msgPalette, palette);
+        EXPECT_EQ(Picker["btnAdd"].Text, std::string(stored) == "English" ? "Add" : "추가");
+        // The shipped files' words for the dropper's window, as a window list names it.
+        TVLanguage shipped(VARNEL_SOURCE_DIR "/data");
+        shipped.SetFileName(std::string(stored) + ".dat");
+        EXPECT_EQ(shipped.ReadMessages().Get("msgDropperTitle"), title);
     }
 }
 

@@ -148,6 +148,7 @@ TEST_F(PaletteFileAppend, ColoursGoToTheActiveOrTheNamedPage)
         const std::string path = Dir.File(std::string(c.Name) + ".xml");
         if (c.Exists) test::WriteFileBytes(path, kTwoPages);
         TSettingsValues program;
+        program.Language = "Korea";  // a new page is named in the program's language
         if (c.ProgramHasItOpen) {
             program.LastFile = path;
             program.LastPage = 1;

@@ -29,7 +29,7 @@ want="$(hex 100) $(hex 101) $(hex 103) $(hex 102) "
 
 xdotool mousemove 100 40
 xdotool key F12
-dropper=$(timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' | head -1)
+dropper=$(timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' | head -1)
 [[ -n "$dropper" ]] || { echo "dropper did not open"; cat "$E2E_WORK/app.log"; exit 1; }
 # Too near the top for a centred lens: it sits below the pointer, 16 pixels clear of it.
 lens_at() {
@@ -90,7 +90,7 @@ xdotool mousemove 1275 795
 lens_at $(( 1275 - 16 - 120 )) $(( 795 - 16 - 120 ))
 import -window root "$shots/lens-bottom-right.png"
 xdotool key Escape
-for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
+for _ in $(seq 100); do xdotool search --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null || break; sleep 0.05; done
 
 # The settings are written once the dropper has closed, a moment after its window goes.
 for _ in $(seq 100); do grep -q '^OptionZoomSize=9' "$conf" && break; sleep 0.05; done

@@ -26,7 +26,7 @@ done
 
 xdotool mousemove 70 140
 xdotool key F12
-dropper=$(timeout 10 xdotool search --sync --name '색상 검색' | head -1)
+dropper=$(timeout 10 xdotool search --sync --name 'Color Dropper|색상 검색' | head -1)
 [[ -n "$dropper" ]] || { echo "dropper did not open"; cat "$E2E_WORK/app.log"; exit 1; }
 
 # The dropper centres itself on the pointer at its next poll: wait for it to be there.
@@ -54,30 +54,30 @@ xdotool mousemove 290 130
 centred_on 290 130
 xdotool key space                  # yellow
 xdotool key Escape
-for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
-if xdotool search --onlyvisible --name '색상 검색' > /dev/null; then echo "Escape did not close the dropper"; exit 1; fi
+for _ in $(seq 100); do xdotool search --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null || break; sleep 0.05; done
+if xdotool search --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null; then echo "Escape did not close the dropper"; exit 1; fi
 import -window root "$shots/after.png"
 
 # F12 again must work: the main window kept the keyboard.
 xdotool key F12
-timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null ||
   { echo "second F12 did not open the dropper"; exit 1; }
 # F12 while the dropper is open is a key like any other: it closes the one dropper and lets
 # the keyboard go, so the next F12 opens it again and Escape closes that.
 xdotool key F12
 dropper_closed_by() {
-  for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || return 0; sleep 0.05; done
-  echo "$1 did not close the dropper ($(xdotool search --onlyvisible --name '색상 검색' | wc -l) open)"; exit 1
+  for _ in $(seq 100); do xdotool search --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null || return 0; sleep 0.05; done
+  echo "$1 did not close the dropper ($(xdotool search --onlyvisible --name 'Color Dropper|색상 검색' | wc -l) open)"; exit 1
 }
 dropper_closed_by "F12 while open"
 import -window root "$shots/after-f12.png"
 xdotool key F12
-timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null ||
   { echo "F12 after F12 did not open the dropper: the keyboard was not let go"; exit 1; }
 xdotool key Escape
 dropper_closed_by "Escape after F12"
 xdotool key F12
-timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null ||
   { echo "third F12 did not open the dropper"; exit 1; }
 xdotool click 3                    # a right click closes without adding
 dropper_closed_by "a right click"
@@ -109,7 +109,7 @@ win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnel Palette' | 
 xdotool windowfocus --sync "$win"
 xdotool mousemove 290 130          # device pixels: the yellow block
 xdotool key F12
-dropper=$(timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' | head -1)
+dropper=$(timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' | head -1)
 [[ -n "$dropper" ]] || { echo "dropper did not open with the main window hidden"; cat "$E2E_WORK/app2.log"; exit 1; }
 if xdotool search --onlyvisible --name '^Varnel Palette' > /dev/null; then echo "main window not hidden"; exit 1; fi
 # 240 device pixels across at ratio 2, centred on the pointer.

@@ -27,22 +27,22 @@ done
 
 xdotool mousemove 140 140
 xdotool key ctrl+alt+p
-timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null ||
   { echo "the hot key did not open the dropper"; cat "$E2E_WORK/app.log"; exit 1; }
 sleep 0.3
 import -window root "$shots/hotkey-dropper.png"
 xdotool key space
 xdotool key Escape
-for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
+for _ in $(seq 100); do xdotool search --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null || break; sleep 0.05; done
 # Again, from the viewer, with the dropper picking the red block this time.
 xdotool windowfocus --sync "$viewer_win"
 xdotool mousemove 40 140
 xdotool key ctrl+alt+p
-timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null || { echo "second press did nothing"; exit 1; }
+timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null || { echo "second press did nothing"; exit 1; }
 sleep 0.3
 xdotool click 1
 xdotool key Escape
-for _ in $(seq 100); do xdotool search --onlyvisible --name '색상 검색' > /dev/null || break; sleep 0.05; done
+for _ in $(seq 100); do xdotool search --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null || break; sleep 0.05; done
 
 xdotool windowfocus --sync "$win"
 xdotool key ctrl+s

@@ -23,7 +23,7 @@ palette="$E2E_WORK/scripted.xml"
 printf '<?xml version="1.0" encoding="UTF-8"?>\r\n<Palette_Data>\r\n  <Palete Name="Old" Color="FFFFFF">\r\n    <Color Name="Kept" Color="00ff00"/>\r\n  </Palete>\r\n</Palette_Data>\r\n' > "$palette"
 
 wait_for_dropper() {
-  timeout 10 xdotool search --sync --onlyvisible --name '색상 검색' > /dev/null ||
+  timeout 10 xdotool search --sync --onlyvisible --name 'Color Dropper|색상 검색' > /dev/null ||
     { echo "dropper did not open"; cat "$E2E_WORK/pick.err"; exit 1; }
   if xdotool search --onlyvisible --name '^Varnel Palette' > /dev/null; then echo "main window opened"; exit 1; fi
 }

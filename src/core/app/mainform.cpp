@@ -48,6 +48,8 @@ void TMainForm::FormShow()
     // Before the window first paints, so it never shows in the other scheme.
     FView.ColorSchemeChosen(SchemeChoiceFromStored(FSettings.OptionColorScheme), true);
     if (FSettings.Placement.Valid) FView.SetPlacement(FSettings.Placement);
+    // Before anything shows: a box may come before the first activation, or without one.
+    StartupLanguage();  // language, messages, the picker's texts
 }
 
 void TMainForm::FormActivate()
@@ -55,7 +57,6 @@ void TMainForm::FormActivate()
     if (FActivated) return;
     FActivated = true;
 
-    StartupLanguage();  // language, messages, the picker's texts
     BuildSampleMenu();
     FView.DockColorPicker();
 

@@ -65,7 +65,8 @@ public:
     // Chooses where settings live (the portable INI file beside the program, else the
     // per-user file). `storage` overrides the choice (tests).
     void FormCreate(std::unique_ptr<TSettingsStorage> storage = nullptr);
-    // First show: restores the placement and the stored values.
+    // First show: restores the placement and the stored values, and settles the language
+    // and its texts before any window or box shows.
     void FormShow();
     // The one-time initialisation of the first activation; later calls do nothing.
     void FormActivate();

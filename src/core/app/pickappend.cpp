@@ -63,6 +63,9 @@ TPaletteFileAppend::TPaletteFileAppend(const TSettingsValues& settings)
     : FForm(FPlatform, FView), FProgramSettings(settings)
 {
     FForm.FormCreate(std::make_unique<TTransientSettings>());
+    // The program's settings before the form settles its language: a page this makes is
+    // named in the program's language.
+    FForm.Settings() = settings;
     FForm.FormShow();
     FForm.Settings() = settings;
 }

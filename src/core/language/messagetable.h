@@ -114,6 +114,8 @@ VARNEL_MESSAGE(msgTemplateBadForm, "{%s} 필드에 쓸 수 없는 형식입니�
                "The field {%s} does not take this form (character %d)")
 VARNEL_MESSAGE(msgTemplateBrace, "%d번째 글자의 중괄호가 짝이 맞지 않습니다 (중괄호 하나는 {{ 또는 }})",
                "Unmatched brace at character %d (write {{ or }} for one brace)")
+// The dropper's window, as window lists name it.
+VARNEL_MESSAGE(msgDropperTitle, "색상 검색", "Color Dropper")
 // The dropper's keys, as its window describes itself to a screen reader.
 VARNEL_MESSAGE(msgDropperHelp,
                "화살표: 12픽셀 이동, Shift+화살표: 1픽셀 이동, 스페이스나 클릭: 색상 추가, "

@@ -48,7 +48,7 @@ TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent
 {
     setObjectName(QStringLiteral("DropperForm"));
     // Frameless, but named in window lists by the command that opened it.
-    setWindowTitle(QStringLiteral("색상 검색"));
+    setWindowTitle(QString::fromStdString(form.Messages().msgDropperTitle));
     setAccessibleName(windowTitle());
     setAccessibleDescription(QString::fromStdString(form.Messages().msgDropperHelp));
     setAttribute(Qt::WA_ShowWithoutActivating);

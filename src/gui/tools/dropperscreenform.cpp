@@ -23,7 +23,7 @@ TDropperScreenForm::TDropperScreenForm(TScreenDropper& dropper, int index, QScre
 {
     setObjectName(QStringLiteral("DropperForm"));
     // Frameless, but named in window lists by the command that opened it.
-    setWindowTitle(QStringLiteral("색상 검색"));
+    setWindowTitle(QString::fromStdString(dropper.Form().Messages().msgDropperTitle));
     setAccessibleName(windowTitle());
     setAccessibleDescription(QString::fromStdString(dropper.Form().Messages().msgDropperHelp));
     setMouseTracking(true);
