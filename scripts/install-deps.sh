@@ -12,7 +12,7 @@ packages=(
   shared-mime-info xdg-utils libglib2.0-bin xclip
   xdg-desktop-portal xdg-desktop-portal-gtk
   sway swaybg xdg-desktop-portal-wlr pipewire grim slurp wtype wayvnc qt6-wayland wl-clipboard jq
-  dconf-gsettings-backend dconf-service
+  dconf-gsettings-backend dconf-service at-spi2-core python3-gi gir1.2-atspi-2.0
   python3 libxml2-utils man-db clang-format
   at-spi2-core gir1.2-atspi-2.0 python3-gi
 )

@@ -65,7 +65,7 @@ seat seat0 xcursor_theme varnel-none 24
 default_border none
 focus_follows_mouse no
 # The main window floats in the first output's lower right, clear of the blocks and stripes.
-for_window [app_id="io.github.varnel.Palette" title="^Varnel Palette"] floating enable, resize set 640 380, move position 620 400
+for_window [app_id="io.github.varnel.Palette" title="^Varnel Palette"] floating enable, resize set 640 380, move position 620 360
 output HEADLESS-1 bg $work/left.png stretch
 output HEADLESS-2 bg $work/right.png stretch
 CONF

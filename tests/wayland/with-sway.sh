@@ -28,7 +28,7 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 lock=/tmp/varnel-wayland-desktop.lock
 [[ -e "$lock" ]] || (umask 0 && : >>"$lock")
 exec 9<"$lock"
-flock -w 900 9 || skip "another Wayland desktop test held $lock for 15 minutes"
+flock -w 200 9 || skip "another Wayland desktop test has held $lock for 200 s"
 shot_file=/tmp/out.png
 rm -f "$shot_file" 2>/dev/null || true
 [[ -e "$shot_file" ]] && skip "$shot_file belongs to another user, and the screenshot portal cannot replace it"
