@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/mainform.h"
+#include "language/messages.h"
 #include "support/appfixture.h"
 #include "support/asnobody.h"
 
@@ -530,6 +531,35 @@ TEST_F(FileCommands, RootIsAskedBeforeAReadOnlyFileIsSavedAnyway)
     ASSERT_EQ(Platform.Errors.size(), 1u);
     EXPECT_EQ(Platform.Errors[0], swatches + ": Permission denied\r\n" + Form->Messages().msgReadOnly);
     EXPECT_EQ(ReadFileBytes(swatches), "old");
+}
+
+TEST_F(FileCommands, ATornFileWithAWholeCopyBesideItOffersTheCopy)
+{
+    // As a save killed halfway through writing the file in place leaves it.
+    const std::string path = Write("three.xml", std::string(kThreePalettes).substr(0, 40) + "<Palete Name=\"x");
+    const std::string copy = Write(".three.xml.varnel-whole-Ab12Cd", kThreePalettes);
+
+    // No opens the file as it is, which is damaged, and keeps the copy.
+    Platform.BoxAnswers = {TMsgResult::No};
+    Open(path);
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_EQ(Platform.Boxes[0].Text, path + "\r\n" + FillIn(Form->Messages().msgTornFile, "%s", copy));
+    EXPECT_EQ(Platform.Errors.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(copy));
+
+    // Yes opens the copy for the file: saving makes the file whole and the copy goes.
+    Platform.Boxes.clear();
+    Platform.BoxAnswers = {TMsgResult::Yes};
+    Open(path);
+    ASSERT_EQ(Platform.Boxes.size(), 1u);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
+    EXPECT_EQ(Form->Settings().LastFile, path);
+    EXPECT_TRUE(Form->Document().Changed());
+    EXPECT_EQ(Form->SaveDocument(), TMainForm::TSaveResult::Saved);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    Form->Execute(TCommandId::acFileNew);
+    Open(path);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Warm", "Empty", "Cold"}));
 }
 
 TEST_F(FileCommands, NamesFromTheFileFollowTheProgramsRules)

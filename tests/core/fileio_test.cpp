@@ -13,11 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <set>
 
 #include "io/fileio.h"
 #include "io/tempfile.h"
+#include "io/wholecopy.h"
 #include "support/appfixture.h"
 #include "support/asnobody.h"
 
@@ -431,6 +434,203 @@ TEST_F(FileIo, AKilledSaveLeavesTheOldFileWholeAndNothingElse)
         EXPECT_EQ(bytes.find_first_not_of(bytes[0]), std::string::npos);
         EXPECT_EQ(Names(Dir.Path()), std::set<std::string>{"big.xml"});
     }
+}
+
+// Sets every file of the folder an hour back, as if the saves in it were long ago.
+void AgeFolder(const fs::path& folder)
+{
+    const timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    for (const auto& entry : fs::directory_iterator(folder))
+        ::utimensat(AT_FDCWD, entry.path().c_str(), old, AT_SYMLINK_NOFOLLOW);
+}
+
+// Whether the bytes are `size` of one letter: one save's content, whole.
+bool IsOneWholeSave(const std::string& bytes, std::size_t size)
+{
+    return bytes.size() == size && bytes.find_first_not_of(bytes[0]) == std::string::npos;
+}
+
+TEST_F(FileIo, AKilledInPlaceSaveLeavesAWholeVersionThatLaterSavesKeep)
+{
+    // A file with a second name is written in place, after a whole copy. A child's save
+    // stops halfway through the copy or through the file and is killed there.
+    constexpr std::size_t kHalf = 1u << 20;
+    struct TCase {
+        const char* What;
+        int KilledInPass;  // the bytes are asked for twice: for the copy, then for the file
+        bool Torn;
+    };
+    for (const TCase& c : {TCase{"inside the copy", 1, false}, TCase{"inside the file", 2, true}}) {
+        SCOPED_TRACE(c.What);
+        const std::string path = Write("linked.xml", std::string(2 * kHalf, 'a'));
+        fs::create_hard_link(path, Dir.File("other.xml"));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const std::string half(kHalf, 'b');
+            int pass = 0;
+            TFileError error;
+            WriteFileAtomically(
+                path,
+                [&](const TByteSink& write) {
+                    if (!write(half)) return false;
+                    if (++pass == c.KilledInPass) {
+                        (void)!::write(fds[1], "h", 1);
+                        ::pause();
+                    }
+                    return write(half);
+                },
+                error);
+            ::_exit(1);
+        }
+        ::close(fds[1]);
+        char halfway = 0;
+        ASSERT_EQ(::read(fds[0], &halfway, 1), 1);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(fds[0]);
+        const std::string torn = std::string(kHalf, 'b') + std::string(kHalf, 'a');
+        EXPECT_EQ(ReadFileBytes(path), c.Torn ? torn : std::string(2 * kHalf, 'a'));
+
+        // Another save into the folder, long after, must not take the only whole version.
+        AgeFolder(Dir.Path());
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(Dir.File("unrelated.xml"), "x", error)) << error;
+        const std::optional<std::string> copy = FindKeptWholeCopy(path);
+        ASSERT_EQ(copy.has_value(), c.Torn);
+        if (copy) {
+            EXPECT_EQ(ReadFileBytes(*copy), std::string(2 * kHalf, 'b'));
+            // A whole save of the file makes the copy worthless.
+            ASSERT_TRUE(WriteFileAtomically(path, "whole", error)) << error;
+            EXPECT_FALSE(fs::exists(*copy));
+        }
+        // Nothing else is left but a half-written temporary, which a later save clears away.
+        std::set<std::string> names = Names(Dir.Path());
+        std::erase_if(names, [](const std::string& name) { return name.starts_with(".varnel-"); });
+        EXPECT_EQ(names, (std::set<std::string>{"linked.xml", "other.xml", "unrelated.xml"}));
+        for (const auto& entry : fs::directory_iterator(Dir.Path())) fs::remove(entry.path());
+    }
+}
+
+TEST_F(FileIo, InPlaceSavesAtOnceLeaveOneOfThemWhole)
+{
+    const std::string path = Write("linked.xml", "start");
+    fs::create_hard_link(path, Dir.File("other.xml"));
+    constexpr int kWriters = 8;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                // Each its own letter and length, so a mix or a wrong cut shows.
+                const std::string bytes(std::size_t{1} << (16 + w % 4), static_cast<char>('a' + w));
+                for (int i = 0; i < 5; ++i) {
+                    std::string error;
+                    if (!WriteFileAtomically(path, bytes, error)) ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            writers.push_back(pid);
+        }
+        for (pid_t pid : writers) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::string bytes = ReadFileBytes(path);
+        ASSERT_FALSE(bytes.empty());
+        const int w = bytes[0] - 'a';
+        ASSERT_TRUE(w >= 0 && w < kWriters) << int(bytes[0]);
+        EXPECT_TRUE(IsOneWholeSave(bytes, std::size_t{1} << (16 + w % 4)));
+        EXPECT_EQ(Names(Dir.Path()), (std::set<std::string>{"linked.xml", "other.xml"}));
+    }
+}
+
+TEST_F(FileIo, AnInPlaceSaveWaitsForTheOneWritingTheFile)
+{
+    // The first save stops halfway through the file; the second is started meanwhile, then
+    // the first goes on. The second's save must come after the first's, not inside it.
+    constexpr std::size_t kHalf = 1u << 16;
+    const std::string path = Write("linked.xml", "start");
+    fs::create_hard_link(path, Dir.File("other.xml"));
+    int halfway[2], goOn[2];
+    ASSERT_EQ(::pipe(halfway), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const std::string half(kHalf, 'a');
+        int pass = 0;
+        TFileError error;
+        const bool ok = WriteFileAtomically(
+            path,
+            [&](const TByteSink& write) {
+                if (!write(half)) return false;
+                if (++pass == 2) {
+                    char go = 0;
+                    (void)!::write(halfway[1], "h", 1);
+                    (void)!::read(goOn[0], &go, 1);
+                }
+                return write(half);
+            },
+            error);
+        ::_exit(ok ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(halfway[0], &signal, 1), 1);
+    const pid_t second = ::fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+        std::string error;
+        ::_exit(WriteFileAtomically(path, std::string(3 * kHalf, 'b'), error) ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    (void)!::write(goOn[1], "g", 1);
+    for (pid_t pid : {first, second}) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int fd : {halfway[0], halfway[1], goOn[0], goOn[1]}) ::close(fd);
+    EXPECT_EQ(ReadFileBytes(path), std::string(3 * kHalf, 'b'));
+    EXPECT_EQ(Names(Dir.Path()), (std::set<std::string>{"linked.xml", "other.xml"}));
+}
+
+TEST_F(FileIo, AWholeCopyIsOfferedOnlyWhereTheFileDiffersAndItsSaveIsGone)
+{
+    const std::string path = Write("torn.xml", "half of one, half of the other");
+    struct TCase {
+        const char* What;
+        const char* Name;
+        const char* Bytes;
+        bool Locked;
+        bool Offered;
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {"a killed save's copy", ".torn.xml.varnel-whole-Ab12Cd", "whole", false, true, true},
+        {"a live save's copy", ".torn.xml.varnel-whole-Live01", "whole, still writing", true, false, true},
+        {"a copy the file holds already", ".torn.xml.varnel-whole-Same01", "half of one, half of the other", false,
+         false, false},
+        {"another file's copy", ".other.xml.varnel-whole-Ab12Cd", "other", false, false, true},
+        {"not a copy's name", ".torn.xml.varnel-whole-toolong", "no", false, false, true},
+    };
+    std::vector<int> locks;
+    for (const TCase& c : cases) {
+        Write(c.Name, c.Bytes);
+        if (c.Locked) {
+            locks.push_back(::open(Dir.File(c.Name).c_str(), O_RDONLY | O_CLOEXEC));
+            ::flock(locks.back(), LOCK_EX);
+        }
+    }
+    EXPECT_EQ(FindKeptWholeCopy(path), Dir.File(".torn.xml.varnel-whole-Ab12Cd"));
+    for (const TCase& c : cases) EXPECT_EQ(fs::exists(Dir.File(c.Name)), c.Kept) << c.What;
+    EXPECT_EQ(FindKeptWholeCopy(Dir.File("none.xml")), std::nullopt);
+    for (int fd : locks) ::close(fd);
 }
 
 TEST_F(FileIo, OnlyOurOwnStaleTemporariesAreRemoved)

@@ -88,7 +88,8 @@ void TMainForm::FormActivate()
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     // The palettes read and the first empty one are where editing starts, not steps of it.
     FHistory->Clear();
-    FDocument.SetChanged(false);
+    // A whole copy opened for a torn file is not on disk yet under the file's name.
+    FDocument.SetChanged(FReadFromWholeCopy && !FSettings.LastFile.empty());
     // Quietly: a box at every start would nag; the options dialog tells why it failed.
     RegisterHotKey(false);
 }

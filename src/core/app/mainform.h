@@ -366,6 +366,9 @@ private:
     // The file as it was when read or saved last, and its path.
     std::string FStampedFile;
     TFileStamp FFileStamp;
+    // The last file read was read from the whole copy a killed save left beside it: what the
+    // window holds is not on disk under the file's name.
+    bool FReadFromWholeCopy = false;
     std::vector<TFileToOpen> FStartupFiles;
     TDragFiles FDragFiles;
 };

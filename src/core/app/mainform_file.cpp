@@ -10,6 +10,8 @@
 #include "history/history.h"
 #include "io/fileio.h"
 #include "io/filesource.h"
+#include "io/wholecopy.h"
+#include "language/messages.h"
 #include "language/palettefaults.h"
 #include "palette/palettexmlparallel.h"
 #include "platform/platform.h"
@@ -173,6 +175,16 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& typed)
         result.Status = TPaletteReadStatus::NoFile;
         return result;
     }
+    // A save killed while it wrote the file in place leaves the file torn and a whole copy
+    // of what it was saving beside it: the user chooses which to open. The copy is opened
+    // for the file, so that saving makes the file whole again.
+    std::string source = path;
+    FReadFromWholeCopy = false;
+    if (const std::optional<std::string> copy = FindKeptWholeCopy(path)) {
+        if (FPlatform.MessageBox(path + "\r\n" + FillIn(FMessages.msgTornFile, "%s", *copy), TMsgIcon::Warning,
+                                 TMsgButtons::YesNo) == TMsgResult::Yes)
+            source = *copy;
+    }
     TBusyCursor busy(FPlatform);
     FView.SetCaption(TitleWithPath(path));
 
@@ -183,13 +195,13 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& typed)
     const int pagesBefore = FDocument.PageCount();
     TFileStamp stamp;
     for (int attempt = 1;; ++attempt) {
-        result = ReadPaletteFileOnce(path, stamp);
-        if (result.Status == TPaletteReadStatus::CannotRead || FileStampOf(path) == stamp) break;
+        result = ReadPaletteFileOnce(source, stamp);
+        if (result.Status == TPaletteReadStatus::CannotRead || FileStampOf(source) == stamp) break;
         while (FDocument.PageCount() > pagesBefore) FDocument.RemovePage(FDocument.PageCount() - 1);
         if (attempt == kReadAttempts) {
             result = {};
             result.Status = TPaletteReadStatus::CannotRead;
-            result.Message = path + ": " + FMessages.msgFileChangedWhileRead;
+            result.Message = source + ": " + FMessages.msgFileChangedWhileRead;
             break;
         }
     }
@@ -200,6 +212,9 @@ TPaletteReadResult TMainForm::ReadPaletteFile(const std::string& typed)
         FSettings.LastFile = path;
         FStampedFile = path;
         FFileStamp = stamp;
+        FReadFromWholeCopy = source != path;
+        // The file on disk is not what the window holds: it is to be saved over.
+        if (FReadFromWholeCopy) FFileStamp = FileStampOf(path).value_or(TFileStamp{});
     }
     return result;
 }
@@ -376,7 +391,7 @@ bool TMainForm::OpenPaletteFile(const std::string& path)
     LoadPaletteFile(path);
     if (FSettings.LastFile.empty()) FView.SetCaption(std::string(kApplicationTitle));
     FHistory->Clear();
-    FDocument.SetChanged(false);
+    FDocument.SetChanged(FReadFromWholeCopy && !FSettings.LastFile.empty());
     return true;
 }
 

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "io/fileio.h"
 #include "io/filesystem.h"
+#include "io/pathname.h"
 #include "io/tempfile.h"
 
 namespace varnel {
@@ -193,14 +195,17 @@ std::string TempFolder()
 }
 
 // A whole copy of the new bytes on disk: beside the file where its folder allows, else in
-// the temporary folder. Private, since it may sit in a folder others read.
-bool MakeWholeCopy(const std::string& folder, const TByteProducer& produce, std::optional<TTempFile>& copy, off_t& size)
+// the temporary folder. Private, since it may sit in a folder others read. Written as a
+// temporary and named after the file only once it is whole and on disk, so that a copy
+// found by that name beside a file a killed save left torn is always whole.
+bool MakeWholeCopy(const std::string& target, const TByteProducer& produce, std::optional<TTempFile>& copy, off_t& size)
 {
+    const std::string name = WholeCopyPrefix(FileNameOf(target));
     int err = 0;
-    for (const std::string& place : {folder, TempFolder()}) {
+    for (const std::string& place : {FolderOf(target), TempFolder()}) {
         copy.emplace();
         if (copy->Create(place, 0600, TTempFile::TKind::Named) && WriteAll(copy->Fd(), produce, &size) &&
-            ::fsync(copy->Fd()) == 0)
+            ::fsync(copy->Fd()) == 0 && copy->Rename(name) && SyncFolder(place))
             return true;
         err = errno;
         copy.reset();
@@ -214,9 +219,17 @@ bool WriteInPlace(const TTarget& target, const std::string& path, const TBytePro
 {
     std::optional<TTempFile> copy;
     off_t size = 0;
-    if (!MakeWholeCopy(FolderOf(target.Path), produce, copy, size)) {
+    if (!MakeWholeCopy(target.Path, produce, copy, size)) {
         error = SystemError(path, errno);
         return false;
+    }
+    // One in-place writer at a time: two would leave a mix of both, or the one's bytes cut
+    // to the other's length. Held until the copy is gone, as the descriptor closes.
+    while (::flock(target.Fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            error = SystemError(path, errno);
+            return false;
+        }
     }
     // Room for the new bytes first, so a full disk stops the save before the file is touched.
     if (size > 0 && ::fallocate(target.Fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP) {
@@ -232,6 +245,9 @@ bool WriteInPlace(const TTarget& target, const std::string& path, const TBytePro
         return false;
     }
     TakeStamp(target.Fd, stamp);
+    copy.reset();
+    // Copies left by saves killed before ours are worth nothing now that the file is whole.
+    RemoveAbandonedWholeCopies(target.Path);
     return true;
 }
 
@@ -273,6 +289,7 @@ TOutcome Replace(const TTarget& target, const std::string& path, const TByteProd
         return TOutcome::Failed;
     }
     TakeStamp(temp.Fd(), stamp);
+    RemoveAbandonedWholeCopies(target.Path);
     return TOutcome::Written;
 }
 

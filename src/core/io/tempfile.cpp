@@ -1,11 +1,13 @@
 #include "io/tempfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +21,11 @@ constexpr int kNameTries = 100;
 // A named temporary is locked a moment after it is made; younger ones are left alone.
 constexpr std::time_t kStaleSeconds = 2;
 
-std::string RandomName()
+std::string RandomName(std::string_view prefix = kTempPrefix)
 {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
-    std::string name(kTempPrefix);
+    std::string name(prefix);
     for (std::size_t i = 0; i < kTempLetters; ++i) name += kLetters[pick(generator)];
     return name;
 }
@@ -94,6 +96,19 @@ bool TTempFile::Create(const std::string& folder, mode_t mode, TKind kind)
     return true;
 }
 
+bool TTempFile::Rename(std::string_view prefix)
+{
+    for (int i = 0; i < kNameTries; ++i) {
+        std::string path = FFolder + "/" + RandomName(prefix);
+        if (::renameat2(AT_FDCWD, FPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            FPath = std::move(path);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
 bool TTempFile::Name()
 {
     if (!FPath.empty()) return true;
@@ -107,6 +122,62 @@ bool TTempFile::Name()
         if (errno != EEXIST) return false;
     }
     return false;
+}
+
+std::string WholeCopyPrefix(const std::string& fileName)
+{
+    return "." + fileName + std::string(kWholeCopyMark);
+}
+
+namespace {
+
+// Whether `name` in the folder is a whole copy of ours whose save is gone: a regular file of
+// this user with one link, not locked.
+bool IsAbandonedCopy(int folderFd, const char* name)
+{
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                           st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return abandoned;
+}
+
+std::string FolderPart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::vector<std::string> AbandonedWholeCopies(const std::string& path)
+{
+    std::vector<std::string> copies;
+    const std::string folder = FolderPart(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string prefix = WholeCopyPrefix(slash == std::string::npos ? path : path.substr(slash + 1));
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return copies;
+    const int folderFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kTempLetters || !name.starts_with(prefix) ||
+            name.substr(prefix.size()).find_first_not_of(kLetters) != std::string_view::npos)
+            continue;
+        if (IsAbandonedCopy(folderFd, entry->d_name))
+            copies.push_back((folder == "/" ? "" : folder) + "/" + entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+void RemoveAbandonedWholeCopies(const std::string& path)
+{
+    for (const std::string& copy : AbandonedWholeCopies(path)) ::unlink(copy.c_str());
 }
 
 void RemoveStaleTemporaries(const std::string& folder)

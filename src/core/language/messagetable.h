@@ -28,6 +28,13 @@ VARNEL_MESSAGE(msgReadOnly, "읽기 전용 파일이라 저장할 수 없습니�
                "The file is read-only, so it cannot be saved!\r\nSave it under another name.")
 VARNEL_MESSAGE(msgWriteProtected, "읽기 전용 파일입니다.\r\n그래도 저장하시겠습니까?",
                "The file is read-only.\r\nSave it anyway?")
+VARNEL_MESSAGE(msgTornFile,
+               "이 파일에 저장하던 중 저장이 끊겨 파일이 손상되었을 수 있습니다.\r\n"
+               "저장하던 내용의 온전한 사본이 있습니다: %s\r\n"
+               "사본을 여시겠습니까? (아니요: 파일을 있는 그대로 엽니다)",
+               "A save into this file was cut off, so the file may be damaged.\r\n"
+               "A whole copy of what was being saved is kept: %s\r\n"
+               "Open the copy? (No opens the file as it is.)")
 VARNEL_MESSAGE(msgFileChanged,
                "파일을 열거나 마지막으로 저장한 뒤에 다른 프로그램이 이 파일을 바꾸었습니다!\r\n"
                "그 내용을 지우고 덮어쓰시겠습니까?",
