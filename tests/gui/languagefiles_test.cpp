@@ -451,6 +451,44 @@ private slots:
         QCOMPARE(yes(), QStringLiteral("&Yes"));  // gone with the window
     }
 
+    // The names a screen reader hears of Qt's own buttons (the docked picker's Close and Float,
+    // the tab bar's scroll arrows) follow the language too: Qt gives them once, when it makes
+    // them, in the language of that moment.
+    void toolkitAccessibleNamesFollowTheLanguage()
+    {
+        TWindowUnderTest w = MainWindow();  // started in Korean
+        auto& form = static_cast<TMainWindow*>(w.Window)->Form();
+        struct TButton {
+            const char* Name;
+            const char* Context;
+            const char* English;
+        };
+        const TButton buttons[] = {{"qt_dockwidget_closebutton", "QDockWidget", "Close"},
+                                   {"qt_dockwidget_floatbutton", "QDockWidget", "Float"},
+                                   {"ScrollLeftButton", "QTabBar", "Scroll Left"},
+                                   {"ScrollRightButton", "QTabBar", "Scroll Right"}};
+        const auto names = [&w, &buttons] {
+            QStringList spoken;
+            for (const TButton& b : buttons) {
+                QWidget* button = w.Window->findChild<QWidget*>(b.Name);
+                spoken << (button ? button->accessibleName() : QStringLiteral("(none)"));
+            }
+            return spoken;
+        };
+        QStringList korean, english;
+        for (const TButton& b : buttons) {
+            korean << QCoreApplication::translate(b.Context, b.English);
+            english << QString::fromLatin1(b.English);
+            QVERIFY2(korean.back() != english.back(), b.English);  // Qt's Korean file has them
+        }
+        QCOMPARE(names(), korean);
+        form.Execute(TCommandId::acToolEnglish);
+        QCOMPARE(names(), english);
+        form.Execute(TCommandId::acToolKorea);
+        QCOMPARE(names(), korean);
+        w.Release();
+    }
+
 private:
     static void Windows()
     {

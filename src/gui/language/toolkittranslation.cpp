@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 namespace varnel::gui {
 
@@ -29,6 +30,27 @@ bool TToolkitTranslation::Use(bool korean)
     }
     FInstalled = QCoreApplication::installTranslator(FKorean.get());
     return FInstalled;
+}
+
+void TToolkitTranslation::RenameToolkitButtons(QWidget& root)
+{
+    // The object names and source texts are Qt's own (QDockWidget, QTabBar).
+    struct TButton {
+        const char* ObjectName;
+        const char* Context;
+        const char* Text;
+    };
+    static constexpr TButton kButtons[] = {
+        {"qt_dockwidget_closebutton", "QDockWidget", "Close"},
+        {"qt_dockwidget_floatbutton", "QDockWidget", "Float"},
+        {"ScrollLeftButton", "QTabBar", "Scroll Left"},
+        {"ScrollRightButton", "QTabBar", "Scroll Right"},
+    };
+    for (const TButton& button : kButtons) {
+        const QString name = QCoreApplication::translate(button.Context, button.Text);
+        for (QWidget* widget : root.findChildren<QWidget*>(QString::fromLatin1(button.ObjectName)))
+            widget->setAccessibleName(name);
+    }
 }
 
 }  // namespace varnel::gui

@@ -3,6 +3,7 @@
 #include <memory>
 
 class QTranslator;
+class QWidget;
 
 namespace varnel::gui {
 
@@ -18,6 +19,9 @@ public:
 
     // True when the toolkit speaks the language asked for.
     bool Use(bool korean);
+    // Names Qt's own buttons under `root` again (the docks' Close and Float, the tab bars'
+    // scroll arrows): Qt names them once, in the language of the moment it makes them.
+    static void RenameToolkitButtons(QWidget& root);
 
 private:
     std::unique_ptr<QTranslator> FKorean;  // installed while Korean is chosen

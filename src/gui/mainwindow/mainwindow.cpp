@@ -882,6 +882,7 @@ void TMainWindow::ColorSchemeChosen(TSchemeChoice choice, bool atStart)
 void TMainWindow::LanguageSettled(bool korean)
 {
     FToolkitTranslation.Use(korean);
+    TToolkitTranslation::RenameToolkitButtons(*this);
 }
 
 int TMainWindow::RunDropper(int zoomFactor)
