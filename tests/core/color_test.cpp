@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "color/defaultcolorname.h"
 #include "palette/color.h"
 
 namespace varnel {

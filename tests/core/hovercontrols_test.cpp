@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/aboutbox.h"
+#include "app/aboutbox.h"
 #include "controls/speedimagestate.h"
 #include "controls/speedlabelstate.h"
 #include "controls/urllink.h"

@@ -1,6 +1,7 @@
 // The command that makes a palette from a picture: what the dialog gives back becomes a page.
 #include <gtest/gtest.h>
 
+#include "color/defaultcolorname.h"
 #include "support/appfixture.h"
 
 namespace varnel::test {

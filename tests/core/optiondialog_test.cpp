@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "options/optiondialogstate.h"
+#include "app/optiondialogstate.h"
 #include "settings/settingsvalues.h"
 #include "support/appfixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "language/messages.h"
-#include "platform/portalfailure.h"
+#include "language/portalfailuretext.h"
 
 namespace varnel::test {
 namespace {

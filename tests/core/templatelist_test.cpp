@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/copyas.h"
-#include "options/optiondialogstate.h"
+#include "app/optiondialogstate.h"
 #include "settings/settingsvalues.h"
 
 namespace varnel {

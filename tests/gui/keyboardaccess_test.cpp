@@ -29,7 +29,7 @@
 #include "app/pagecheck.h"
 #include "app/programlinks.h"
 #include "blend/blendform.h"
-#include "controls/aboutbox.h"
+#include "app/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "language/qttranslatableform.h"
 #include "language/vlanguage.h"

@@ -30,7 +30,7 @@
 #include "access/pagecheckform.h"
 #include "app/pagecheck.h"
 #include "app/contrasttablelogic.h"
-#include "controls/aboutbox.h"
+#include "app/aboutbox.h"
 #include "imagepalette/imagepaletteform.h"
 #include "options/optionform.h"
 #include "options/templateeditform.h"

@@ -25,6 +25,7 @@
 #include "controls/vurllabel.h"
 #include "layoutcheck.h"
 #include "app/copyas.h"
+#include "color/defaultcolorname.h"
 #include "options/optionform.h"
 #include "options/templateeditform.h"
 #include "platform/platform.h"

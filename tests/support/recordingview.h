@@ -8,8 +8,8 @@
 #include "app/blenddialog.h"
 #include "app/imagepalettepage.h"
 #include "app/mainformview.h"
-#include "controls/aboutbox.h"
-#include "options/optiondialogstate.h"
+#include "app/aboutbox.h"
+#include "app/optiondialogstate.h"
 
 namespace varnel::test {
 

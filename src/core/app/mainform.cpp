@@ -8,6 +8,7 @@
 #include "app/copyas.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
+#include "color/defaultcolorname.h"
 #include "history/history.h"
 #include "language/vlanguage.h"
 #include "platform/platform.h"

@@ -4,8 +4,8 @@
 #include "app/colorscheme.h"
 #include "app/mainformview.h"
 #include "platform/platform.h"
-#include "controls/aboutbox.h"
-#include "options/optiondialogstate.h"
+#include "app/aboutbox.h"
+#include "app/optiondialogstate.h"
 
 namespace varnel {
 

@@ -5,7 +5,7 @@
 #include "history/history.h"
 #include "options/shortcut.h"
 #include "platform/platform.h"
-#include "platform/portalfailure.h"
+#include "language/portalfailuretext.h"
 #include "tools/dropperlogic.h"
 
 namespace varnel {

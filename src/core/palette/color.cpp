@@ -1,7 +1,5 @@
 #include "palette/color.h"
 
-#include "color/colornameindex.h"
-
 namespace varnel {
 
 namespace {
@@ -66,21 +64,6 @@ std::string ColorToWindowsRGB(TColor c)
 std::string ColorToWindowsRGBParen(TColor c)
 {
     return "(" + ColorToWindowsRGB(c) + ")";
-}
-
-std::optional<std::string> DefaultColorName(TColor c, int option)
-{
-    switch (option) {
-    case 0: return ColorToHtmlRGB(c);
-    case 1: return ColorToPhotoshopRGB(c);
-    case 2: return ColorToWindowsRGBParen(c);
-    case kDefaultCaptionNearestName: {
-        const auto match = BundledColorNames().Nearest(c);
-        if (!match) return std::nullopt;
-        return std::string(match->Name);
-    }
-    default: return std::nullopt;
-    }
 }
 
 std::optional<std::string> ClipboardColorText(TColor c, int option)

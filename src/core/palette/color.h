@@ -60,12 +60,6 @@ std::string ColorToWindowsRGBParen(TColor c);     // "(R,G,B)"
 // blank or is that same text already.
 std::string AccessibleColorName(std::string_view name, TColor c);
 
-// The OptionDefaultCaption value that names a colour by its nearest colour name; 0 to 2 are
-// the HTML, Photoshop and Windows forms.
-constexpr int kDefaultCaptionNearestName = 3;
-
-// Default name of a colour added without one, by OptionDefaultCaption; none for other values.
-std::optional<std::string> DefaultColorName(TColor c, int option);
 // Clipboard text of a selected colour by OptionClipboard; none means "leave the clipboard".
 std::optional<std::string> ClipboardColorText(TColor c, int option);
 

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace varnel {
-
-struct TMessages;
 
 // The requests of the desktop portal's Screenshot interface: a failure reads differently for each.
 enum class TPortalRequestKind { Screenshot, PickColor };
@@ -23,10 +18,5 @@ enum class TPortalFailure {
     ImageUnreadable,  // the screenshot's file is no picture; the detail holds the image reader's reason
     NoColor,          // the colour pick's answer held no colour
 };
-
-// The failure of `request` in the language of `messages`, with `detail` as the system gave it;
-// empty where there is nothing to tell (no failure, a colour pick the user cancelled).
-std::string PortalFailureText(const TMessages& messages, TPortalRequestKind request, TPortalFailure failure,
-                              std::string_view detail);
 
 }  // namespace varnel

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "controls/aboutbox.h"
+#include "app/aboutbox.h"
 #include "controls/translatehook.h"
 
 namespace varnel {

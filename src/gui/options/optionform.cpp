@@ -22,6 +22,7 @@
 #include "controls/radiogroup.h"
 #include "controls/scrolltofocus.h"
 #include "app/copyas.h"
+#include "color/defaultcolorname.h"
 #include "options/templateeditform.h"
 #include "language/accessibletexts.h"
 

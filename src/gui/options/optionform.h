@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "controls/translatehook.h"
-#include "options/optiondialogstate.h"
+#include "app/optiondialogstate.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 
 #include "app/copyas.h"
 #include "controls/dialogfont.h"
-#include "options/optiondialogstate.h"
+#include "app/optiondialogstate.h"
 
 namespace varnel::gui {
 

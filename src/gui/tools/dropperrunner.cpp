@@ -5,7 +5,7 @@
 
 #include "app/mainform.h"
 #include "platform/platform.h"
-#include "platform/portalfailure.h"
+#include "language/portalfailuretext.h"
 #include "platform/portalscreenshot.h"
 #include "tools/dropperform.h"
 #include "tools/screendropper.h"

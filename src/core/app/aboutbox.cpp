@@ -1,4 +1,4 @@
-#include "controls/aboutbox.h"
+#include "app/aboutbox.h"
 
 #include <string_view>
 

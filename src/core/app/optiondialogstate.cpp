@@ -1,4 +1,4 @@
-#include "options/optiondialogstate.h"
+#include "app/optiondialogstate.h"
 
 #include "app/colorscheme.h"
 #include "app/copyas.h"

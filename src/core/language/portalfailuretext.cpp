@@ -1,4 +1,4 @@
-#include "platform/portalfailure.h"
+#include "language/portalfailuretext.h"
 
 #include <array>
 

@@ -1,0 +1,2 @@
+#define HISTORY_HEADER "history/history.h"
+#include HISTORY_HEADER

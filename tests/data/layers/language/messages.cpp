@@ -1,0 +1,3 @@
+#include "language/messages.h"
+
+#include "platform/folders.h"
