@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filtercount.h"
 #include "editfixture.h"
 #include "organise/colorfilter.h"
 #include "organise/filterindex.h"
@@ -133,6 +134,33 @@ TEST_F(PageFilter, HidesWithoutChangingAndTakesTheSelectionOffHiddenColours)
     Platform.BoxAnswers.push_back(TMsgResult::Yes);
     Form->Execute(TCommandId::acEditDelete);
     EXPECT_EQ(Names(Active()), "bcb");
+}
+
+TEST_F(PageFilter, TheCountSaysWhenNearWasGivenNoColour)
+{
+    AddLetters("abc");
+    struct TCase {
+        const char* Text;
+        const char* Count;
+        bool NotAColour;
+    };
+    const TCase cases[] = {{"a", "1 / 3", false},
+                           {"near #zz", "0 / 3", true},
+                           {"near rgb(1 2", "0 / 3", true},
+                           {"near #000000", "", false},
+                           {"", "", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Form->SetFilter(c.Text, kDefaultNearDistance);
+        const TFilterCount count = FilterCount(Form->Filter(), Active().Count(), Form->Messages());
+        if (*c.Count) {
+            EXPECT_EQ(count.Text.substr(0, std::string(c.Count).size()), c.Count);
+        }
+        const bool said = count.Text.find(Form->Messages().msgFilterNotAColor) != std::string::npos;
+        EXPECT_EQ(said, c.NotAColour) << count.Text;
+        // The parser's reason, for the pointer's hint.
+        EXPECT_EQ(count.Reason.empty(), !c.NotAColour);
+    }
 }
 
 TEST_F(PageFilter, SelectAllSelectsWhatShows)

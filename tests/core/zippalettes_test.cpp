@@ -58,18 +58,23 @@ void ExpectGroups(const TPaletteFileRead& read, const std::vector<TWantGroup>& w
 // lab(50% 0 0), rgb(119 119 119); HSV 1/3 1 1 is pure green.
 TEST(ZipPalettes, ReadTheColoursModelsGroupsAndOrderTheirFilesGive)
 {
-    ExpectGroups(ReadKritaPalette(Fixture("mixed.kpl")),
-                 {{"", false,
-                   {{"first & ink", RGB(189, 8, 40), "CMYK 5 96 80 22 spot"}, {"second", RGB(0, 128, 255), ""}}},
-                  {"Greys and Lab",
-                   true,
-                   {{"mid grey", RGB(128, 128, 128), "Gray 50"}, {"Lab 50", RGB(119, 119, 119), "Lab 50 0 0"}}}});
+    ExpectGroups(
+        ReadKritaPalette(Fixture("mixed.kpl")),
+        {{"", false, {{"first & ink", RGB(189, 8, 40), "CMYK 5 96 80 22 spot"}, {"second", RGB(0, 128, 255), ""}}},
+         {"Greys and Lab",
+          true,
+          {{"mid grey", RGB(128, 128, 128), "Gray 50"}, {"Lab 50", RGB(119, 119, 119), "Lab 50 0 0"}}}});
     // The book's order, not the materials'; a title in no language before a translated one;
     // the identifier where there is no title; the plain colour from RGB values given beside
     // CMYK; GRAY as black ink. The material the book does not show is left out.
-    ExpectGroups(ReadSwatchBook(Fixture("book.sbz")),
-                 {{"", false, {{"Black ink", RGB(26, 26, 26), "CMYK 0 0 0 100"}, {"lab-id", RGB(119, 119, 119), "Lab 50 0 0 spot"}}},
-                  {"Light", true, {{"Quarter black", RGB(191, 191, 191), "Gray 25"}, {"Green", RGB(0, 255, 0), "HSB 120 100 100"}}}});
+    ExpectGroups(
+        ReadSwatchBook(Fixture("book.sbz")),
+        {{"",
+          false,
+          {{"Black ink", RGB(26, 26, 26), "CMYK 0 0 0 100"}, {"lab-id", RGB(119, 119, 119), "Lab 50 0 0 spot"}}},
+         {"Light",
+          true,
+          {{"Quarter black", RGB(191, 191, 191), "Gray 25"}, {"Green", RGB(0, 255, 0), "HSB 120 100 100"}}}});
 }
 
 TEST(ZipPalettes, RefuseWhatIsNoneOfThemAndWhatWouldUnpackTooFar)
@@ -100,8 +105,8 @@ TEST(ZipPalettes, RefuseWhatIsNoneOfThemAndWhatWouldUnpackTooFar)
 // palette begins with its mimetype stored, so Krita and file(1) know it by its first bytes.
 TEST(ZipPalettes, WriteWhatReadsBackWholeInTheirOwnLayout)
 {
-    for (const auto& [read, write] : {std::pair{&ReadKritaPalette, &WriteKritaPalette},
-                                      std::pair{&ReadSwatchBook, &WriteSwatchBook}}) {
+    for (const auto& [read, write] :
+         {std::pair{&ReadKritaPalette, &WriteKritaPalette}, std::pair{&ReadSwatchBook, &WriteSwatchBook}}) {
         const TPaletteFileRead first = read(read == &ReadKritaPalette ? Fixture("mixed.kpl") : Fixture("book.sbz"));
         ASSERT_EQ(first.Status, TStatus::Ok);
         std::vector<TSwatchGroup> groups = first.Groups;
@@ -127,7 +132,7 @@ TEST(ZipPalettes, WriteWhatReadsBackWholeInTheirOwnLayout)
     const std::string kpl = WriteKritaPalette({{"P", true, {{"Red", RGB(255, 0, 0)}}}});
     ASSERT_GT(kpl.size(), 65u);
     EXPECT_EQ(kpl.substr(0, 4), "PK\x03\x04");
-    EXPECT_EQ(kpl.substr(8, 2), std::string("\0\0", 2));  // stored
+    EXPECT_EQ(kpl.substr(8, 2), std::string("\0\0", 2));         // stored
     EXPECT_EQ(kpl.substr(26, 4), std::string("\x08\0\0\0", 4));  // a name of 8, no extra field
     EXPECT_EQ(kpl.substr(30, 8 + 27), "mimetypeapplication/x-krita-palette");
     const TZipRead members = ReadZipMembers(kpl, {"colorset.xml", "profiles.xml"});

@@ -311,7 +311,9 @@ void AppendSwatchBookColor(std::string& out, const TColorItem& item, const std::
         case TColorModel::HSB:
             values("HSV", ValuesText({static_cast<float>(static_cast<double>(v[0]) / 360.0), v[1], v[2]}));
             break;
-        case TColorModel::Gray: values("GRAY", ValuesText({static_cast<float>(1.0 - static_cast<double>(v[0]))})); break;
+        case TColorModel::Gray:
+            values("GRAY", ValuesText({static_cast<float>(1.0 - static_cast<double>(v[0]))}));
+            break;
         }
     }
     if (!source || source->Model != TColorModel::RGB)
@@ -372,9 +374,8 @@ std::string WriteKritaPalette(const std::vector<TSwatchGroup>& groups)
     }
     colorset += "</Colorset>\n";
     const std::string profiles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Profiles/>\n";
-    return WriteZipArchive({{"mimetype", kKritaMimeType, true},
-                            {"colorset.xml", colorset, false},
-                            {"profiles.xml", profiles, false}});
+    return WriteZipArchive(
+        {{"mimetype", kKritaMimeType, true}, {"colorset.xml", colorset, false}, {"profiles.xml", profiles, false}});
 }
 
 TPaletteFileRead ReadSwatchBook(std::string_view bytes)
@@ -431,7 +432,8 @@ std::string WriteSwatchBook(const std::vector<TSwatchGroup>& groups)
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (const TColorItem& item : groups[g].Colors) {
             std::string id = item.Name.empty() ? std::string("color") : item.Name;
-            for (int n = 2; used.count(id); ++n) id = (item.Name.empty() ? std::string("color") : item.Name) + " " + std::to_string(n);
+            for (int n = 2; used.count(id); ++n)
+                id = (item.Name.empty() ? std::string("color") : item.Name) + " " + std::to_string(n);
             used.insert(id);
             ids[g].push_back(id);
             AppendSwatchBookColor(xml, item, id);

@@ -251,3 +251,5 @@ VARNEL_MESSAGE(msgBadSeverity, "강도는 0에서 1 사이의 수나 0%에서 10
                "The severity is a number from 0 to 1 or a percentage from 0% to 100%.")
 VARNEL_MESSAGE(msgNoConfusion, "구별하기 어려워지는 색상 쌍이 없습니다.",
                "No pair of colors becomes hard to tell apart.")
+// The filter bar after "near" and a text that is no colour: it was searched as a name.
+VARNEL_MESSAGE(msgFilterNotAColor, "색상으로 읽을 수 없어 이름으로 찾았습니다", "not a color: searched as a name")

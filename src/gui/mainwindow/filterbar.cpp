@@ -1,3 +1,4 @@
+#include "app/filtercount.h"
 #include "mainwindow/filterbar.h"
 
 #include <QDoubleSpinBox>
@@ -106,10 +107,9 @@ void TFilterBar::ShowState()
         FCount->setToolTip({});
         return;
     }
-    FCount->setText(QStringLiteral("%1 / %2").arg(filter.Rows().size()).arg(page->Count()));
-    // "near" and something that is no colour is searched as a name; the label says why.
-    const auto& error = filter.Query().NearError;
-    FCount->setToolTip(error ? QString::fromStdString(ColorTextErrorMessage(*error)) : QString());
+    const TFilterCount count = FilterCount(filter, page->Count(), FForm.Messages());
+    FCount->setText(QString::fromStdString(count.Text));
+    FCount->setToolTip(QString::fromStdString(count.Reason));
 }
 
 void TFilterBar::Close()
