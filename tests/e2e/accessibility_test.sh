@@ -99,6 +99,21 @@ done
 $probe do Press "menu item" "Details" || fail "no Details command"
 no_unnamed "the Details view"
 
+# ---- the picker -------------------------------------------------------------------------------
+# The field and the bar are sliders with a value; the arrows raise value events, the colour
+# they reach is their description, and the preview's name follows.
+for slider in "Color field" "Saturation"; do
+  out=$($probe find slider "$slider") || fail "the picker's $slider is no slider"
+  expect "$slider has a value" 'interfaces=.*Value.* value=[0-9]+ \[0\.\.(240|255)\]' "$out"
+  $probe do SetFocus slider "$slider"
+  out=$($probe keys Left)
+  expect "$slider: a value event" "event object:(value-changed|property-change:accessible-value) slider \"$slider\"" "$out"
+  expect "$slider: the colour reached" "accessible-description slider \"$slider\" description=\"#[0-9A-F]{6}\"" "$out"
+  expect "$slider: the preview's new colour" 'accessible-name image "Preview, #[0-9A-F]{6}"' "$out"
+done
+no_unnamed "the picker"
+xdotool windowfocus --sync "$main"
+
 # ---- the contrast table --------------------------------------------------------------------
 open_box "Contrast Table.*" "^Contrast Table"
 out=$($probe find "table cell" ".*")

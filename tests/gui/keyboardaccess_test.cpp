@@ -522,6 +522,16 @@ private slots:
         // The preview and the boxes show the colour the keys reached.
         QCOMPARE(picker.Logic().Preview(), HsvToColor(now));
         QCOMPARE(picker.findChild<QSpinBox*>("SpinEdit1")->value(), int(GetRValue(HsvToColor(now))));
+        // A screen reader reads a slider: its value (the hue across the field, the bar's
+        // saturation) and, as its description, the colour the hex box shows.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(spoken->role(), QAccessible::Slider);
+        QAccessibleValueInterface* slider = spoken->valueInterface();
+        QVERIFY(slider);
+        const bool field = control == "JvFullColorPanel1";
+        QCOMPARE(slider->currentValue().toInt(), field ? hue : saturation);
+        QCOMPARE(slider->maximumValue().toInt(), field ? kHueSteps : kMaxSaturation);
+        QCOMPARE(spoken->text(QAccessible::Description), "#" + picker.findChild<QLineEdit*>("Edit1")->text());
         c.Release();
     }
 

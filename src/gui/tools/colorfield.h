@@ -14,6 +14,9 @@ class TColorField : public THsvControl {
 public:
     explicit TColorField(QWidget* parent = nullptr);
 
+    int SpokenValue() const override { return Value().Hue; }
+    int SpokenMaximum() const override { return kHueSteps; }
+
 protected:
     THsv ValueAt(const QPoint& pos) const override;
     THsv Moved(THsv value, int across, int up) const override;

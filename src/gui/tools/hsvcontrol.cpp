@@ -1,5 +1,6 @@
 #include "tools/hsvcontrol.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,10 +14,51 @@ constexpr int kSmallStep = 1;
 constexpr int kLargeStep = 10;
 constexpr int kWholeWay = 1000;
 
+// The field and the bar as a screen reader meets them: sliders with a value, whose
+// description is the colour they stand at.
+class THsvAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit THsvAccessible(THsvControl* control) : QAccessibleWidget(control, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description || t == QAccessible::Value)
+            return QString::fromStdString(ColorToHtmlRGB(HsvToColor(Control()->Value())));
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return Control()->SpokenValue(); }
+    // The value is the user's to set by the keys and the mouse, through the picker's logic.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Control()->SpokenMaximum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return kSmallStep; }
+
+private:
+    THsvControl* Control() const { return static_cast<THsvControl*>(widget()); }
+};
+
+QAccessibleInterface* HsvAccessibleFactory(const QString& key, QObject* object)
+{
+    auto* control = qobject_cast<THsvControl*>(object);
+    if (!control || key != QLatin1String(object->metaObject()->className())) return nullptr;
+    return new THsvAccessible(control);
+}
+
 }  // namespace
 
 THsvControl::THsvControl(QWidget* parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&HsvAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it and the arrows move it; a click gives it the focus as well.
     setFocusPolicy(Qt::StrongFocus);
@@ -27,6 +69,13 @@ void THsvControl::SetValue(THsv value)
     if (value == FValue) return;
     FValue = value;
     update();
+    if (QAccessible::isActive()) {
+        // The number, and the colour it stands for, which a screen reader says for the focus.
+        QAccessibleValueChangeEvent changed(this, SpokenValue());
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
 }
 
 void THsvControl::Report(THsv value)

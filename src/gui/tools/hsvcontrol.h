@@ -18,6 +18,10 @@ public:
     // Shows a value without reporting it.
     void SetValue(THsv value);
     THsv Value() const { return FValue; }
+    // What a screen reader reads as the slider's value, and its largest: the hue across the
+    // field, the saturation along the bar.
+    virtual int SpokenValue() const = 0;
+    virtual int SpokenMaximum() const = 0;
 
 signals:
     // The user pressed, dragged or stepped to this value.

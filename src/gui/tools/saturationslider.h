@@ -13,6 +13,9 @@ class TSaturationSlider : public THsvControl {
 public:
     explicit TSaturationSlider(QWidget* parent = nullptr);
 
+    int SpokenValue() const override { return Value().Saturation; }
+    int SpokenMaximum() const override { return kMaxSaturation; }
+
 protected:
     THsv ValueAt(const QPoint& pos) const override;
     THsv Moved(THsv value, int across, int up) const override;

@@ -83,6 +83,11 @@ void TSwatch::SetColor(const QColor& color)
     if (color == FColor) return;
     FColor = color;
     update();
+    // Its name says its colour ("Preview, #3399CC"): a screen reader hears the new one.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void TSwatch::SetOperable()

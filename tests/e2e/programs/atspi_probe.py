@@ -157,6 +157,7 @@ def cmd_do(action, wanted_role, wanted_name):
 EVENTS = [
     "object:state-changed:focused", "object:state-changed:selected", "object:selection-changed",
     "object:property-change:accessible-name", "object:property-change:accessible-value",
+    "object:property-change:accessible-description",
     "object:value-changed", "object:text-changed:insert", "object:announcement",
     "object:active-descendant-changed",
 ]
@@ -175,8 +176,11 @@ def cmd_keys(*keys):
             detail = " -> " + describe(event.any_data)
         elif isinstance(event.any_data, str) and event.any_data:
             detail = ' "%s"' % event.any_data
-        extra = value_text(src) if event.type in ("object:value-changed",
-                                                   "object:property-change:accessible-value") else ""
+        extra = ""
+        if event.type in ("object:value-changed", "object:property-change:accessible-value"):
+            extra = value_text(src)
+        elif event.type == "object:property-change:accessible-description":
+            extra = 'description="%s"' % (src.get_description() or "")
         seen.append("event %s %s%s %s" % (event.type, describe(src), detail, extra))
 
     listener = Atspi.EventListener.new(on_event)
