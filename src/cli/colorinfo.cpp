@@ -7,6 +7,7 @@
 #include "color/colorspace.h"
 #include "color/copytemplate.h"
 #include "color/numberformat.h"
+#include "color/predefinedspaces.h"
 
 namespace varnel::cli {
 
@@ -18,7 +19,8 @@ constexpr int kJsonDecimals = 6;
 constexpr const char* kInfoLine =
     "#{HEX}\trgb({r} {g} {b})\thsl({h} {s}% {l}%)\thsv({hsv.h} {hsv.s}% {v}%)\thwb({hwb.h} {hwb.w}% {hwb.b}%)\t"
     "cmyk({c}% {m}% {y}% {k}%)\txyz({xyz.x} {xyz.y} {xyz.z})\tlab({lab.l}% {lab.a} {lab.b})\t"
-    "lch({lch.l}% {lch.c} {lch.h})\toklab({oklab.l} {oklab.a} {oklab.b})\toklch({L} {C} {H})\t{nearest}";
+    "lch({lch.l}% {lch.c} {lch.h})\toklab({oklab.l} {oklab.a} {oklab.b})\toklch({L} {C} {H})\t"
+    "color(display-p3 {p3.r} {p3.g} {p3.b})\t{nearest}";
 
 std::string JsonArray(std::initializer_list<double> values)
 {
@@ -69,6 +71,7 @@ std::string ColorInfoJson(TColor color)
     const TColorLch lch = ToLch(color);
     const TColorOklab oklab = ToOklab(color);
     const TColorOklch oklch = ToOklch(color);
+    const TColorRgb p3 = ToDisplayP3(color);
     const auto name = BundledColorNames().Nearest(color);
 
     std::string out = "{\"hex\":" + JsonString(ColorToHtmlRGB(color));
@@ -83,6 +86,7 @@ std::string ColorInfoJson(TColor color)
     out += ",\"lch\":" + JsonArray({lch.L, lch.C, lch.H});
     out += ",\"oklab\":" + JsonArray({oklab.L, oklab.A, oklab.B});
     out += ",\"oklch\":" + JsonArray({oklch.L, oklch.C, oklch.H});
+    out += ",\"display_p3\":" + JsonArray({p3.R, p3.G, p3.B});
     if (name) {
         out += ",\"name\":" + JsonString(name->Name);
         out += ",\"name_hex\":" + JsonString(ColorToHtmlRGB(name->Color));

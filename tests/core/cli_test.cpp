@@ -94,7 +94,7 @@ TEST_F(Cli, InfoShowsAColourInEverySpaceWithItsNearestName)
     ASSERT_NE(lineEnd, std::string::npos);
     const std::string first = plain.Out.substr(0, lineEnd + 1);
     for (const char* part : {"#663399\t", "\trgb(102 51 153)\t", "\thsl(270 50% 40%)\t", "\thwb(270 20% 40%)\t",
-                             "\toklch(0.4403 0.1603 303.37)\t", "\trebeccapurple\n"})
+                             "\toklch(0.4403 0.1603 303.37)\t", "\tcolor(display-p3 0.3", "\trebeccapurple\n"})
         EXPECT_NE(first.find(part), std::string::npos) << part << " in " << first;
     EXPECT_EQ(std::count(plain.Out.begin(), plain.Out.end(), '\n'), 2);
 
@@ -117,6 +117,8 @@ TEST_F(Cli, InfoShowsAColourInEverySpaceWithItsNearestName)
         {"lch", {54.29, 106.84, 40.86}, 0.01},
         {"oklab", {0.62796, 0.22486, 0.12585}, 1e-5},
         {"oklch", {0.62796, 0.25768, 29.2339}, 1e-4},
+        // colorjs.io: red is color(display-p3 0.9175 0.2003 0.1386).
+        {"display_p3", {0.9175, 0.2003, 0.1386}, 5e-5},
     };
     for (const TKey& k : keys) {
         const std::vector<double> got = JsonNumbers(json.Out, k.Key);
@@ -139,7 +141,7 @@ TEST_F(Cli, EveryCssFormInfoPrintsReadsBackAsTheSameColour)
         state = state * 1664525u + 1013904223u;
         colors.push_back("#" + ColorToHex(static_cast<TColor>(state >> 8)));
     }
-    const std::string_view readable[] = {"rgb(", "hsl(", "hwb(", "lab(", "lch(", "oklab(", "oklch("};
+    const std::string_view readable[] = {"rgb(", "hsl(", "hwb(", "lab(", "lch(", "oklab(", "oklch(", "color("};
     int checked = 0;
     for (std::size_t from = 0; from < colors.size(); from += 4000) {
         std::vector<std::string> args = {"info"};
@@ -163,7 +165,7 @@ TEST_F(Cli, EveryCssFormInfoPrintsReadsBackAsTheSameColour)
             }
         }
     }
-    EXPECT_EQ(checked, 12000 * 7);
+    EXPECT_EQ(checked, 12000 * 8);
 }
 
 TEST_F(Cli, InfoNamesAMalformedColourAndPrintsNothing)

@@ -56,6 +56,7 @@ const TRuleCase kRuleCases[] = {
     {"near #ff0000", {7, 6}},  // nearest first
     {"NEAR red", {7, 6}},      // any colour text
     {"near rgb(255 0 0)", {7, 6, 5}, 0.3},
+    {"near color(display-p3 0.9175 0.2003 0.1386)", {7, 6, 5}, 0.3},  // sRGB red in P3
     {"near red", {7, 6, 5}, 0.3},
     {"near red", {7, 6}, 0.25},
     {"near miss", {8}},  // not a colour: searched as a name

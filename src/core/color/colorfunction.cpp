@@ -11,6 +11,7 @@
 
 #include "color/colorspace.h"
 #include "color/hue.h"
+#include "color/predefinedspaces.h"
 #include "text/ascii.h"
 
 namespace varnel {
@@ -267,12 +268,46 @@ std::variant<TValues, TFail> SpaceForm(const TFunction& f, const std::vector<TTo
     return out;
 }
 
+// color(): the name of a predefined space, then three numbers or percentages (100% is 1)
+// and an optional alpha, in the form with blanks only.
+constexpr TFunction kColorFunction = {"color", false, {TSlot::Number, TSlot::Number, TSlot::Number}, {1, 1, 1}};
+
+std::variant<TColorAlpha, TFail> ParsePredefined(std::string_view text, std::size_t open, std::size_t& end)
+{
+    std::size_t i = open + 1;
+    while (i < text.size() && IsCssSpace(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && (IsAsciiLetter(text[i]) || IsAsciiDigit(text[i]) || text[i] == '-')) ++i;
+    const auto space = FindPredefinedSpace(text.substr(start, i - start));
+    if (!space) return TFail{TColorTextFault::UnknownColorSpace, start};
+
+    auto tokenized = Tokenize(text, i, end);
+    if (auto* fail = std::get_if<TFail>(&tokenized)) return *fail;
+    const auto& tokens = std::get<std::vector<TToken>>(tokenized);
+    for (const TToken& t : tokens)
+        if (t.Kind == TKind::Comma) return TFail{TColorTextFault::MixedSeparators, t.Position};
+    auto values = SpaceForm(kColorFunction, tokens, end - 1);
+    if (auto* fail = std::get_if<TFail>(&values)) return *fail;
+    const TValues& v = std::get<TValues>(values);
+    // Kept finite through the transfer curves' powers.
+    std::array<double, 3> channels{};
+    for (std::size_t k = 0; k < 3; ++k) channels[k] = std::clamp(v[k], -kFarOutside, kFarOutside);
+    // Inside sRGB the channels are taken as they are, not through OKLab and back, so that
+    // color(srgb 1 0.5 0) is rgb(255 127.5 0) to the last bit and rounds as it does.
+    const TColorXyz xyz = PredefinedToXyz(*space, channels);
+    TColorRgb direct = ToGamma(XyzToLinear(xyz));
+    if (*space == TPredefinedSpace::Srgb) direct = {channels[0], channels[1], channels[2]};
+    if (*space == TPredefinedSpace::SrgbLinear) direct = ToGamma(TLinearRgb{channels[0], channels[1], channels[2]});
+    return TColorAlpha{InSrgbGamut(direct) ? ToColor(direct) : ToColor(xyz), v[3]};
+}
+
 }  // namespace
 
 std::variant<TColorAlpha, TColorTextError> ParseColorFunction(std::string_view text, std::size_t start,
                                                               std::size_t open, std::size_t& end)
 {
     const std::string name = AsciiLowerCopy(text.substr(start, open - start));
+    if (name == "color") return ParsePredefined(text, open, end);
     const TFunction* f = nullptr;
     for (const TFunction& candidate : kFunctions)
         if (candidate.Name == name) f = &candidate;

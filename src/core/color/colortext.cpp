@@ -109,6 +109,9 @@ const char* FaultText(TColorTextFault fault)
     case TColorTextFault::UnknownWord: return "Not a colour name or colour value";
     case TColorTextFault::BadHex: return "'#' needs 3, 4, 6 or 8 hexadecimal digits";
     case TColorTextFault::UnknownFunction: return "Not a colour function";
+    case TColorTextFault::UnknownColorSpace:
+        return "Expected a colour space: srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, "
+               "xyz-d50 or xyz-d65";
     case TColorTextFault::ExpectedValue: return "Expected a number";
     case TColorTextFault::BadUnit: return "A unit this value does not take";
     case TColorTextFault::ExpectedPercent: return "Expected a percentage ('%')";

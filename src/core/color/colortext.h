@@ -11,14 +11,15 @@ namespace varnel {
 
 // What is wrong with a colour text.
 enum class TColorTextFault {
-    Empty,            // nothing but blanks
-    UnknownWord,      // not a colour name, hex colour, triple or colour function
-    BadHex,           // '#' not followed by 3, 4, 6 or 8 hexadecimal digits
-    UnknownFunction,  // a name before '(' that is no colour function
-    ExpectedValue,    // a number, percentage, angle or 'none' was due
-    BadUnit,          // a unit that this value does not take (an angle for a channel, ...)
-    ExpectedPercent,  // a number where the comma form of hsl() takes only percentages
-    ExpectedClose,    // the closing ')' is missing
+    Empty,              // nothing but blanks
+    UnknownWord,        // not a colour name, hex colour, triple or colour function
+    BadHex,             // '#' not followed by 3, 4, 6 or 8 hexadecimal digits
+    UnknownFunction,    // a name before '(' that is no colour function
+    UnknownColorSpace,  // color() not followed by the name of a space it knows
+    ExpectedValue,      // a number, percentage, angle or 'none' was due
+    BadUnit,            // a unit that this value does not take (an angle for a channel, ...)
+    ExpectedPercent,    // a number where the comma form of hsl() takes only percentages
+    ExpectedClose,      // the closing ')' is missing
     TooFewValues,
     TooManyValues,
     MixedSeparators,  // commas mixed with blanks, or '/' with commas
@@ -42,7 +43,8 @@ struct TColorAlpha {
 
 // Reads a colour typed or pasted as text: #rgb, #rgba, #rrggbb, #rrggbbaa, rrggbb, r,g,b
 // (also in parentheses), the CSS functions rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(),
-// oklab() and oklch() in their comma and space forms, or one of the CSS named colours. Letter
+// oklab() and oklch() in their comma and space forms, color() in the predefined spaces
+// (predefinedspaces.h), or one of the CSS named colours. Letter
 // case and surrounding blanks do not matter; alpha is read and dropped. Colours outside sRGB
 // are gamut-mapped. Anything else is an error with the place it went wrong.
 std::variant<TColor, TColorTextError> ParseColorText(std::string_view text);

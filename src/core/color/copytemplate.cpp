@@ -5,6 +5,7 @@
 
 #include "color/colorspace.h"
 #include "color/numberformat.h"
+#include "color/predefinedspaces.h"
 
 namespace varnel {
 
@@ -20,6 +21,7 @@ enum TFieldId {
     fCmykC, fCmykM, fCmykY, fCmykK, fXyzX, fXyzY, fXyzZ,
     fLabL, fLabA, fLabB, fLchL, fLchC, fLchH,
     fOklabL, fOklabA, fOklabB, fOklchL, fOklchC, fOklchH, fOklchLPercent,
+    fP3R, fP3G, fP3B,
 };
 // clang-format on
 
@@ -92,6 +94,9 @@ constexpr TField kFields[] = {
     {"C", fOklchC, TFieldKind::Number, 5},
     {"H", fOklchH, TFieldKind::Number, 2},
     {"L%", fOklchLPercent, TFieldKind::Number, 2},
+    {"p3.r", fP3R, TFieldKind::Number, 5},
+    {"p3.g", fP3G, TFieldKind::Number, 5},
+    {"p3.b", fP3B, TFieldKind::Number, 5},
 };
 
 enum TNameStyle { kAsIs, kKebab, kSnake, kCamel };
@@ -140,6 +145,9 @@ double NumberOf(TFieldId id, TColor c)
     case fOklchC: return ToOklch(c).C;
     case fOklchH: return ToOklch(c).H;
     case fOklchLPercent: return ToOklch(c).L * 100;
+    case fP3R: return ToDisplayP3(c).R;
+    case fP3G: return ToDisplayP3(c).G;
+    case fP3B: return ToDisplayP3(c).B;
     default: return 0;
     }
 }
@@ -259,6 +267,7 @@ constexpr TBuiltinTemplate kBuiltins[] = {
     {"CSS rgb()", "rgb({r} {g} {b})"},
     {"CSS hsl()", "hsl({h} {s}% {l}%)"},
     {"CSS oklch()", "oklch({L%} {C} {H})"},
+    {"CSS color(display-p3)", "color(display-p3 {p3.r} {p3.g} {p3.b})"},
     {"SCSS variable", "${name:kebab}: #{hex};"},
     {"Qt", "QColor({r}, {g}, {b})"},
     {"GTK CSS", "@define-color {name:snake} #{hex};"},
