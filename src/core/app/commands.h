@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace varnel {
@@ -53,6 +52,14 @@ constexpr int kShortcutCtrl = 0x4000;
 constexpr int kShortcutAlt = 0x8000;
 constexpr int kVkF12 = 0x7B;
 
+class TMainForm;
+
+// A command's enable and check rules, asked with the reading guard already passed; and its
+// handler, run once the enable rule allowed it. Each is given the id, so one function can
+// serve a group of rows (the format and column commands).
+using TCommandRule = bool (*)(const TMainForm& form, TCommandId id);
+using TCommandHandler = void (*)(TMainForm& form, TCommandId id);
+
 struct TCommandInfo {
     TCommandId Id;
     std::string_view Name;  // the component name, e.g. "acFileSave"
@@ -62,12 +69,14 @@ struct TCommandInfo {
     int ImageIndex;            // -1: none
     int Shortcut;              // 0: none
     bool Checkable;
-    int RadioGroup;  // 0: none
+    int RadioGroup;        // 0: none
+    TCommandRule Enabled;  // null: always enabled
+    TCommandRule Checked;  // set exactly for the checkable commands
+    TCommandHandler Run;
 };
 
 const std::array<TCommandInfo, kCommandCount>& CommandTable();
 const TCommandInfo& CommandInfo(TCommandId id);
-std::optional<TCommandId> FindCommand(std::string_view name);
 // A second shortcut code that runs the command too (Ctrl+Y beside Ctrl+Shift+Z); 0: none.
 int AlternateShortcut(TCommandId id);
 

@@ -52,6 +52,7 @@ public:
     TMainForm& operator=(const TMainForm&) = delete;
 
     TPaletteDocument& Document() { return FDocument; }
+    const TPaletteDocument& Document() const { return FDocument; }
     TSettingsValues& Settings() { return FSettings; }
     const TMessages& Messages() const { return FMessages; }
     TMessages& Messages() { return FMessages; }

@@ -1,73 +1,37 @@
-// The command dispatcher, the enable and check rules, and the commands that have no
-// other home: view styles, the bars, Exit and the web pages.
-#include "app/exchangeformats.h"
+// The command dispatcher over the command table (app/commands.cpp), and the commands that
+// have no other home: view styles, the bars, Exit and the web pages.
 #include "app/mainform.h"
 #include "app/mainformview.h"
 #include "app/programlinks.h"
 #include "app/reportcolumns.h"
-#include "app/sourcetext.h"
-#include "history/history.h"
 #include "platform/platform.h"
 #include "platform/programfolders.h"
 
 namespace varnel {
 
+namespace {
+
+bool Known(TCommandId id)
+{
+    return static_cast<int>(id) >= 0 && static_cast<int>(id) < kCommandCount;
+}
+
+}  // namespace
+
 bool TMainForm::IsEnabled(TCommandId id) const
 {
-    using C = TCommandId;
     // While a palette file is read the window lets events through for its progress
     // display; no command may change the document under the reader.
-    if (FReading) return false;
-    const TPalettePage* page = ActivePage();
-    switch (id) {
-    case C::acEditCut:
-    case C::acEditCopy:
-    case C::acEditDelete: return page && page->SelectedCount() > 0;
-    case C::acEditCopySource: return page && SelectionHasSource(*page);
-    case C::acEditDeleteDuplicate: return page && page->Count() >= 2;
-    case C::acEditSelectAll: return page && page->Count() >= 1;
-    case C::acEditSortName:
-    case C::acEditSortHue:
-    case C::acEditSortLightness:
-    case C::acEditSortChroma:
-    case C::acEditSortLuminance:
-    case C::acEditSortReverse: return page && page->Count() >= 2;
-    case C::acEditFilter: return page != nullptr;
-    case C::acToolContrastTable:
-    case C::acToolCheckPage: return page && page->Count() >= 2;
-    case C::acEditUndo: return FHistory && FHistory->CanUndo();
-    case C::acEditRedo: return FHistory && FHistory->CanRedo();
-    case C::acEditPaste: return FHistory && FHistory->CanPaste();
-    case C::acEditPasteColors: return page != nullptr;
-    case C::acPaletteMoveLeft: return page && FDocument.ActivePageIndex() != 0;
-    case C::acPaletteMoveRight: return page && FDocument.ActivePageIndex() < FDocument.PageCount() - 1;
-    case C::acFileSave: return FDocument.Changed();
-    case C::acToolBlend: return page && page->SelectedCount() == 2;
-    default: return true;
-    }
+    if (FReading || !Known(id)) return false;
+    const TCommandInfo& info = CommandInfo(id);
+    return !info.Enabled || info.Enabled(*this, id);
 }
 
 bool TMainForm::IsChecked(TCommandId id) const
 {
-    using C = TCommandId;
-    // The view-style group follows the active page; with none it keeps the last one's.
-    const TViewStyle style = FDocument.ActiveViewStyle();
-    switch (id) {
-    case C::acViewToolbar: return FToolbarVisible;
-    case C::acViewStatusbar: return FStatusbarVisible;
-    case C::acViewIcon: return style == TViewStyle::Icon;
-    case C::acViewSmallIcon: return style == TViewStyle::SmallIcon;
-    case C::acViewList: return style == TViewStyle::List;
-    case C::acViewReport: return style == TViewStyle::Report;
-    case C::acViewSimulateOff: return FSimulation.Deficiency() == TVisionDeficiency::None;
-    case C::acViewSimulateProtan: return FSimulation.Deficiency() == TVisionDeficiency::Protan;
-    case C::acViewSimulateDeutan: return FSimulation.Deficiency() == TVisionDeficiency::Deutan;
-    case C::acViewSimulateTritan: return FSimulation.Deficiency() == TVisionDeficiency::Tritan;
-    case C::acViewSimulateAchroma: return FSimulation.Deficiency() == TVisionDeficiency::Achroma;
-    default: break;
-    }
-    if (const TReportColumn* column = ReportColumnOfCommand(id)) return ReportColumnShown(*column);
-    return false;
+    if (!Known(id)) return false;
+    const TCommandInfo& info = CommandInfo(id);
+    return info.Checked && info.Checked(*this, id);
 }
 
 bool TMainForm::ReportColumnShown(const TReportColumn& column) const
@@ -88,79 +52,8 @@ void TMainForm::ToggleReportColumn(const TReportColumn& column)
 
 bool TMainForm::Execute(TCommandId id)
 {
-    using C = TCommandId;
     if (!IsEnabled(id)) return false;
-    if (const TReportColumn* column = ReportColumnOfCommand(id)) {
-        ToggleReportColumn(*column);
-        return true;
-    }
-    if (const TExchangeFormat* format = FormatOfCommand(id)) {
-        if (format->ImportCommand && format->ImportCommand->Id == id)
-            ImportFormat(*format);
-        else
-            ExportFormat(*format);
-        return true;
-    }
-    switch (id) {
-    case C::acFileNew: acFileNewExecute(); break;
-    case C::acFileOpen: acFileOpenExecute(); break;
-    case C::acFileSave: acFileSaveExecute(); break;
-    case C::acFileSaveAs: acFileSaveAsExecute(); break;
-    case C::acExit: acExitExecute(); break;
-    case C::acEditUndo: acEditUndoExecute(); break;
-    case C::acEditRedo: acEditRedoExecute(); break;
-    case C::acEditCut: acEditCutExecute(); break;
-    case C::acEditCopy: acEditCopyExecute(); break;
-    case C::acEditPaste: acEditPasteExecute(); break;
-    case C::acEditDelete: acEditDeleteExecute(); break;
-    case C::acEditDeleteDuplicate: acEditDeleteDuplicateExecute(); break;
-    case C::acEditSelectAll: acEditSelectAllExecute(); break;
-    case C::acPaletteAdd: acPaletteAddExecute(); break;
-    case C::acPaletteDel: acPaletteDelExecute(); break;
-    case C::acPaletteRename: acPaletteRenameExecute(); break;
-    case C::acPaletteBackground: acPaletteBackgroundExecute(); break;
-    case C::acPaletteMoveLeft: acPaletteMoveLeftExecute(); break;
-    case C::acPaletteMoveRight: acPaletteMoveRightExecute(); break;
-    case C::acViewToolbar: acViewToolbarExecute(); break;
-    case C::acViewStatusbar: acViewStatusbarExecute(); break;
-    case C::acViewColorPicker: acViewColorPickerExecute(); break;
-    case C::acViewIcon: SetViewStyle(TViewStyle::Icon); break;
-    case C::acViewSmallIcon: SetViewStyle(TViewStyle::SmallIcon); break;
-    case C::acViewList: SetViewStyle(TViewStyle::List); break;
-    case C::acViewReport: SetViewStyle(TViewStyle::Report); break;
-    case C::acToolDropper: acToolDropperExecute(); break;
-    case C::acToolAddColor: acToolAddColorExecute(); break;
-    case C::acToolWebColor: acToolWebColorExecute(); break;
-    case C::acHelp: acHelpExecute(); break;
-    case C::acQnA: acQnAExecute(); break;
-    case C::acDonate: acDonateExecute(); break;
-    case C::acAbout: acAboutExecute(); break;
-    case C::acToolKorea:
-    case C::acToolEnglish: acToolLanguageExecute(id); break;
-    case C::acToolOption: acToolOptionExecute(); break;
-    case C::acImportImage: acImportImageExecute(); break;
-    case C::acViewContrast: acViewContrastExecute(); break;
-    case C::acEditPasteColors: acEditPasteColorsExecute(); break;
-    case C::acEditSortName: acEditSortExecute(TSortKey::Name); break;
-    case C::acEditSortHue: acEditSortExecute(TSortKey::Hue); break;
-    case C::acEditSortLightness: acEditSortExecute(TSortKey::Lightness); break;
-    case C::acEditSortChroma: acEditSortExecute(TSortKey::Chroma); break;
-    case C::acEditSortLuminance: acEditSortExecute(TSortKey::Luminance); break;
-    case C::acEditSortReverse: acEditSortReverseExecute(); break;
-    case C::acEditFilter: acEditFilterExecute(); break;
-    case C::acToolBlend: acToolBlendExecute(); break;
-    case C::acToolContrastTable: acToolContrastTableExecute(); break;
-    case C::acViewSimulateOff: SetSimulation(TVisionDeficiency::None); break;
-    case C::acViewSimulateProtan: SetSimulation(TVisionDeficiency::Protan); break;
-    case C::acViewSimulateDeutan: SetSimulation(TVisionDeficiency::Deutan); break;
-    case C::acViewSimulateTritan: SetSimulation(TVisionDeficiency::Tritan); break;
-    case C::acViewSimulateAchroma: SetSimulation(TVisionDeficiency::Achroma); break;
-    case C::acViewSimulateSeverity: acViewSimulateSeverityExecute(); break;
-    case C::acToolCheckPage: acToolCheckPageExecute(); break;
-    case C::acEditCopySource: acEditCopySourceExecute(); break;
-    case C::Count: return false;
-    default: break;  // the format and column commands, run above
-    }
+    CommandInfo(id).Run(*this, id);
     return true;
 }
 

@@ -82,11 +82,6 @@ void SetCommandImageScheme(TColorScheme scheme)
     GImageScheme = scheme;
 }
 
-TColorScheme CommandImageScheme()
-{
-    return GImageScheme;
-}
-
 QKeySequence ShortcutToKeySequence(int code)
 {
     if (code == 0) return {};

@@ -10,7 +10,6 @@ namespace varnel::gui {
 // `ImageList1`: the program's 36 images of 16x16 pixels, bundled as resources.
 constexpr int kImageCount = 36;
 constexpr int kImageView = 17;
-constexpr int kImageLanguage = 31;
 constexpr int kImageColorPicker = 28;
 
 // Image `index` of ImageList1; a null icon for -1 or an index out of range. The icon draws
@@ -20,7 +19,6 @@ QIcon CommandImage(int index);
 
 // The set the images are drawn from: dark windows get the one with light outlines.
 void SetCommandImageScheme(TColorScheme scheme);
-TColorScheme CommandImageScheme();
 
 // A shortcut code (virtual key in the low byte, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt) as Qt's key sequence.
 QKeySequence ShortcutToKeySequence(int code);

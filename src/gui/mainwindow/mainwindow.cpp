@@ -31,6 +31,7 @@
 #include "blend/blendform.h"
 #include "app/exchangeformats.h"
 #include "app/mainform.h"
+#include "app/menutable.h"
 #include "app/reportcolumns.h"
 #include "common/filedrop.h"
 #include "imagepalette/imagepaletteform.h"
@@ -196,127 +197,45 @@ void TMainWindow::CreateActions()
     Action(C::acFileSave)->setEnabled(false);
 }
 
+QMenu* TMainWindow::BuildMenu(const TMenu& table, QWidget* parent)
+{
+    auto* menu = new QMenu(Q(table.Title), parent);
+    menu->setObjectName(Q(table.Name));
+    connect(menu, &QMenu::aboutToShow, this, &TMainWindow::UpdateActions);
+    if (table.Look.ImageIndex >= 0) menu->setIcon(CommandImage(table.Look.ImageIndex));
+    if (table.Look.TitleAsStatusTip) menu->menuAction()->setStatusTip(menu->title());
+    for (const TMenuEntry& entry : table.Entries) {
+        switch (entry.Kind) {
+        case TMenuEntryKind::Command: menu->addAction(Action(entry.Command)); break;
+        case TMenuEntryKind::Separator: menu->addSeparator(); break;
+        case TMenuEntryKind::Submenu: menu->addMenu(BuildMenu(*entry.Submenu, menu)); break;
+        case TMenuEntryKind::ViewButton: break;  // the tool bar's only
+        }
+    }
+    FMenus.push_back({&table, menu});
+    return menu;
+}
+
+QMenu* TMainWindow::Menu(std::string_view name) const
+{
+    for (const auto& [table, menu] : FMenus)
+        if (table->Name == name) return menu;
+    return nullptr;
+}
+
 void TMainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto menu = [this](QWidget* parent, const char* name, const QString& title) {
-        auto* m = new QMenu(title, parent);
-        m->setObjectName(QString::fromLatin1(name));
-        connect(m, &QMenu::aboutToShow, this, &TMainWindow::UpdateActions);
-        return m;
-    };
-    auto add = [this](QMenu* m, std::initializer_list<C> ids) {
-        for (C id : ids) m->addAction(Action(id));
-    };
-    // The format table's commands in its order, a separator between its menu groups.
-    auto addFormats = [this](QMenu* m, std::optional<TFormatCommand> TExchangeFormat::*command) {
-        int group = -1;
-        for (const TExchangeFormat& format : ExchangeFormats()) {
-            if (!(format.*command)) continue;
-            if (group != -1 && format.MenuGroup != group) m->addSeparator();
-            group = format.MenuGroup;
-            m->addAction(Action((format.*command)->Id));
-        }
-    };
-
-    QMenu* file = menu(bar, "mnFile", QStringLiteral("파일"));
-    add(file, {C::acFileNew});
-    file->addSeparator();
-    add(file, {C::acFileOpen, C::acFileSave, C::acFileSaveAs});
-    file->addSeparator();
-    QMenu* import = menu(file, "mnImport", QStringLiteral("가져오기..."));
-    import->menuAction()->setStatusTip(import->title());
-    addFormats(import, &TExchangeFormat::ImportCommand);
-    // Not a format: the picture goes through a dialog of its own.
-    import->addSeparator();
-    add(import, {C::acImportImage});
-    file->addMenu(import);
-    QMenu* exportMenu = menu(file, "mnExport", QStringLiteral("내보내기..."));
-    exportMenu->menuAction()->setStatusTip(exportMenu->title());
-    addFormats(exportMenu, &TExchangeFormat::ExportCommand);
-    file->addMenu(exportMenu);
-    file->addSeparator();
-    add(file, {C::acExit});
-    bar->addMenu(file);
-
-    QMenu* edit = menu(bar, "mnEdit", QStringLiteral("편집"));
-    add(edit, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditPasteColors});
-    edit->addSeparator();
-    add(edit, {C::acEditDelete, C::acEditDeleteDuplicate});
-    edit->addSeparator();
-    add(edit, {C::acEditSelectAll, C::acEditFilter});
-    QMenu* sort = FSortMenu = menu(edit, "mnSort", QStringLiteral("정렬"));
-    add(sort,
-        {C::acEditSortName, C::acEditSortHue, C::acEditSortLightness, C::acEditSortChroma, C::acEditSortLuminance});
-    sort->addSeparator();
-    add(sort, {C::acEditSortReverse});
-    edit->addMenu(sort);
-    edit->addSeparator();
-    add(edit, {C::acPaletteAdd, C::acPaletteDel, C::acPaletteRename, C::acPaletteBackground});
-    edit->addSeparator();
-    add(edit, {C::acPaletteMoveLeft, C::acPaletteMoveRight});
-    bar->addMenu(edit);
-
-    QMenu* view = menu(bar, "mnView", QStringLiteral("보기"));
-    add(view, {C::acViewToolbar, C::acViewStatusbar, C::acViewColorPicker, C::acViewContrast});
-    QMenu* simulate = menu(view, "mnSimulate", QStringLiteral("색각 시뮬레이션"));
-    simulate->menuAction()->setStatusTip(simulate->title());
-    add(simulate, {C::acViewSimulateOff, C::acViewSimulateProtan, C::acViewSimulateDeutan, C::acViewSimulateTritan,
-                   C::acViewSimulateAchroma});
-    simulate->addSeparator();
-    add(simulate, {C::acViewSimulateSeverity});
-    view->addMenu(simulate);
-    view->addSeparator();
-    add(view, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
-    view->addSeparator();
-    QMenu* columns = menu(view, "mnColumns", QStringLiteral("열"));
-    for (const TReportColumn& column : ReportColumns()) columns->addAction(Action(column.Command));
-    view->addMenu(columns);
-    bar->addMenu(view);
-
-    QMenu* tool = menu(bar, "mnTool", QStringLiteral("도구"));
-    add(tool, {C::acToolDropper, C::acToolAddColor, C::acToolWebColor, C::acToolBlend});
-    tool->addSeparator();
-    add(tool, {C::acToolContrastTable, C::acToolCheckPage});
-    tool->addSeparator();
-    FSampleMenu = menu(tool, "mnSample", QStringLiteral("샘플 팔레트 목록"));
-    tool->addMenu(FSampleMenu);
-    tool->addSeparator();
-    QMenu* language = menu(tool, "mnLanguage", QStringLiteral("Language"));
-    language->setIcon(CommandImage(kImageLanguage));
-    add(language, {C::acToolKorea, C::acToolEnglish});
-    tool->addMenu(language);
-    add(tool, {C::acToolOption});
-    bar->addMenu(tool);
-
-    QMenu* help = menu(bar, "mnHelp", QStringLiteral("도움말"));
-    add(help, {C::acHelp, C::acQnA});
-    help->addSeparator();
-    add(help, {C::acDonate, C::acAbout});
-    bar->addMenu(help);
-
-    FPopupMenu1 = menu(this, "PopupMenu1", QString());
-    add(FPopupMenu1, {C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditCopySource});
+    for (const TMenu& table : MainMenus()) bar->addMenu(BuildMenu(table, bar));
+    for (const TMenu& table : PopupMenus()) BuildMenu(table, this);
+    FSampleMenu = Menu("mnSample");
     // Every copy template, built each time it opens: the user's templates change in the
     // options, and each entry shows what it makes of the selected colour.
-    FCopyAsMenu = menu(FPopupMenu1, "mnCopyAs", QStringLiteral("다른 형식으로 복사"));
+    FCopyAsMenu = Menu("mnCopyAs");
     connect(FCopyAsMenu, &QMenu::aboutToShow, this, &TMainWindow::FillCopyAsMenu);
-    FPopupMenu1->addMenu(FCopyAsMenu);
-    add(FPopupMenu1, {C::acEditPaste});
-    FPopupMenu1->addSeparator();
-    add(FPopupMenu1, {C::acEditDelete, C::acEditDeleteDuplicate});
-    FPopupMenu1->addSeparator();
-    add(FPopupMenu1, {C::acEditSelectAll});
-
-    FPopupMenu2 = menu(this, "PopupMenu2", QString());
-    add(FPopupMenu2, {C::acPaletteAdd, C::acPaletteDel, C::acPaletteRename, C::acPaletteBackground});
-    FPopupMenu2->addSeparator();
-    add(FPopupMenu2, {C::acPaletteMoveLeft, C::acPaletteMoveRight});
-
-    // The view styles carry no images, so this drop-down shows none.
-    FPopupMenu3 = menu(this, "PopupMenu3", QString());
-    add(FPopupMenu3, {C::acViewIcon, C::acViewSmallIcon, C::acViewList, C::acViewReport});
+    FColorListMenu = Menu("PopupMenu1");
+    FTabRowMenu = Menu("PopupMenu2");
 }
 
 void TMainWindow::CreateToolBar()
@@ -332,19 +251,21 @@ void TMainWindow::CreateToolBar()
     FToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, FToolBar);
 
-    auto add = [this](std::initializer_list<C> ids) {
-        for (C id : ids) {
-            FToolBar->addAction(Action(id));
-            if (QWidget* w = FToolBar->widgetForAction(Action(id))) w->setFixedSize(kToolButtonSize);
+    for (const TMenuEntry& entry : ToolBarEntries()) {
+        switch (entry.Kind) {
+        case TMenuEntryKind::Command:
+            FToolBar->addAction(Action(entry.Command));
+            if (QWidget* w = FToolBar->widgetForAction(Action(entry.Command))) w->setFixedSize(kToolButtonSize);
+            break;
+        case TMenuEntryKind::Separator: FToolBar->addWidget(new TToolSeparator(FToolBar)); break;
+        case TMenuEntryKind::ViewButton: FToolBar->addWidget(CreateViewButton()); break;
+        case TMenuEntryKind::Submenu: break;  // the menus' only
         }
-    };
-    auto separator = [this] { FToolBar->addWidget(new TToolSeparator(FToolBar)); };
+    }
+}
 
-    add({C::acFileNew, C::acFileOpen, C::acFileSave, C::acFileSaveAs});
-    separator();
-    add({C::acEditUndo, C::acEditRedo, C::acEditCut, C::acEditCopy, C::acEditPaste, C::acEditDelete,
-         C::acEditDeleteDuplicate, C::acEditSelectAll});
-
+QToolButton* TMainWindow::CreateViewButton()
+{
     FViewButton = new QToolButton(FToolBar);
     FViewButton->setObjectName(QStringLiteral("ToolButton19"));
     FViewButton->setIcon(CommandImage(kImageView));
@@ -355,18 +276,14 @@ void TMainWindow::CreateToolBar()
     FViewButton->setStatusTip(QStringLiteral("보기"));
     FViewButton->setAutoRaise(true);
     FViewButton->setPopupMode(QToolButton::MenuButtonPopup);
-    FViewButton->setMenu(FPopupMenu3);
+    FViewButton->setMenu(Menu("PopupMenu3"));
     FViewButton->setFixedHeight(kToolButtonSize.height());
     connect(FViewButton, &QToolButton::clicked, this, [this] {
         UpdateActions();
         FForm->ToolButton19Click();
         UpdateActions();
     });
-    FToolBar->addWidget(FViewButton);
-    separator();
-    add({C::acToolDropper, C::acToolAddColor, C::acToolWebColor, C::acToolOption});
-    separator();
-    add({C::acHelp, C::acQnA, C::acAbout});
+    return FViewButton;
 }
 
 void TMainWindow::CreateCentral()
@@ -378,7 +295,7 @@ void TMainWindow::CreateCentral()
     FPageControl->setSizePolicy(policy);
     FPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FPageControl, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { FPopupMenu2->popup(FPageControl->mapToGlobal(pos)); });
+            [this](const QPoint& pos) { FTabRowMenu->popup(FPageControl->mapToGlobal(pos)); });
     connect(FPageControl, &QTabWidget::currentChanged, this, &TMainWindow::OnTabChanged);
     connect(FPageControl->PaletteTabBar(), &TPaletteTabBar::ItemsDropped, this, [this](int tab) {
         FForm->PageControl1DragDrop(tab);
@@ -430,7 +347,7 @@ TPaletteView* TMainWindow::ActivePageView() const
 void TMainWindow::PageAdded(int index)
 {
     TPalettePage& page = FForm->Document().Page(index);
-    auto* view = new TPaletteView(*FForm, page, FPopupMenu1, FPageControl);
+    auto* view = new TPaletteView(*FForm, page, FColorListMenu, FPageControl);
     FViews[&page] = view;
     FSyncingTabs = true;
     FPageControl->insertTab(index, view, EscapeMnemonic(page.Caption()));
@@ -575,12 +492,16 @@ void TMainWindow::UpdateActions()
         }
     }
     FViewButton->setEnabled(!FForm->Reading());
-    // A submenu of nothing to choose is disabled, so the keyboard passes it by as it passes
-    // the disabled commands around it.
-    const auto sortActions = FSortMenu->actions();
-    FSortMenu->menuAction()->setEnabled(std::any_of(
-        sortActions.begin(), sortActions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
-    if (FCopyAsMenu) FCopyAsMenu->menuAction()->setEnabled(FForm->IsEnabled(C::acEditCopy));
+    for (const auto& [table, menu] : FMenus) {
+        // A submenu of nothing to choose is disabled, so the keyboard passes it by as it
+        // passes the disabled commands around it.
+        if (table->Look.FollowsItsCommands) {
+            const auto actions = menu->actions();
+            menu->menuAction()->setEnabled(std::any_of(
+                actions.begin(), actions.end(), [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
+        }
+        if (table->Look.EnabledWith) menu->menuAction()->setEnabled(FForm->IsEnabled(*table->Look.EnabledWith));
+    }
 }
 
 void TMainWindow::FillCopyAsMenu()

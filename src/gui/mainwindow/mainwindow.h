@@ -4,7 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 #include <QTimer>
@@ -23,6 +26,7 @@ class QToolButton;
 
 namespace varnel {
 class TMainForm;
+struct TMenu;
 class TPlatform;
 }  // namespace varnel
 
@@ -129,8 +133,12 @@ private:
     void PageChanged(const TPalettePage& page) override;
 
     void CreateActions();
+    // A menu of the menu table and its submenus, each remembered by its table row.
+    QMenu* BuildMenu(const TMenu& table, QWidget* parent);
+    QMenu* Menu(std::string_view name) const;
     void CreateMenus();
     void CreateToolBar();
+    QToolButton* CreateViewButton();
     void CreateCentral();
     TPaletteView* ViewOf(const TPalettePage& page) const;
     TPaletteView* ActivePageView() const;
@@ -150,12 +158,12 @@ private:
     std::map<int, QActionGroup*> FRadioGroups;
     QToolBar* FToolBar = nullptr;
     QToolButton* FViewButton = nullptr;
-    QMenu* FPopupMenu1 = nullptr;
-    QMenu* FPopupMenu2 = nullptr;
-    QMenu* FPopupMenu3 = nullptr;
+    // Every menu built from the menu table, with its row.
+    std::vector<std::pair<const TMenu*, QMenu*>> FMenus;
+    QMenu* FColorListMenu = nullptr;  // PopupMenu1
+    QMenu* FTabRowMenu = nullptr;     // PopupMenu2
     QMenu* FCopyAsMenu = nullptr;
     QMenu* FSampleMenu = nullptr;
-    QMenu* FSortMenu = nullptr;
     TPageControl* FPageControl = nullptr;
     QLabel* FStatusText = nullptr;
     TReadProgressPanel* FProgressPanel = nullptr;
