@@ -114,6 +114,21 @@ done
 no_unnamed "the picker"
 xdotool windowfocus --sync "$main"
 
+# ---- the dropper ------------------------------------------------------------------------------
+# The colour under the lens and the position are text that follows the lens; a pick adds
+# the colour, which the list names.
+$probe do Press "menu item" "Large Icons"
+$probe do SetFocus list "palette.gpl"
+xdotool key F12
+wait_until "the dropper" $probe find label "#[0-9A-F]{6}"  # the colour under the lens
+no_unnamed "the dropper"
+expect "the position as text" '^label "[0-9]+, [0-9]+"' "$($probe find label ".+")"
+out=$($probe keys Right space Escape)
+expect "the position follows the lens" 'accessible-name label "[0-9]+, [0-9]+"' "$out"
+# Space picks: the count says one more; the lens closes on the picked swatch, named.
+expect "a pick is announced" 'accessible-name label "Total 5 Colors"' "$out"
+expect "the picked swatch takes the focus" 'state-changed:focused list item "#[0-9A-F]{6}"' "$out"
+
 # ---- the contrast table --------------------------------------------------------------------
 open_box "Contrast Table.*" "^Contrast Table"
 out=$($probe find "table cell" ".*")

@@ -1,5 +1,6 @@
 // The dropper and colour picker windows' wiring to their logic: the widgets carry the names
 // and places the language files and users expect, events reach the logic, displays follow.
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -310,10 +311,17 @@ void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
     auto* label = dropper.findChild<TShadowLabel*>("RxLabel1");
     QCOMPARE(label->Text(), QStringLiteral("#FFFFFF"));
 
-    QString seen;
+    QString seen, spokenColor, spokenPosition;
     QTimer::singleShot(0, &dropper, [&] {
         QCOMPARE(dropper.pos(), QPoint(40, 90));
         seen = label->Text();
+        // A screen reader reads the colour under the lens and the position as text.
+        const auto spoken = [&dropper](const char* name) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dropper.findChild<TShadowLabel*>(name));
+            return face->role() == QAccessible::StaticText ? face->text(QAccessible::Name) : QString();
+        };
+        spokenColor = spoken("RxLabel1");
+        spokenPosition = spoken("lblPosition");
         QTest::keyClick(&dropper, Qt::Key_Space);
         QTest::keyClick(&dropper, Qt::Key_Right);  // warps, and the next tick follows
         QTRY_COMPARE(dropper.pos(), QPoint(52, 90));
@@ -330,6 +338,8 @@ void ToolsTest::dropperAddsUnderPointerAndClosesOnOtherKeys()
     });
     dropper.ShowModal();  // returns when closed
     QCOMPARE(seen, QStringLiteral("#64964D"));
+    QCOMPARE(spokenColor, seen);
+    QCOMPARE(spokenPosition, QStringLiteral("100, 150"));
     QVERIFY(!dropper.isVisible());
     QCOMPARE(app.Active().Count(), 3);
     QCOMPARE(app.Active().Item(0).Color, RGB(100, 150, 77));
