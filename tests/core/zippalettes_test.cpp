@@ -144,6 +144,42 @@ TEST(ZipPalettes, WriteWhatReadsBackWholeInTheirOwnLayout)
     EXPECT_NE(members.Members[1]->find("<Profiles/>"), std::string::npos);
 }
 
+// Values whose scaled text (L in 0..100, hue in turns, grey as black ink) does not read back
+// by float arithmetic, a blank name and an empty one: each comes back as it was.
+TEST(ZipPalettes, AwkwardValuesAndNamesComeBackExactly)
+{
+    const auto item = [](const char* name, TColorModel model, std::array<float, 4> v) {
+        return SourceItem(name, TColorSource{model, TSwatchKind::Normal, v});
+    };
+    const std::vector<TColorItem> colors = {
+        item("  ", TColorModel::Lab, {0.123456791f, -100.123f, 99.99f, 0}),
+        item("", TColorModel::HSB, {123.456f, 0.3f, 0.7f, 0}),
+        item("grey", TColorModel::Gray, {0.3f, 0, 0, 0}),
+        item("ink", TColorModel::CMYK, {0.1f, 0.2f, 0.3f, 0.123456791f}),
+        item("tiny", TColorModel::Lab, {1e-7f, 0, 0, 0}),
+    };
+    for (const auto& [read, write] :
+         {std::pair{&ReadKritaPalette, &WriteKritaPalette}, std::pair{&ReadSwatchBook, &WriteSwatchBook}}) {
+        const TPaletteFileRead back = read(write({{"P", true, colors}}));
+        ASSERT_EQ(back.Status, TStatus::Ok);
+        ASSERT_EQ(back.Groups.size(), 1u);
+        ASSERT_EQ(back.Groups[0].Colors.size(), colors.size());
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            const TColorItem& b = back.Groups[0].Colors[i];
+            SCOPED_TRACE(std::to_string(i));
+            EXPECT_EQ(b.Color, colors[i].Color);
+            // Krita's palettes hold no HSB model: that colour goes as its RGB.
+            if (read == &ReadKritaPalette && i == 1) {
+                EXPECT_FALSE(b.Source);
+                continue;
+            }
+            EXPECT_EQ(b.Name, colors[i].Name);
+            ASSERT_TRUE(b.Source);
+            EXPECT_EQ(*b.Source, *colors[i].Source);
+        }
+    }
+}
+
 class ZipPaletteImport : public TAppFixture {};
 
 TEST_F(ZipPaletteImport, ARefusedArchiveSaysWhyAndAddsNoPage)

@@ -137,20 +137,6 @@ bool ReadScribusColor(const pugi::xml_node& node, TColorItem& item)
     return true;
 }
 
-// A percentage that reads back as the same ink: the short form where it does, else every
-// digit of the double.
-std::string InkPercent(float ink)
-{
-    const double percent = static_cast<double>(ink) * 100.0;
-    std::string text = FloatText(static_cast<float>(percent));
-    double back = 0;
-    std::from_chars(text.data(), text.data() + text.size(), back);
-    if (static_cast<float>(back / 100.0) == ink) return text;
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, percent);
-    return std::string(buffer, result.ptr);
-}
-
 bool IsByteFraction(float v)
 {
     const double scaled = static_cast<double>(v) * 255.0;
@@ -179,7 +165,7 @@ void AppendScribusColor(std::string& out, const TColorItem& item)
         if (!bytes) {
             AppendAttribute(out, "SPACE", "CMYK");
             const char* names[] = {"C", "M", "Y", "K"};
-            for (std::size_t i = 0; i < 4; ++i) AppendAttribute(out, names[i], InkPercent(v[i]));
+            for (std::size_t i = 0; i < 4; ++i) AppendAttribute(out, names[i], ScaledFloatText(v[i], 100.0));
         }
         std::string hex = "#";
         for (std::size_t i = 0; i < 4; ++i)
@@ -187,7 +173,7 @@ void AppendScribusColor(std::string& out, const TColorItem& item)
         AppendAttribute(out, "CMYK", hex);
     } else if (source && source->Model == TColorModel::Lab) {
         AppendAttribute(out, "SPACE", "Lab");
-        AppendAttribute(out, "L", InkPercent(source->Values[0]));
+        AppendAttribute(out, "L", ScaledFloatText(source->Values[0], 100.0));
         AppendAttribute(out, "A", FloatText(source->Values[1]));
         AppendAttribute(out, "B", FloatText(source->Values[2]));
         AppendAttribute(out, "RGB", HexColor(item.Color));

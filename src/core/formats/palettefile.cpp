@@ -72,6 +72,27 @@ std::string FloatText(float value)
     return std::string(buffer, result.ptr);
 }
 
+bool ParseScaledFloat(std::string_view text, double scale, float& value)
+{
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double number = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = static_cast<float>(number / scale);
+    return std::isfinite(number) && std::isfinite(value);
+}
+
+std::string ScaledFloatText(float value, double scale)
+{
+    const double scaled = static_cast<double>(value) * scale;
+    std::string text = FloatText(static_cast<float>(scaled));
+    float back = 0;
+    if (ParseScaledFloat(text, scale, back) && back == value) return text;
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, scaled);
+    return std::string(buffer, result.ptr);
+}
+
 bool ParseFloat(std::string_view text, float& value)
 {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -35,6 +35,12 @@ TColorItem SourceItem(std::string name, const TColorSource& source);
 
 // The shortest text that reads back as the same float, as the palette file writes values.
 std::string FloatText(float value);
+// The text of `value` x `scale` that reads back, through ParseScaledFloat, as `value` itself:
+// the short float form where it does, else every digit of the double ("96" for an ink of
+// 0.96 in percent).
+std::string ScaledFloatText(float value, double scale);
+// A number read as a double and divided by `scale`, then made a float; false as ParseFloat.
+bool ParseScaledFloat(std::string_view text, double scale, float& value);
 // A whole decimal or fractional number ("0.5", "-3", "1e-3"); false for anything else.
 bool ParseFloat(std::string_view text, float& value);
 

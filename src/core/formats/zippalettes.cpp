@@ -1,6 +1,7 @@
 #include "formats/zippalettes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <pugixml.hpp>
@@ -62,8 +63,8 @@ bool ReadKritaColor(const pugi::xml_node& element, bool spot, std::string name, 
              Number(element, "k", v[3]);
     } else if (tag == "Lab") {
         source.Model = TColorModel::Lab;
-        ok = Number(element, "L", v[0]) && Number(element, "a", v[1]) && Number(element, "b", v[2]);
-        v[0] = static_cast<float>(static_cast<double>(v[0]) / 100.0);
+        ok = ParseScaledFloat(element.attribute("L").value(), 100.0, v[0]) && Number(element, "a", v[1]) &&
+             Number(element, "b", v[2]);
     } else if (tag == "Gray") {
         source.Model = TColorModel::Gray;
         ok = Number(element, "g", v[0]);
@@ -149,8 +150,7 @@ void AppendKritaEntry(std::string& out, const TColorItem& item, std::size_t inde
         value("k", source->Values[3]);
     } else if (model == TColorModel::Lab) {
         out += " <Lab space=\"Lab identity built-in\"";
-        // L is written in 0..100; the float product is read back to the same value.
-        AppendAttribute(out, "L", FloatText(static_cast<float>(static_cast<double>(source->Values[0]) * 100.0)));
+        AppendAttribute(out, "L", ScaledFloatText(source->Values[0], 100.0));
         value("a", source->Values[1]);
         value("b", source->Values[2]);
     } else {
@@ -187,7 +187,8 @@ std::string MetadataText(const pugi::xml_node& metadata, const char* name)
     return chosen ? chosen.child_value() : std::string();
 }
 
-bool ParseValues(std::string_view text, float* values, int count)
+// Blank-separated numbers, each read as a double: `count` of them exactly.
+bool ParseValues(std::string_view text, double* values, int count)
 {
     int got = 0;
     while (!text.empty()) {
@@ -195,44 +196,47 @@ bool ParseValues(std::string_view text, float* values, int count)
         if (start == std::string_view::npos) break;
         text.remove_prefix(start);
         const std::size_t end = std::min(text.find_first_of(" \t\r\n"), text.size());
-        if (got == count || !ParseFloat(text.substr(0, end), values[got])) return false;
+        float check = 0;
+        if (got == count || !ParseScaledFloat(text.substr(0, end), 1.0, check)) return false;
+        std::from_chars(text.data(), text.data() + end, values[got]);
         ++got;
         text.remove_prefix(end);
     }
     return got == count;
 }
 
-// The source form of one values element; false for a model this program does not read.
+float Float(double v)
+{
+    return static_cast<float>(v);
+}
+
+// The source form of one values element; false for a model this program does not read. L is
+// written 0..100, hue 0..1 of a turn and GRAY as an amount of black ink.
 bool SwatchBookValues(const pugi::xml_node& values, TColorSource& source)
 {
     const std::string_view model = values.attribute("model").value();
-    auto& v = source.Values;
-    float raw[4] = {};
-    if (model == "RGB" || model == "sRGB") {
+    double raw[4] = {};
+    const auto read = [&](int count) { return ParseValues(values.child_value(), raw, count); };
+    if ((model == "RGB" || model == "sRGB") && read(3)) {
         source.Model = TColorModel::RGB;
-        if (!ParseValues(values.child_value(), raw, 3)) return false;
-        v = {raw[0], raw[1], raw[2], 0};
-    } else if (model == "CMYK") {
+        source.Values = {Float(raw[0]), Float(raw[1]), Float(raw[2]), 0};
+    } else if (model == "CMYK" && read(4)) {
         source.Model = TColorModel::CMYK;
-        if (!ParseValues(values.child_value(), raw, 4)) return false;
-        v = {raw[0], raw[1], raw[2], raw[3]};
-    } else if (model == "Lab") {
+        source.Values = {Float(raw[0]), Float(raw[1]), Float(raw[2]), Float(raw[3])};
+    } else if (model == "Lab" && read(3)) {
         source.Model = TColorModel::Lab;
-        if (!ParseValues(values.child_value(), raw, 3)) return false;
-        v = {static_cast<float>(static_cast<double>(raw[0]) / 100.0), raw[1], raw[2], 0};
-    } else if (model == "HSV") {
+        source.Values = {Float(raw[0] / 100.0), Float(raw[1]), Float(raw[2]), 0};
+    } else if (model == "HSV" && read(3)) {
         source.Model = TColorModel::HSB;
-        if (!ParseValues(values.child_value(), raw, 3)) return false;
-        v = {static_cast<float>(static_cast<double>(raw[0]) * 360.0), raw[1], raw[2], 0};
-    } else if (model == "GRAY") {
-        // SwatchBooker's grey is an amount of black ink.
+        source.Values = {Float(raw[0] / (1.0 / 360.0)), Float(raw[1]), Float(raw[2]), 0};
+    } else if (model == "GRAY" && read(1)) {
         source.Model = TColorModel::Gray;
-        if (!ParseValues(values.child_value(), raw, 1)) return false;
-        v = {static_cast<float>(1.0 - static_cast<double>(raw[0])), 0, 0, 0};
+        source.Values = {Float(1.0 - raw[0]), 0, 0, 0};
     } else {
         return false;
     }
-    return true;
+    return std::isfinite(source.Values[0]) && std::isfinite(source.Values[1]) && std::isfinite(source.Values[2]) &&
+           std::isfinite(source.Values[3]);
 }
 
 // A material's colour: its first values of a model this program reads, the plain colour from
@@ -241,8 +245,8 @@ bool ReadMaterial(const pugi::xml_node& color, std::string& id, TColorItem& item
 {
     const pugi::xml_node metadata = color.child("metadata");
     id = MetadataText(metadata, "dc:identifier");
-    std::string name = MetadataText(metadata, "dc:title");
-    if (name.empty()) name = id;
+    // A title, even an empty one, is the name; the identifier only names a colour without one.
+    const std::string name = metadata.child("dc:title") ? MetadataText(metadata, "dc:title") : id;
     const bool spot = std::string_view(color.attribute("usage").value()).find("spot") != std::string_view::npos;
     bool found = false;
     std::optional<TColor> rgb;
@@ -285,6 +289,15 @@ std::string ValuesText(std::initializer_list<float> values)
     return out;
 }
 
+// The black ink of a grey, 1 - grey, with every digit of the double: read back and taken
+// from 1 it gives the grey's float again.
+std::string InkText(float gray)
+{
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, 1.0 - static_cast<double>(gray));
+    return std::string(buffer, result.ptr);
+}
+
 void AppendSwatchBookColor(std::string& out, const TColorItem& item, const std::string& id)
 {
     const TColorSource* source = item.Source.Get();
@@ -305,15 +318,11 @@ void AppendSwatchBookColor(std::string& out, const TColorItem& item, const std::
         switch (source->Model) {
         case TColorModel::RGB: values("RGB", ValuesText({v[0], v[1], v[2]})); break;
         case TColorModel::CMYK: values("CMYK", ValuesText({v[0], v[1], v[2], v[3]})); break;
-        case TColorModel::Lab:
-            values("Lab", ValuesText({static_cast<float>(static_cast<double>(v[0]) * 100.0), v[1], v[2]}));
-            break;
+        case TColorModel::Lab: values("Lab", ScaledFloatText(v[0], 100.0) + ' ' + ValuesText({v[1], v[2]})); break;
         case TColorModel::HSB:
-            values("HSV", ValuesText({static_cast<float>(static_cast<double>(v[0]) / 360.0), v[1], v[2]}));
+            values("HSV", ScaledFloatText(v[0], 1.0 / 360.0) + ' ' + ValuesText({v[1], v[2]}));
             break;
-        case TColorModel::Gray:
-            values("GRAY", ValuesText({static_cast<float>(1.0 - static_cast<double>(v[0]))}));
-            break;
+        case TColorModel::Gray: values("GRAY", InkText(v[0])); break;
         }
     }
     if (!source || source->Model != TColorModel::RGB)
@@ -386,7 +395,9 @@ TPaletteFileRead ReadSwatchBook(std::string_view bytes)
     if (result.Status != TStatus::Ok) return result;
     if (!zip.Members[0]) return {TStatus::NotThisFormat, {}};
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(zip.Members[0]->data(), zip.Members[0]->size());
+    // Blank titles are names too: text of blanks alone is kept.
+    const pugi::xml_parse_result parsed = document.load_buffer(zip.Members[0]->data(), zip.Members[0]->size(),
+                                                               pugi::parse_default | pugi::parse_ws_pcdata);
     const pugi::xml_node root = document.document_element();
     if (!root || std::string_view(root.name()) != "SwatchBook") return {TStatus::NotThisFormat, {}};
     if (!parsed) result.Status = TStatus::Damaged;
@@ -401,7 +412,7 @@ TPaletteFileRead ReadSwatchBook(std::string_view bytes)
     }
     result.Groups.push_back({std::string(), false, {}});
     const pugi::xml_node book = root.child("book");
-    if (!book || !book.first_child()) {
+    if (!book || (!book.child("swatch") && !book.child("group"))) {
         result.Groups[0].Colors = std::move(inOrder);
         return result;
     }
