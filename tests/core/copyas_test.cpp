@@ -26,6 +26,16 @@ protected:
     }
 };
 
+// colorjs.io gives sRGB red in Display P3 as 0.917488 0.200287 0.138561.
+TEST_F(CopyAsTest, OffersDisplayP3)
+{
+    Form->AddColorItem("Red", clRed, false);
+    Select({0});
+    Platform.Clipboard.clear();
+    Form->CopyAs(IndexOf("CSS color(display-p3)"));
+    EXPECT_EQ(Platform.Clipboard, (std::vector<std::string>{"color(display-p3 0.91749 0.20029 0.13856)"}));
+}
+
 TEST_F(CopyAsTest, CopiesEverySelectedColourOnALineOfItsOwn)
 {
     Form->AddColorItem("Red", clRed, false);
