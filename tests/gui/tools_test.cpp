@@ -1,6 +1,7 @@
 // The dropper and colour picker windows' wiring to their logic: the widgets carry the names
 // and places the language files and users expect, events reach the logic, displays follow.
 #include <QAccessible>
+#include <QPainter>
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include "tools/colorfield.h"
 #include "tools/colorpickerform.h"
 #include "tools/dropperform.h"
+#include "common/qtcolor.h"
+#include "tools/dropperlens.h"
 #include "tools/dropperrunner.h"
 #include "tools/shadowlabel.h"
 #include "tools/swatch.h"
@@ -73,6 +76,8 @@ private slots:
     void pickerSwatchPressAndReleaseAdds();
     void dropperAddsUnderPointerAndClosesOnOtherKeys();
     void dropperWithoutSnapshotTellsTheUser();
+    void dropperLensHasARimOverAnyColour_data();
+    void dropperLensHasARimOverAnyColour();
 };
 
 void ToolsTest::pickerWidgetsCarryTheirNames_data()
@@ -364,3 +369,57 @@ void ToolsTest::dropperWithoutSnapshotTellsTheUser()
 
 QTEST_MAIN(ToolsTest)
 #include "tools_test.moc"
+
+void ToolsTest::dropperLensHasARimOverAnyColour_data()
+{
+    QTest::addColumn<QColor>("plain");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("grey") << QColor(128, 128, 128);
+    QTest::newRow("yellow") << QColor(255, 255, 0);
+}
+
+void ToolsTest::dropperLensHasARimOverAnyColour()
+{
+    QFETCH(QColor, plain);
+    TStartedForm app;
+    struct : TDropperView {
+        TPoint CursorPos() override { return {60, 60}; }
+        void SetCursorPos(TPoint) override {}
+        void MoveWindow(TPoint) override {}
+        void ViewChanged() override {}
+        void CloseWindow() override {}
+    } view;
+    TDropperLogic logic(*app.Form, view);
+    TScreenImage screen;
+    screen.Width = screen.Height = 200;
+    screen.Pixels.assign(200 * 200, FromQColor(plain));
+    logic.FormCreate(screen);
+    logic.FormActivate();
+    logic.Timer1Timer();
+
+    QImage lens(kDropperSize, kDropperSize, QImage::Format_RGB32);
+    QImage plainView(kDropperSize, kDropperSize, QImage::Format_RGB32);
+    plainView.fill(plain);
+    {
+        QPainter p(&lens);
+        PaintDropperLens(p, lens.rect(), plainView, logic);
+    }
+    // Inward from the round edge at the top, left, right and bottom: a dark and a light
+    // ring, whatever the colour beneath, so the lens shows over a plain area.
+    const QPoint edges[][2] = {{{kDropperSize / 2, 0}, {0, 1}},
+                               {{0, kDropperSize / 2}, {1, 0}},
+                               {{kDropperSize - 1, kDropperSize / 2}, {-1, 0}},
+                               {{kDropperSize / 2, kDropperSize - 1}, {0, -1}}};
+    for (const auto& [edge, inward] : edges) {
+        bool dark = false, light = false;
+        for (int i = 0; i < 6; ++i) {
+            const int value = QColor(lens.pixel(edge + inward * i)).value();
+            dark = dark || value < 64;
+            light = light || value > 192;
+        }
+        QVERIFY2(dark && light, qPrintable(QStringLiteral("at %1,%2").arg(edge.x()).arg(edge.y())));
+    }
+    // The middle stays the picked colour.
+    QCOMPARE(QColor(lens.pixel(kDropperSize / 2 - 10, kDropperSize / 2 - 10)), plain);
+}

@@ -21,12 +21,30 @@ constexpr QPoint kColorLabelPos{35, 95};
 // Grey at half strength shows on light and dark pixels alike and leaves their colour readable.
 const QColor kGridColor(128, 128, 128, 128);
 
+constexpr qreal kRimWidth = 2;
+
+// A dark ring at the lens's round edge and a light one inside it: over a plain area of any
+// colour the lens still shows where it ends.
+void PaintLensRim(QPainter& painter, const QRect& lens)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outer = QRectF(lens).adjusted(kRimWidth / 2, kRimWidth / 2, -kRimWidth / 2, -kRimWidth / 2);
+    painter.setPen(QPen(QColor(0, 0, 0), kRimWidth));
+    painter.drawEllipse(outer);
+    painter.setPen(QPen(QColor(255, 255, 255), kRimWidth));
+    painter.drawEllipse(outer.adjusted(kRimWidth, kRimWidth, -kRimWidth, -kRimWidth));
+}
+
 }  // namespace
 
 void PaintDropperLens(QPainter& painter, const QRect& lens, const QImage& view, const TDropperLogic& logic)
 {
     if (view.isNull()) {
         painter.fillRect(lens, Qt::white);
+        painter.save();
+        PaintLensRim(painter, lens);
+        painter.restore();
         return;
     }
     painter.drawImage(lens, view);  // view pixels are lens pixels; any scaling is the ratio's
@@ -47,6 +65,7 @@ void PaintDropperLens(QPainter& painter, const QRect& lens, const QImage& view, 
     painter.drawRect(cell.adjusted(-1, -1, 0, 0));
     painter.setPen(QPen(Qt::white, 0));
     painter.drawRect(cell.adjusted(-2, -2, 1, 1));
+    PaintLensRim(painter, lens);
     painter.restore();
 }
 

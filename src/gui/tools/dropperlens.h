@@ -21,7 +21,8 @@ class TShadowLabel;
 // What both dropper windows share: painting the lens, its labels, and handing events on.
 
 // Paints the magnified view into `lens`: the view, the grid between snapshot pixels at the
-// higher zooms, and the outline of the pixel being picked. A null view paints white.
+// higher zooms, the outline of the pixel being picked, and a dark and a light rim at the
+// round edge. A null view paints white inside the rim.
 void PaintDropperLens(QPainter& painter, const QRect& lens, const QImage& view, const TDropperLogic& logic);
 
 // Gives the colour label and the position label their texts and colours and places them in
