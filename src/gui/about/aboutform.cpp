@@ -20,6 +20,7 @@
 #include "controls/vimage.h"
 #include "controls/vurlimage.h"
 #include "controls/vurllabel.h"
+#include "controls/named.h"
 #include "language/accessibletexts.h"
 
 // Resources of a static library are registered by hand, from the global namespace.
@@ -55,13 +56,6 @@ protected:
         qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
     }
 };
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // What a screen reader says of the controls that show no caption of their own; the same
 // texts as the Korean language file's accessible section.

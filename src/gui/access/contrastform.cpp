@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "access/contrastsample.h"
+#include "controls/dialogfont.h"
 #include "controls/scrolltofocus.h"
 #include "app/mainform.h"
 #include "common/qtcolor.h"
@@ -113,9 +114,7 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     ScrollToFocus(*scroll);
     auto* client = new QWidget(scroll);
     client->setObjectName(QStringLiteral("ContrastClient"));
-    QFont font(QStringLiteral("굴림"));
-    font.setPixelSize(12);
-    client->setFont(font);
+    client->setFont(DialogFont());
     scroll->setWidget(client);
     setWidget(scroll);
 

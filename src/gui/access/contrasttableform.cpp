@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/contrasttablelogic.h"
+#include "controls/dialogfont.h"
 #include "common/qtcolor.h"
 #include "language/accessibletexts.h"
 
@@ -128,9 +129,7 @@ TContrastTableForm::TContrastTableForm(TContrastTableLogic& table, QWidget* owne
 {
     setObjectName(QStringLiteral("ContrastTableForm"));
     setWindowTitle(QStringLiteral("명암비 표"));
-    QFont font(QStringLiteral("굴림"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(DialogFont());
     resize(kDesignSize);
 
     auto* layout = new QVBoxLayout(this);

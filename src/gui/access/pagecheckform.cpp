@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/accesstexts.h"
+#include "controls/dialogfont.h"
 #include "app/pagecheck.h"
 #include "language/messages.h"
 #include "common/qtcolor.h"
@@ -62,9 +63,7 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TMessages& texts, Q
 {
     setObjectName(QStringLiteral("PageCheckForm"));
     setWindowTitle(QStringLiteral("색각 검사"));
-    QFont font(QStringLiteral("굴림"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(DialogFont());
     resize(kDesignSize);
 
     auto* layout = new QVBoxLayout(this);

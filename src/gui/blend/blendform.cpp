@@ -12,6 +12,7 @@
 
 #include "common/qtcolor.h"
 #include "controls/dialogfont.h"
+#include "controls/named.h"
 #include "language/accessibletexts.h"
 
 namespace varnel::gui {
@@ -52,13 +53,6 @@ private:
 };
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 constexpr TBlendSpace kSpaces[3] = {TBlendSpace::Oklab, TBlendSpace::Srgb, TBlendSpace::LinearLight};
 

@@ -18,19 +18,13 @@
 #include <QVBoxLayout>
 
 #include "controls/dialogfont.h"
+#include "controls/named.h"
 #include "imagepalette/imagepaletteview.h"
 #include "language/accessibletexts.h"
 
 namespace varnel::gui {
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The methods in the order the method list shows them.
 constexpr TPaletteMethod kMethods[] = {TPaletteMethod::KMeans, TPaletteMethod::MedianCut, TPaletteMethod::Frequent};

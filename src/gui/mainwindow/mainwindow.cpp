@@ -27,6 +27,7 @@
 #include <ctime>
 
 #include "about/aboutform.h"
+#include "controls/dialogfont.h"
 #include "access/accesswindows.h"
 #include "blend/blendform.h"
 #include "app/exchangeformats.h"
@@ -111,9 +112,7 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Varnel Palette"));
-    QFont font(QStringLiteral("굴림"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(DialogFont());
     // The picker docks left or right only.
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);

@@ -21,6 +21,7 @@
 #include "controls/hotkeyedit.h"
 #include "controls/radiogroup.h"
 #include "controls/scrolltofocus.h"
+#include "controls/named.h"
 #include "app/copyas.h"
 #include "color/defaultcolorname.h"
 #include "options/templateeditform.h"
@@ -43,13 +44,6 @@ constexpr int kBackgroundHeight = 75;
 constexpr int kAppearanceHeight = 55;
 constexpr QSize kButtonSize{75, 25};
 constexpr QSize kColorComboSize{97, 19};
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 template <typename T>
 T* Sized(T* widget, QSize minimum)

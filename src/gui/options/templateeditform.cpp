@@ -9,18 +9,12 @@
 
 #include "app/copyas.h"
 #include "controls/dialogfont.h"
+#include "controls/named.h"
 #include "app/optiondialogstate.h"
 
 namespace varnel::gui {
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The preview's colour and name show the name styles as well as the numbers.
 const TColorItem kSample{"Rebecca Purple", RGB(0x66, 0x33, 0x99)};

@@ -21,6 +21,16 @@ constexpr qint64 kMaxImageBytes = 512LL * 1024 * 1024;
 constexpr uint kPickColorVersion = 2;
 constexpr int kVersionTimeout = 2000;  // ms: a local property, answered at once or never
 
+// Why a request's answer brought nothing; None when the portal answered with success.
+TPortalFailure AnswerFailure(const TPortalRequest::TAnswer& answer)
+{
+    if (!answer.CallError.isEmpty()) return TPortalFailure::CallFailed;
+    if (!answer.Answered) return TPortalFailure::NoAnswer;
+    if (answer.Response == kResponseCancelled) return TPortalFailure::Cancelled;
+    if (answer.Response != kResponseSuccess) return TPortalFailure::Refused;
+    return TPortalFailure::None;
+}
+
 }  // namespace
 
 TPortalScreenshot::TPortalScreenshot(QDBusConnection bus, QObject* parent) : QObject(parent), FBus(std::move(bus)) {}
@@ -39,21 +49,9 @@ TPortalScreenshot::TResult TPortalScreenshot::Take(int timeoutMs)
     const TPortalRequest::TAnswer answer =
         request.Call(kScreenshot, QStringLiteral("Screenshot"), {QString(), options}, timeoutMs);
 
-    if (!answer.CallError.isEmpty()) {
-        result.Failure = TPortalFailure::CallFailed;
-        result.Detail = answer.CallError;
-        return result;
-    }
-    if (!answer.Answered) {
-        result.Failure = TPortalFailure::NoAnswer;
-        return result;
-    }
-    if (answer.Response == kResponseCancelled) {
-        result.Failure = TPortalFailure::Cancelled;
-        return result;
-    }
-    if (answer.Response != kResponseSuccess) {
-        result.Failure = TPortalFailure::Refused;
+    result.Failure = AnswerFailure(answer);
+    if (result.Failure != TPortalFailure::None) {
+        result.Detail = answer.CallError;  // the bus's reason, when the call itself failed
         return result;
     }
     const QUrl uri(answer.Results.value(QStringLiteral("uri")).toString());
@@ -98,21 +96,9 @@ TPortalScreenshot::TPick TPortalScreenshot::PickColor(int timeoutMs)
     TPortalRequest request(FBus);
     const TPortalRequest::TAnswer answer =
         request.Call(kScreenshot, QStringLiteral("PickColor"), {QString(), QVariantMap()}, timeoutMs);
-    if (!answer.CallError.isEmpty()) {
-        pick.Failure = TPortalFailure::CallFailed;
-        pick.Detail = answer.CallError;
-        return pick;
-    }
-    if (!answer.Answered) {
-        pick.Failure = TPortalFailure::NoAnswer;
-        return pick;
-    }
-    if (answer.Response == kResponseCancelled) {
-        pick.Failure = TPortalFailure::Cancelled;
-        return pick;
-    }
-    if (answer.Response != kResponseSuccess) {
-        pick.Failure = TPortalFailure::Refused;
+    pick.Failure = AnswerFailure(answer);
+    if (pick.Failure != TPortalFailure::None) {
+        pick.Detail = answer.CallError;  // the bus's reason, when the call itself failed
         return pick;
     }
     // The colour comes as three doubles from 0 to 1, (ddd) on the bus.

@@ -28,6 +28,7 @@
 #include "common/qtcolor.h"
 #include "platform/portalhotkey.h"
 #include "platform/portalscreenshot.h"
+#include "platform/waylandsession.h"
 #include "platform/x11desktop.h"
 #include "platform/x11hotkey.h"
 #include "tools/screenimage.h"
@@ -316,7 +317,7 @@ void TQtPlatform::SetCursorPos(TPoint p)
 THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pressed)
 {
     // Wayland lets no client watch the keyboard; there the desktop portal binds the key.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (IsWaylandSession()) {
         if (!FPortalHotKey && shortCut != 0) FPortalHotKey = std::make_unique<TPortalHotKey>();
         if (FPortalHotKey) return FPortalHotKey->Register(shortCut, std::move(pressed));
         return THotKeyStatus::Cleared;
@@ -329,7 +330,7 @@ THotKeyStatus TQtPlatform::RegisterHotKey(int shortCut, std::function<void()> pr
 bool TQtPlatform::CanQuickPick()
 {
     // Only a Wayland client lacks a way to read the screen itself; elsewhere the lens does more.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    if (!IsWaylandSession()) return false;
     if (!FQuickPickOffered) FQuickPickOffered = TPortalScreenshot().OffersPickColor();
     return *FQuickPickOffered;
 }

@@ -7,15 +7,11 @@
 #include "platform/platform.h"
 #include "language/portalfailuretext.h"
 #include "platform/portalscreenshot.h"
+#include "platform/waylandsession.h"
 #include "tools/dropperform.h"
 #include "tools/screendropper.h"
 
 namespace varnel::gui {
-
-bool IsWaylandSession()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
                      int timeoutMs)

@@ -22,7 +22,4 @@ int RunDropperWindow(TMainForm& form, TPlatform& platform, int zoom, QWidget* ow
 int RunPortalDropper(TMainForm& form, TPlatform& platform, int zoom, QWidget* owner, const QDBusConnection& bus,
                      int timeoutMs);
 
-// True when the session runs on Wayland, where clients may not read the screen.
-bool IsWaylandSession();
-
 }  // namespace varnel::gui

@@ -10,6 +10,7 @@
 #include "app/pickappend.h"
 #include "platform/qtplatform.h"
 #include "platform/waylandclipboard.h"
+#include "platform/waylandsession.h"
 #include "settings/droppersettingsstorage.h"
 #include "settings/settingsstore.h"
 #include "tools/dropperrunner.h"
@@ -38,7 +39,7 @@ int Fail(const std::string& path, const std::string& what)
 // desktop's clipboard manager then; on Wayland a process of wl-copy's keeps serving them.
 void LeaveOnClipboard(TQtPlatform& platform, const std::string& text)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!IsWaylandSession()) {
         platform.SetClipboardText(text);
     } else if (!KeepTextOnWaylandClipboard(QString::fromStdString(text))) {
         std::fputs("varnel-palette: the colours are not left on the clipboard: on Wayland that takes wl-copy "
