@@ -38,7 +38,6 @@ public:
 
     TFlow Flow() const { return FFlow; }
     int Count() const { return FCount; }
-    int CellWidth() const { return FCellWidth; }
     int CellHeight() const { return FCellHeight; }
     int PerLine() const { return FPerLine; }
     int Lines() const;

@@ -5,7 +5,6 @@
 
 #include "formats/colorspaces.h"
 #include "text/unicode.h"
-#include "io/fileio.h"
 #include "palette/coloritem.h"
 
 namespace varnel {
@@ -301,13 +300,6 @@ std::string WriteACO(std::span<const TColorItem> items)
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
-}
-
-std::optional<TAcoReadResult> ReadACOFile(const std::string& path, std::string& error)
-{
-    const std::optional<std::string> bytes = ReadWholeFile(path, error);
-    if (!bytes) return std::nullopt;
-    return ReadACO({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
 }
 
 }  // namespace varnel

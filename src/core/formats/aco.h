@@ -65,7 +65,4 @@ TAcoRecord AcoRecordOf(const TColorSource& source);
 // any other as RGB.
 std::string WriteACO(std::span<const TColorItem> items);
 
-// Reads the file at `path`; none when it cannot be opened or read (the reason in `error`).
-std::optional<TAcoReadResult> ReadACOFile(const std::string& path, std::string& error);
-
 }  // namespace varnel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "io/fileio.h"
 #include "palette/coloritem.h"
 
 namespace varnel {
@@ -32,13 +31,6 @@ std::string WriteACT(std::span<const TColorItem> items)
         out[3 * i + 2] = static_cast<char>(GetBValue(c));
     }
     return out;
-}
-
-std::optional<TActReadResult> ReadACTFile(const std::string& path, std::string& error)
-{
-    const std::optional<std::string> bytes = ReadWholeFile(path, error);
-    if (!bytes) return std::nullopt;
-    return ReadACT({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
 }
 
 }  // namespace varnel

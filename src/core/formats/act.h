@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -31,8 +30,5 @@ TActReadResult ReadACT(std::span<const std::uint8_t> bytes);
 
 // The 769-byte colour table of the first 256 items at most, white after the last item.
 std::string WriteACT(std::span<const TColorItem> items);
-
-// Reads the file at `path`; none when it cannot be opened or read (the reason in `error`).
-std::optional<TActReadResult> ReadACTFile(const std::string& path, std::string& error);
 
 }  // namespace varnel

@@ -113,11 +113,6 @@ bool NamesExtension(std::string_view extensions, std::string_view extension)
 
 }  // namespace
 
-std::span<const TPictureFormat> PictureFormats()
-{
-    return kPictureFormats;
-}
-
 const TPictureFormat* PictureFormatOfName(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');

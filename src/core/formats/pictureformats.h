@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 namespace varnel {
@@ -16,7 +15,6 @@ struct TPictureFormat {
     bool (*HasMark)(std::string_view head);
 };
 
-std::span<const TPictureFormat> PictureFormats();
 // The format a path's extension names, ASCII case ignored; null when none does.
 const TPictureFormat* PictureFormatOfName(std::string_view path);
 // The format whose signature `head` (a file's first bytes) begins with; null when none.

@@ -122,11 +122,6 @@ void AppendUtf16BE(std::string& out, const std::uint8_t* units, std::size_t coun
 
 }  // namespace
 
-void AppendUtf16BEAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count)
-{
-    AppendUtf16BE(out, units, count, false);
-}
-
 void AppendUtf16BEZAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count)
 {
     AppendUtf16BE(out, units, count, true);
@@ -221,29 +216,6 @@ char* EncodeUtf8AsUtf16BE(char* out, std::string_view text, std::size_t maxUnits
         }
     }
     return out;
-}
-
-std::size_t AppendUtf8AsUtf16BE(std::string& out, std::string_view text, std::size_t maxUnits)
-{
-    const std::size_t start = out.size();
-    // Never more code units than bytes.
-    out.resize(start + 2 * std::min(text.size(), maxUnits));
-    std::size_t units = 0;
-    char* end = EncodeUtf8AsUtf16BE(out.data() + start, text, maxUnits, units);
-    out.resize(static_cast<std::size_t>(end - out.data()));
-    return units;
-}
-
-std::size_t Utf16Length(std::string_view text, std::size_t maxUnits)
-{
-    std::size_t units = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t need = NextUtf8(text, pos) >= 0x10000 ? 2 : 1;
-        if (units + need > maxUnits) break;
-        units += need;
-    }
-    return units;
 }
 
 namespace {

@@ -21,26 +21,18 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
-// Appends UTF-16 code units (given as big-endian byte pairs) as UTF-8. Pairs stay whole;
-// a lone surrogate becomes U+FFFD.
-void AppendUtf16BEAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count);
-
-// The same up to the first zero unit, which ends the text, or all `count` units.
+// Appends UTF-16 code units (given as big-endian byte pairs) as UTF-8 up to the first zero
+// unit, which ends the text, or all `count` units. Pairs stay whole; a lone surrogate becomes
+// U+FFFD.
 void AppendUtf16BEZAsUtf8(std::string& out, const std::uint8_t* units, std::size_t count);
 
 // Decodes the code point at `pos` and advances past it. A byte that does not start a valid
 // sequence (overlong, surrogate, beyond U+10FFFF, cut short) yields U+FFFD and advances by one.
 char32_t NextUtf8(std::string_view text, std::size_t& pos);
 
-// Appends `text` as UTF-16 big-endian bytes, at most `maxUnits` code units; a pair that would
-// not fit is left out whole. Returns the number of code units appended.
-std::size_t AppendUtf8AsUtf16BE(std::string& out, std::string_view text, std::size_t maxUnits);
-
-// The same into a buffer with room for 2 bytes per byte of `text` (at most `maxUnits` units);
-// returns the end and the number of code units written in `units`.
+// Writes `text` as UTF-16 big-endian bytes, at most `maxUnits` code units, into a buffer with
+// room for 2 bytes per byte of `text`; a pair that would not fit is left out whole. Returns the
+// end and the number of code units written in `units`.
 char* EncodeUtf8AsUtf16BE(char* out, std::string_view text, std::size_t maxUnits, std::size_t& units);
-
-// The number of UTF-16 code units of `text`, at most `maxUnits`, never ending inside a pair.
-std::size_t Utf16Length(std::string_view text, std::size_t maxUnits);
 
 }  // namespace varnel

@@ -135,7 +135,6 @@ public:
     // The view cell that shows the pixel being picked.
     TViewCell CentreCell() const;
     TPoint LastPos() const { return FLastPos; }
-    bool HasSnapshot() const { return HotPicture() != nullptr; }
 
 private:
     void Follow(TPoint cursor);

@@ -20,11 +20,6 @@ void SetSeenSimulation(const TVisionSimulation& simulation)
     Current() = simulation;
 }
 
-const TVisionSimulation& SeenSimulation()
-{
-    return Current();
-}
-
 QColor SeenColor(TColor color)
 {
     const TVisionSimulation& simulation = Current();
