@@ -64,14 +64,10 @@ TEST(CssColorFunction, RefusesMalformedTextAndSaysWhere)
     };
     using F = TColorTextFault;
     const TCase cases[] = {
-        {"color(p3 1 0 0)", F::UnknownColorSpace, 6},
-        {"color(1 0 0)", F::UnknownColorSpace, 6},
-        {"color()", F::UnknownColorSpace, 6},
-        {"color(srgb 1 0)", F::TooFewValues, 14},
-        {"color(srgb 1 0 0 0)", F::TooManyValues, 17},
-        {"color(srgb 1, 0, 0)", F::MixedSeparators, 12},
-        {"color(srgb 1 0 0deg)", F::BadUnit, 15},
-        {"color(srgb 1 0 0", F::ExpectedClose, 16},
+        {"color(p3 1 0 0)", F::UnknownColorSpace, 6},  {"color(1 0 0)", F::UnknownColorSpace, 6},
+        {"color()", F::UnknownColorSpace, 6},          {"color(srgb 1 0)", F::TooFewValues, 14},
+        {"color(srgb 1 0 0 0)", F::TooManyValues, 17}, {"color(srgb 1, 0, 0)", F::MixedSeparators, 12},
+        {"color(srgb 1 0 0deg)", F::BadUnit, 15},      {"color(srgb 1 0 0", F::ExpectedClose, 16},
     };
     for (const TCase& c : cases) {
         const auto got = ParseColorText(c.Text);
@@ -91,7 +87,7 @@ TEST(CssColorFunction, MapsWhatLiesOutsideSrgbByTheCssMethod)
         std::array<double, 3> Values;
     };
     const TCase cases[] = {
-        {"display-p3", {1, 0, 0}}, {"display-p3", {0, 1, 0}},   {"rec2020", {0, 0, 1}},
+        {"display-p3", {1, 0, 0}},   {"display-p3", {0, 1, 0}},  {"rec2020", {0, 0, 1}},
         {"prophoto-rgb", {0, 1, 0}}, {"srgb", {1.2, 0.5, -0.1}}, {"a98-rgb", {0, 1, 0}},
     };
     for (const TCase& c : cases) {

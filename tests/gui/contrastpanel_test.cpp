@@ -100,6 +100,15 @@ void ContrastPanelTest::typedAndPickedColoursShowTheirContrast()
     QVERIFY(!w.Find<QLineEdit>("edForeground")->toolTip().isEmpty());
     QCOMPARE(w.Text("lblRatio"), QString("4.48:1"));
 
+    // A translucent text keeps its alpha in the box, also when the box loses focus and is
+    // read again: #00000077 over white is seen as #888888.
+    w.Type("edForeground", "#00000077");
+    QCOMPARE(w.Find<QLineEdit>("edForeground")->text(), QString("#00000077"));
+    QCOMPARE(w.Text("lblRatio"), QString("3.54:1"));
+    w.Find<QLineEdit>("edBackground")->setFocus();
+    QCOMPARE(w.Text("lblRatio"), QString("3.54:1"));
+    QVERIFY(w.Text("lblBlendNote").contains("#888888"));
+
     // The picker's colour, by its button.
     w.Window->ColorPicker()->LoadColor(RGB(0, 0, 0));
     QTest::mouseClick(w.Find<QPushButton>("btnForegroundPicker"), Qt::LeftButton);

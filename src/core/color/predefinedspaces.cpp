@@ -43,10 +43,14 @@ struct TSpaceName {
     TPredefinedSpace Space;
 };
 constexpr TSpaceName kNames[] = {
-    {"srgb", TPredefinedSpace::Srgb},          {"srgb-linear", TPredefinedSpace::SrgbLinear},
-    {"display-p3", TPredefinedSpace::DisplayP3}, {"a98-rgb", TPredefinedSpace::A98Rgb},
-    {"prophoto-rgb", TPredefinedSpace::ProPhotoRgb}, {"rec2020", TPredefinedSpace::Rec2020},
-    {"xyz", TPredefinedSpace::XyzD65},         {"xyz-d65", TPredefinedSpace::XyzD65},
+    {"srgb", TPredefinedSpace::Srgb},
+    {"srgb-linear", TPredefinedSpace::SrgbLinear},
+    {"display-p3", TPredefinedSpace::DisplayP3},
+    {"a98-rgb", TPredefinedSpace::A98Rgb},
+    {"prophoto-rgb", TPredefinedSpace::ProPhotoRgb},
+    {"rec2020", TPredefinedSpace::Rec2020},
+    {"xyz", TPredefinedSpace::XyzD65},
+    {"xyz-d65", TPredefinedSpace::XyzD65},
     {"xyz-d50", TPredefinedSpace::XyzD50},
 };
 

@@ -195,7 +195,12 @@ QWidget* TContrastForm::MakeColorRow(QWidget* parent, TContrastSlot slot, const 
     // of "#123456" is a colour of its own and must not replace the pair meanwhile.
     connect(r.Edit, &QLineEdit::editingFinished, this, [this, slot] {
         QLineEdit* edit = Row(slot).Edit;
-        if (FLogic.SetColorText(slot, edit->text().toStdString())) edit->setText(Q(ColorToHtmlRGB(FLogic.Color(slot))));
+        // The box shows the colour as the panel keeps it, with its alpha, so that reading it
+        // again when the box loses focus gives the same colour.
+        if (FLogic.SetColorText(slot, edit->text().toStdString())) {
+            const TContrastPanelState& state = FLogic.State();
+            edit->setText(Q(slot == TContrastSlot::Foreground ? state.ForegroundText : state.BackgroundText));
+        }
     });
     connect(r.FromPicker, &QPushButton::clicked, this, [this, slot] {
         if (FPickerColor) FLogic.SetColor(slot, FPickerColor());
