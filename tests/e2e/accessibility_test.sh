@@ -147,4 +147,16 @@ out=$($probe keys Tab Tab Tab Tab)
 expect "Tab reaches OK" 'state-changed:focused push button "OK"' "$out"
 expect "Tab reaches Donate" 'state-changed:focused push button "Donate"' "$out"
 close_box "^About Varnel Palette"
+stop_program
+
+# ---- the Korean window -------------------------------------------------------------------------
+# The same names in Korean, Qt's own buttons included (the picker dock's Close, the tab bar's
+# scroll arrows), which Qt names in the language of the moment it makes them.
+SETTINGS="Language=Korea" start_program "$E2E_DATA/palette.gpl"
+no_unnamed "the Korean main window"
+expect "the pages' holder in Korean" '^filler "팔레트"' "$($probe find filler "팔레트")"
+expect "the swatches in Korean" '^list item "Butter 1, #FCE94F"' "$($probe find "list item")"
+out=$($probe find "push button" ".*")
+reject "Qt's buttons left in English" '^push button "(Close|Float|Scroll Left|Scroll Right)"' "$out"
+expect "the dock's Close in Korean" '^push button "닫기"' "$out"
 echo "PASS"
