@@ -91,8 +91,8 @@ TEST(MenuTable, FormatMenusListEveryFormatCommand)
         const char* Menu;
         std::optional<TFormatCommand> TExchangeFormat::*Command;
     };
-    for (const TCase& c : {TCase{"mnImport", &TExchangeFormat::ImportCommand},
-                           TCase{"mnExport", &TExchangeFormat::ExportCommand}}) {
+    for (const TCase& c :
+         {TCase{"mnImport", &TExchangeFormat::ImportCommand}, TCase{"mnExport", &TExchangeFormat::ExportCommand}}) {
         SCOPED_TRACE(c.Menu);
         std::vector<C> expected;
         for (const TExchangeFormat& format : ExchangeFormats())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/commands.h"
 #include "options/hotkeyfield.h"
 #include "options/shortcut.h"
 
@@ -32,6 +33,19 @@ TEST(ShortCut, WordAndTextOfKeyCombinations)
         EXPECT_EQ(ShortCutOf(c.Press), c.Word);
         EXPECT_EQ(KeyPressOf(c.Word), c.Press);
         EXPECT_EQ(ShortCutToText(c.Word), c.Text);
+    }
+}
+
+// The keys every desktop program answers to, on the commands they run.
+TEST(ShortCut, TheDesktopsCommonKeysRunTheirCommands)
+{
+    const std::pair<TCommandId, const char*> keys[] = {
+        {TCommandId::acFileNew, "Ctrl+N"}, {TCommandId::acFileOpen, "Ctrl+O"}, {TCommandId::acFileSave, "Ctrl+S"},
+        {TCommandId::acExit, "Ctrl+Q"},    {TCommandId::acEditUndo, "Ctrl+Z"}, {TCommandId::acEditCopy, "Ctrl+C"},
+    };
+    for (const auto& [id, text] : keys) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ShortCutToText(CommandInfo(id).Shortcut), text);
     }
 }
 

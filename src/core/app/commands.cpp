@@ -144,7 +144,7 @@ constexpr std::array kFixedCommands = std::to_array<TCommandInfo>({
      Run<&M::acFileSaveExecute>},
     {C::acFileSaveAs, "acFileSaveAs", "파일", "새 이름으로 저장", "새 이름으로 저장", 3, Ctrl | Shift | 'S', false, 0,
      nullptr, nullptr, Run<&M::acFileSaveAsExecute>},
-    {C::acExit, "acExit", "파일", "종료", "종료", 4, 0, false, 0, nullptr, nullptr, Run<&M::acExitExecute>},
+    {C::acExit, "acExit", "파일", "종료", "종료", 4, Ctrl | 'Q', false, 0, nullptr, nullptr, Run<&M::acExitExecute>},
     {C::acEditUndo, "acEditUndo", "편집", "실행 취소", "실행 취소", 5, Ctrl | 'Z', false, 0, CanUndo, nullptr,
      Run<&M::acEditUndoExecute>},
     {C::acEditRedo, "acEditRedo", "편집", "다시 실행", "다시 실행", 35, Ctrl | Shift | 'Z', false, 0, CanRedo, nullptr,
