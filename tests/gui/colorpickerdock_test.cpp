@@ -12,6 +12,7 @@
 #include "mainwindow/paletteview.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
+#include "startedwindow.h"
 #include "tools/colorpickerform.h"
 #include "tools/swatch.h"
 
@@ -20,18 +21,9 @@ using namespace varnel::gui;
 
 namespace {
 
-struct TStartedWindow {
-    test::TScriptedPlatform Platform;
-    std::unique_ptr<TMainWindow> Window;
-
-    TStartedWindow()
-    {
-        Platform.Folder = QCoreApplication::applicationDirPath().toStdString();
-        Window = std::make_unique<TMainWindow>(Platform);
-        Window->Form().FormCreate(std::make_unique<test::TMemorySettings>());
-        Window->show();
-        QTRY_VERIFY(Window->Form().ActivePage() != nullptr);
-    }
+// A first start: nothing stored.
+struct TPickerWindow : test::TStartedWindow {
+    TPickerWindow() : TStartedWindow(std::nullopt) {}
     TColorPickerForm& Picker() { return *Window->ColorPicker(); }
 };
 
@@ -47,7 +39,7 @@ private slots:
 
 void ColorPickerDockTest::docksLeftAndComesBack()
 {
-    TStartedWindow w;
+    TPickerWindow w;
     TColorPickerForm& picker = w.Picker();
     QTRY_VERIFY(picker.isVisible());
     QCOMPARE(w.Window->dockWidgetArea(&picker), Qt::LeftDockWidgetArea);
@@ -75,7 +67,7 @@ void ColorPickerDockTest::docksLeftAndComesBack()
 
 void ColorPickerDockTest::followsTheSelectedItem()
 {
-    TStartedWindow w;
+    TPickerWindow w;
     TMainForm& form = w.Window->Form();
     for (TColor c : {RGB(200, 100, 0), RGB(17, 99, 201), RGB(255, 255, 255)}) form.AddColorItem("", c, false);
     TPaletteView& view = *w.Window->PageView(form.Document().ActivePageIndex());

@@ -16,6 +16,7 @@
 #include "mainwindow/paletteview.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
+#include "startedwindow.h"
 
 using namespace varnel;
 using namespace varnel::gui;
@@ -23,23 +24,8 @@ using C = TCommandId;
 
 namespace {
 
-struct TStartedWindow {
-    test::TScriptedPlatform Platform;
-    std::unique_ptr<TMainWindow> Window;
-
-    TStartedWindow()
-    {
-        Platform.Folder = QCoreApplication::applicationDirPath().toStdString();
-        Window = std::make_unique<TMainWindow>(Platform);
-        auto storage = std::make_unique<test::TMemorySettings>();
-        storage->Stored.Language = "Korea";
-        storage->HasStored = true;
-        Window->Form().FormCreate(std::move(storage));
-        Window->show();
-        QTRY_VERIFY(Window->PageControl()->count() > 0);
-    }
-    TMainForm& Form() { return Window->Form(); }
-    TPaletteView& ActiveView() { return *Window->PageView(Form().Document().ActivePageIndex()); }
+struct TKoreanWindow : test::TStartedWindow {
+    TKoreanWindow() : TStartedWindow(test::StoredLanguage("Korea")) {}
 };
 
 int ColumnOf(C command)
@@ -65,7 +51,7 @@ class TColourColumnsTest : public QObject {
 private slots:
     void ChosenColumnsShowInEveryReportView()
     {
-        TStartedWindow w;
+        TKoreanWindow w;
         w.Form().AddColorItem("", RGB(255, 0, 0), false);
         w.Form().Execute(C::acViewReport);
         QTreeView* report = w.ActiveView().ReportView();
@@ -100,7 +86,7 @@ private slots:
 
     void CopyAsListsEveryTemplateWithItsResult()
     {
-        TStartedWindow w;
+        TKoreanWindow w;
         w.Form().AddColorItem("", RGB(255, 128, 0), true);
         QMenu* copyAs = w.Window->CopyAsMenu();
         QVERIFY(copyAs);

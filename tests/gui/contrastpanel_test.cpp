@@ -18,6 +18,7 @@
 #include "mainwindow/paletteview.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
+#include "startedwindow.h"
 #include "tools/colorpickerform.h"
 #include "tools/dropperform.h"
 
@@ -26,21 +27,8 @@ using namespace varnel::gui;
 
 namespace {
 
-struct TStartedWindow {
-    test::TScriptedPlatform Platform;
-    std::unique_ptr<TMainWindow> Window;
-
-    TStartedWindow()
-    {
-        Platform.Folder = VARNEL_SOURCE_DIR "/data";
-        Window = std::make_unique<TMainWindow>(Platform);
-        auto storage = std::make_unique<test::TMemorySettings>();
-        storage->Stored.Language = "English";
-        storage->HasStored = true;
-        Window->Form().FormCreate(std::move(storage));
-        Window->show();
-        QTRY_VERIFY(Window->Form().ActivePage() != nullptr);
-    }
+struct TContrastWindow : test::TStartedWindow {
+    TContrastWindow() : TStartedWindow(test::StoredLanguage("English"), VARNEL_SOURCE_DIR "/data") {}
     TContrastForm& Panel() { return *Window->Access()->ContrastPanel(); }
     template <typename T>
     T* Find(const char* name)
@@ -72,7 +60,7 @@ private slots:
 
 void ContrastPanelTest::shownByItsCommandDockedRight()
 {
-    TStartedWindow w;
+    TContrastWindow w;
     QVERIFY(!w.Panel().isVisible());
     QVERIFY(w.Window->Form().Execute(TCommandId::acViewContrast));
     QVERIFY(w.Panel().isVisible());
@@ -86,7 +74,7 @@ void ContrastPanelTest::shownByItsCommandDockedRight()
 
 void ContrastPanelTest::typedAndPickedColoursShowTheirContrast()
 {
-    TStartedWindow w;
+    TContrastWindow w;
     w.Window->Form().Execute(TCommandId::acViewContrast);
     w.Type("edForeground", "#777");
     w.Type("edBackground", "white");
@@ -120,7 +108,7 @@ void ContrastPanelTest::typedAndPickedColoursShowTheirContrast()
 
 void ContrastPanelTest::twoSelectedColoursBecomeThePairAndAFixIsAdded()
 {
-    TStartedWindow w;
+    TContrastWindow w;
     TMainForm& form = w.Window->Form();
     form.Execute(TCommandId::acViewContrast);
     for (TColor c : {RGB(0x88, 0x88, 0x88), RGB(0x20, 0x20, 0x20), RGB(0xFF, 0xFF, 0xFF)})

@@ -34,6 +34,7 @@
 #include "mainwindow/readprogresspanel.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
+#include "startedwindow.h"
 
 using namespace varnel;
 using namespace varnel::gui;
@@ -42,31 +43,12 @@ using C = TCommandId;
 namespace {
 
 // A main window over the scripted platform, started as the program starts it.
-struct TStartedWindow {
-    test::TScriptedPlatform Platform;
-    test::TMemorySettings* Storage = nullptr;
-    std::unique_ptr<TMainWindow> Window;
-
-    explicit TStartedWindow(const TSettingsValues* stored = nullptr)
+// The built-in Korean texts, whatever language files lie beside the test, unless a test stores
+// settings of its own.
+struct TKoreanWindow : test::TStartedWindow {
+    explicit TKoreanWindow(const TSettingsValues* stored = nullptr)
+        : TStartedWindow(stored ? *stored : test::StoredLanguage("Korea"))
     {
-        Platform.Folder = QCoreApplication::applicationDirPath().toStdString();
-        Window = std::make_unique<TMainWindow>(Platform);
-        auto storage = std::make_unique<test::TMemorySettings>();
-        // The built-in Korean texts, whatever language files lie beside the test.
-        storage->Stored.Language = "Korea";
-        storage->HasStored = true;
-        if (stored) storage->Stored = *stored;
-        Storage = storage.get();
-        Window->Form().FormCreate(std::move(storage));
-        Window->show();
-        QTRY_VERIFY(Window->PageControl()->count() > 0);
-    }
-    TMainForm& Form() { return Window->Form(); }
-    TPalettePage& Active() { return *Form().ActivePage(); }
-    TPaletteView& ActiveView() { return *Window->PageView(Form().Document().ActivePageIndex()); }
-    void AddColors(std::initializer_list<TColor> colors)
-    {
-        for (TColor c : colors) Form().AddColorItem("", c, false);
     }
 };
 
@@ -114,7 +96,7 @@ private slots:
 
 void TMainWindowTest::FirstStartShowsOnePage()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     QCOMPARE(w.Window->windowTitle(), QStringLiteral("Varnel Palette"));
     QCOMPARE(w.Window->PageControl()->count(), 1);
     QCOMPARE(w.Window->PageControl()->tabText(0), QStringLiteral("팔레트 1"));
@@ -124,7 +106,7 @@ void TMainWindowTest::FirstStartShowsOnePage()
 
 void TMainWindowTest::ComponentsCarryTheirNames()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     QCOMPARE(w.Window->objectName(), QStringLiteral("MainForm"));
     for (const char* name :
          {"ToolBar1", "ToolButton19", "PageControl1", "StatusBar1", "Panel1", "lblReadFile", "ProgressBar1", "Label1",
@@ -144,7 +126,7 @@ void TMainWindowTest::ComponentsCarryTheirNames()
 
 void TMainWindowTest::ImportAndExportMenusListTheFormats()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     auto entries = [&w](const char* menu) {
         QStringList names;
         for (QAction* a : w.Window->findChild<QMenu*>(QString::fromLatin1(menu))->actions())
@@ -158,7 +140,7 @@ void TMainWindowTest::ImportAndExportMenusListTheFormats()
 
 void TMainWindowTest::ActionsFollowTheCommandTable()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     for (const TCommandInfo& info : CommandTable()) {
         const QString name = QString::fromUtf8(info.Name.data(), static_cast<int>(info.Name.size()));
         auto* action = w.Window->findChild<QAction*>(name);
@@ -201,7 +183,7 @@ void TMainWindowTest::ActionsReachTheirCommands_data()
 void TMainWindowTest::ActionsReachTheirCommands()
 {
     QFETCH(QString, action);
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed, clBlue});
     w.Active().SetSelected(0, true);
     w.Window->UpdateActions();
@@ -241,7 +223,7 @@ void TMainWindowTest::ActionsReachTheirCommands()
 
 void TMainWindowTest::EnableRulesReachTheActions()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed});
     w.Active().ClearSelection();
     w.Window->UpdateActions();
@@ -262,7 +244,7 @@ void TMainWindowTest::EnableRulesReachTheActions()
 
 void TMainWindowTest::ViewShowsThePage()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed, RGB(0, 128, 255)});
     w.Form().AddColorItem("하늘색", RGB(135, 206, 235), true);
     TPaletteModel& model = *w.ActiveView().Model();
@@ -287,7 +269,7 @@ void TMainWindowTest::ViewShowsThePage()
 
 void TMainWindowTest::CutItemsAreDimmed()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed, clRed});
     w.Active().SetCut(1, true);
     QListView* list = w.ActiveView().ListView();
@@ -304,7 +286,7 @@ void TMainWindowTest::CutItemsAreDimmed()
 
 void TMainWindowTest::SwatchesTellScreenReadersTheirNameAndValue()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.Form().AddColorItem("Tomato", RGB(255, 99, 71), true);
     w.Form().AddColorItem("", RGB(0, 0, 255), true);
     TPaletteView& view = w.ActiveView();
@@ -325,7 +307,7 @@ void TMainWindowTest::IconCellsStandWhereAnIconViewPutsThem()
     // The icon style is laid out by the swatch grid, which keeps nothing per cell; Qt's own
     // icon mode on the same grid is the reference for where every cell stands and how far
     // the view scrolls, at widths on both sides of a whole number of cells.
-    TStartedWindow w;
+    TKoreanWindow w;
     for (int i = 0; i < 150; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
     QListView* list = w.ActiveView().ListView();
     QListView reference;
@@ -360,7 +342,7 @@ void TMainWindowTest::WheelScrollsTheIconsByRows()
 {
     // A notch of the wheel moves the icons by the lines the desktop asks for, cells tall, as
     // the small icons move by rows (the started program once moved them three pixels).
-    TStartedWindow w;
+    TKoreanWindow w;
     for (int i = 0; i < 300; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
     QListView* list = w.ActiveView().ListView();
     list->setFixedSize(400, 300);
@@ -378,7 +360,7 @@ void TMainWindowTest::DropsBesideARowGoAfterItsLastCell()
 {
     // The strip right of a row's cells is after the row's last cell, with the drop line at
     // that cell's right edge; a drop there once moved the colours to the end of the page.
-    TStartedWindow w;
+    TKoreanWindow w;
     for (int i = 0; i < 40; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
     TPaletteView& view = w.ActiveView();
     TSwatchGridView* list = view.ListView();
@@ -401,7 +383,7 @@ void TMainWindowTest::DraggingNearAnEdgeScrollsTheList()
 {
     // Colours held at the list's bottom edge scroll it on until the drag leaves; away from
     // the edges nothing moves.
-    TStartedWindow w;
+    TKoreanWindow w;
     for (int i = 0; i < 300; ++i) w.Form().AddColorItem("", RGB(i, 0, 0), false);
     TSwatchGridView* list = w.ActiveView().ListView();
     QScrollBar* bar = list->verticalScrollBar();
@@ -438,7 +420,7 @@ void TMainWindowTest::ToolTipsReadWithoutMnemonicMarks()
     // Undo names its step once there is one; its tooltip once read "&Undo Add 1 color".
     TSettingsValues english;
     english.Language = "English";
-    TStartedWindow w(&english);
+    TKoreanWindow w(&english);
     w.AddColors({clRed});
     QAction* undo = w.Window->Action(C::acEditUndo);
     QTRY_VERIFY(undo->isEnabled());
@@ -452,7 +434,7 @@ void TMainWindowTest::ToolTipsReadWithoutMnemonicMarks()
 
 void TMainWindowTest::ViewStylesSwitchTheView()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed});
     TPaletteView& view = w.ActiveView();
     QCOMPARE(view.ListView()->flow(), QListView::LeftToRight);
@@ -484,7 +466,7 @@ void TMainWindowTest::ViewStylesSwitchTheView()
 
 void TMainWindowTest::SelectionIsMirroredBothWays()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.Form().Settings().OptionClipboard = 1;
     w.AddColors({clRed, clBlue, RGB(0, 255, 0)});
     TPaletteView& view = w.ActiveView();
@@ -509,7 +491,7 @@ void TMainWindowTest::SelectionIsMirroredBothWays()
 
 void TMainWindowTest::AnAddedColourBecomesTheCurrentItem()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed, clBlue});
     QListView* list = w.ActiveView().ListView();
     w.Window->activateWindow();
@@ -527,7 +509,7 @@ void TMainWindowTest::AnAddedColourBecomesTheCurrentItem()
 
 void TMainWindowTest::RenameInPlaceGoesThroughTheCore()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed});
     w.Active().SetSelected(0, true);
     w.Active().SetFocusedIndex(0);
@@ -550,7 +532,7 @@ void TMainWindowTest::RenameInPlaceGoesThroughTheCore()
 
 void TMainWindowTest::ShortcutsFromTheListRunCommands()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed, clBlue});
     QListView* list = w.ActiveView().ListView();
     w.Window->activateWindow();
@@ -573,7 +555,7 @@ void TMainWindowTest::ShortcutsFromTheListRunCommands()
 
 void TMainWindowTest::UndoAndRedoNameTheirStepAndTakeTheirKeys()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     // Redo stands beside Undo in the Edit menu, the list's menu and the tool bar.
     for (const char* name : {"mnEdit", "PopupMenu1", "ToolBar1"}) {
         auto* holder = w.Window->findChild<QWidget*>(QString::fromLatin1(name));
@@ -616,7 +598,7 @@ void TMainWindowTest::UndoAndRedoNameTheirStepAndTakeTheirKeys()
 
 void TMainWindowTest::DroppingOnATabMovesTheSelection()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed, clBlue, clWhite});
     const std::uint64_t source = w.Active().Id();
     w.Form().Execute(C::acPaletteAdd);
@@ -655,7 +637,7 @@ void TMainWindowTest::DroppingOnATabMovesTheSelection()
 
 void TMainWindowTest::SortShowsTheNewOrderWithTheSelection()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     auto* sortMenu = w.Window->findChild<QMenu*>(QStringLiteral("mnSort"));
     QVERIFY(sortMenu);
     QVERIFY(sortMenu->actions().contains(w.Window->Action(C::acEditSortLightness)));
@@ -685,7 +667,7 @@ void TMainWindowTest::SortShowsTheNewOrderWithTheSelection()
 
 void TMainWindowTest::FilterShowsWhatPassesAndMapsTheSelection()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.Form().AddColorItem("sky", RGB(0x87, 0xCE, 0xEB), false);
     w.Form().AddColorItem("Red", clRed, false);
     w.Form().AddColorItem("almost red", RGB(0xFE, 0, 0), false);
@@ -729,7 +711,7 @@ void TMainWindowTest::AFilterOfAsManyRowsShowsTheNewRowsAndSelection()
 {
     // The rows change without a reset when their number stays: the cells must still show
     // the new items, the selection and the current cell theirs.
-    TStartedWindow w;
+    TKoreanWindow w;
     for (const char* name : {"xa", "ya", "xb"}) w.Form().AddColorItem(name, clRed, false);
     w.Form().AddColorItem("yb", clBlue, false);
     w.Active().SelectOnly(std::vector<int>{3});
@@ -774,7 +756,7 @@ static bool DropItems(QWidget* target, QPoint pos, quint64 page)
 
 void TMainWindowTest::DroppingInsideAPageMovesTheSelectionThere()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     for (const char* name : {"a", "b", "c", "d"}) w.Form().AddColorItem(name, clRed, false);
     QListView* list = w.ActiveView().ListView();
     list->resize(400, 300);
@@ -807,7 +789,7 @@ void TMainWindowTest::DroppingInsideAPageMovesTheSelectionThere()
 
 void TMainWindowTest::AViewTakesOtherProgramsColoursButNotItsOwnItems()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed});
     QWidget* viewport = w.ActiveView().ActiveView()->viewport();
     const QPoint middle = viewport->rect().center();
@@ -857,7 +839,7 @@ void TMainWindowTest::PlacementRoundTrips()
     stored.Placement.Top = 30;
     stored.Placement.Right = 740;
     stored.Placement.Bottom = 630;
-    TStartedWindow w(&stored);
+    TKoreanWindow w(&stored);
     QCOMPARE(w.Window->size(), QSize(700, 600));
     const TWindowPlacement p = w.Window->GetPlacement();
     QVERIFY(p.Valid);
@@ -867,7 +849,7 @@ void TMainWindowTest::PlacementRoundTrips()
     // A maximised window comes back maximised, keeping its normal rectangle for later.
     TSettingsValues maximised = stored;
     maximised.Placement.ShowCmd = 3;
-    TStartedWindow m(&maximised);
+    TKoreanWindow m(&maximised);
     QTRY_VERIFY(m.Window->isMaximized());
     const TWindowPlacement mp = m.Window->GetPlacement();
     QCOMPARE(mp.ShowCmd, 3);
@@ -881,7 +863,7 @@ void TMainWindowTest::PlacementRoundTrips()
 
 void TMainWindowTest::ProgressPanelIsCentredAboveTheMiddle()
 {
-    TStartedWindow w;
+    TKoreanWindow w;
     w.AddColors({clRed});
     w.Active().SetSelected(0, true);
     w.Window->ShowReadProgress(true);
@@ -940,7 +922,7 @@ void TMainWindowTest::OpenedPalettesShowInFileOrder()
                 "\"/></Palete>\r\n"
                 "<Palete Name=\"Blues\" Color=\"FFFFFF\"><Color Color=\"0000FF\"/></Palete>\r\n"
                 "</Palette_Data>\r\n");
-        TStartedWindow w;
+        TKoreanWindow w;
         w.Platform.OpenAnswers.push_back(path);
         QVERIFY2(w.Form().Execute(C::acFileOpen), c.Name);
         TPageControl* tabs = w.Window->PageControl();

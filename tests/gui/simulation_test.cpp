@@ -15,6 +15,7 @@
 #include "mainwindow/paletteview.h"
 #include "support/appfixture.h"
 #include "support/scriptedplatform.h"
+#include "startedwindow.h"
 #include "tools/colorpickerform.h"
 #include "tools/swatch.h"
 
@@ -23,22 +24,8 @@ using namespace varnel::gui;
 
 namespace {
 
-struct TStartedWindow {
-    test::TScriptedPlatform Platform;
-    std::unique_ptr<TMainWindow> Window;
-
-    TStartedWindow()
-    {
-        Platform.Folder = VARNEL_SOURCE_DIR "/data";
-        Window = std::make_unique<TMainWindow>(Platform);
-        auto storage = std::make_unique<test::TMemorySettings>();
-        storage->Stored.Language = "English";
-        storage->HasStored = true;
-        Window->Form().FormCreate(std::move(storage));
-        Window->resize(800, 600);
-        Window->show();
-        QTRY_VERIFY(Window->Form().ActivePage() != nullptr);
-    }
+struct TSimulationWindow : test::TStartedWindow {
+    TSimulationWindow() : TStartedWindow(test::StoredLanguage("English"), VARNEL_SOURCE_DIR "/data", QSize(800, 600)) {}
     // The colour at the middle of the first swatch of the palette, as painted.
     QColor FirstSwatchPainted()
     {
@@ -62,7 +49,7 @@ private slots:
 
 void SimulationTest::swatchesAreDrawnAsSeenAndTheColoursStay()
 {
-    TStartedWindow w;
+    TSimulationWindow w;
     TMainForm& form = w.Window->Form();
     form.AddColorItem("", RGB(255, 0, 0), true);
     QTRY_COMPARE(w.FirstSwatchPainted(), QColor(255, 0, 0));
@@ -87,7 +74,7 @@ void SimulationTest::swatchesAreDrawnAsSeenAndTheColoursStay()
 
 void SimulationTest::pageCheckSelectsThePairClicked()
 {
-    TStartedWindow w;
+    TSimulationWindow w;
     TMainForm& form = w.Window->Form();
     for (TColor c : {RGB(0xd6, 0x27, 0x28), RGB(0x7f, 0x7f, 0x00), RGB(0xff, 0xff, 0xff)})
         form.AddColorItem("", c, false);
