@@ -41,6 +41,12 @@ start_program() {
   rm -rf "$XDG_CONFIG_HOME/VarnelPalette"
   mkdir -p "$XDG_CONFIG_HOME/VarnelPalette"
   printf '[VarnelPalette]\n%s\n' "${SETTINGS:-}" >"$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
+  resume_program "$@"
+}
+
+# resume_program ARGS...: starts the program on the settings as they are (none at a first
+# start, or what its last run left) and waits for its window.
+resume_program() {
   "$E2E_BIN/varnel-palette" "$@" >"$log" 2>&1 &
   pid=$!
   wait_until "the main window" xdotool search --onlyvisible --name '^Varnel Palette'

@@ -5,59 +5,12 @@
 # another palette's tab.
 # Runs under with-xvfb.sh (DISPLAY, E2E_BIN, E2E_WORK, HOME and XDG_CONFIG_HOME are set).
 set -euo pipefail
-source "$(dirname "$0")/popups.sh"
+source "$(dirname "$0")/desktop.sh"
 
 images=$(cd "$(dirname "$0")/../../src/gui/resources/images" && pwd)
 file="$E2E_WORK/colours.xml"
-log="$E2E_WORK/program.log"
 export LANG=ko_KR.UTF-8   # the built-in Korean texts, chosen by the locale
-pid=
-
-fail() {
-  echo "FAIL: $*"
-  import -window root "$E2E_WORK/failure.png" 2>/dev/null || true
-  [[ -n "${E2E_KEEP:-}" ]] && cp "$E2E_WORK/failure.png" "$E2E_KEEP/" 2>/dev/null || true
-  cat "$log" 2>/dev/null || true
-  exit 1
-}
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-
-# wait_until DESCRIPTION COMMAND...: polls an observable condition for up to 20 s.
-wait_until() {
-  local what=$1; shift
-  for _ in $(seq 400); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.05
-  done
-  fail "timed out waiting for $what"
-}
-
-windows() { xdotool search --onlyvisible --name '^Varnel Palette' 2>/dev/null | sort || true; }
-window_count_is() { [[ $(windows | grep -c .) -eq $1 ]]; }
-process_gone() { ! kill -0 "$pid" 2>/dev/null; }
 file_has() { grep -q -- "$1" "$file"; }
-
-start_program() {
-  "$E2E_BIN/varnel-palette" >"$log" 2>&1 &
-  pid=$!
-  main=$(xdotool search --sync --onlyvisible --name '^Varnel Palette' | head -1)
-  [[ -n "$main" ]] || fail "no main window"
-  xdotool windowfocus --sync "$main"
-}
-
-# The window that is not the main window (a dialog or a box), focused for the keyboard:
-# with no window manager, nothing gives a new window the focus.
-focus_dialog() {
-  wait_until "a dialog" window_count_is 2
-  dialog=$(windows | grep -v "^$main\$" | head -1)
-  xdotool windowfocus --sync "$dialog"
-}
-
-back_to_main() {
-  wait_until "the dialog to close" window_count_is 1
-  xdotool windowfocus --sync "$main"
-}
 
 # Finds where a tool-bar image is drawn in the main window, so that the test clicks the
 # button itself rather than a place worked out from the style's margins.
@@ -89,7 +42,7 @@ last_palette_ends_with() { [[ $(grep -B1 '</Palete>' "$file" | tail -2 | head -1
 
 add_colour() {  # add_colour '#rrggbb'
   xdotool mousemove --window "$main" $add_x $add_y click 1
-  focus_dialog
+  focus_box
   xdotool key alt+h ctrl+a      # the colour dialog's HTML field
   xdotool type "$1"
   xdotool key Return
@@ -102,7 +55,7 @@ open_file_menu_last_entry() {  # the last entry of 파일 is 종료 (Exit)
 }
 
 # --- first start -----------------------------------------------------------------------
-start_program
+resume_program
 [[ $(xdotool getwindowname "$main") == "Varnel Palette" ]] || fail "title is '$(xdotool getwindowname "$main")'"
 read -r add_x add_y < <(locate_button 22)   # 색상 추가 (Add Colour)
 
@@ -111,7 +64,7 @@ add_colour '#00ff00'
 
 # Ctrl+S on an unnamed document asks for a name; the extension comes by itself.
 xdotool key ctrl+s
-focus_dialog
+focus_box
 xdotool type "$E2E_WORK/colours"
 xdotool key Return
 back_to_main
@@ -130,7 +83,7 @@ add_colour '#0000ff'
 
 # Leaving with unsaved changes asks; Yes saves to the file and closes.
 open_file_menu_last_entry
-focus_dialog
+focus_box
 [[ -n "${E2E_KEEP:-}" ]] && import -window root "$E2E_KEEP/question.png"
 xdotool key Return
 wait_until "the program to end" process_gone
@@ -139,7 +92,7 @@ file_has '<Palete Name="팔레트 2" Color="FFFFFF">' || fail "second page not s
 file_has '<Color Name="#0000FF" Color="0000FF"/>' || fail "blue not saved"
 
 # --- restart ----------------------------------------------------------------------------
-start_program
+resume_program
 wait_until "the reopened file in the title" xdotool search --onlyvisible --name "^Varnel Palette \\[$file\\]\$"
 # The palette that was active is active again: a colour added now lands on it.
 add_colour '#ffff00'
