@@ -31,14 +31,14 @@ xdotool key F12
 dropper=$(timeout 10 xdotool search --sync --onlyvisible --name 'Dropper|색상 검색' | head -1)
 [[ -n "$dropper" ]] || { echo "dropper did not open"; cat "$E2E_WORK/app.log"; exit 1; }
 xdotool mousemove 1750 300
-sleep 0.3
+lens_on 1750 300 || exit 1
 xdotool key space                    # the green half
 xdotool mousemove 1850 300
-sleep 0.3
+lens_on 1850 300 || exit 1
 import -window root "$shots/lens-second-screen.png"
 xdotool key space                    # the magenta half
 xdotool key Right                    # twelve pixels on, still on the second screen
-sleep 0.2
+lens_on 1862 300 || exit 1
 xdotool key space
 xdotool key Escape
 for _ in $(seq 100); do xdotool search --onlyvisible --name 'Dropper|색상 검색' > /dev/null || break; sleep 0.05; done

@@ -17,3 +17,18 @@ show_picture_and_start() {
   [[ -n "$win" ]] || { echo "main window did not appear"; cat "$E2E_WORK/app.log"; exit 1; }
   xdotool windowfocus --sync "$win"
 }
+
+# lens_on X Y: waits up to 10 s for the dropper's lens to be centred on the pointer at X,Y: it
+# follows the pointer at its next poll, which a busy machine can put off well past a fixed pause.
+lens_on() {
+  local id X Y WIDTH HEIGHT SCREEN
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --name 'Dropper|색상 검색' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+      (( X + WIDTH / 2 == $1 && Y + HEIGHT / 2 == $2 )) && return 0
+    done
+    sleep 0.05
+  done
+  echo "the lens did not come to $1,$2"
+  return 1
+}

@@ -51,4 +51,4 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL= LC_MESSAGES=
 export E2E_WORK="$work" E2E_BIN="$bindir"
-bash "$script"
+bash ${E2E_TRACE:+-x} "$script"

@@ -12,6 +12,7 @@ source "$(dirname "$0")/wayland.sh"
 droppers_open() { window_count_is 2 && ! windows | grep -q '"name":"Varnel Palette'; }
 
 settings Language=English
+wait_until "the desktop portal" portal_up
 "$WAYLAND_BIN/varnel-palette" --pick >"$work/pick.out" 2>"$log" &
 pid=$!
 wait_until "a dropper window on each output" droppers_open

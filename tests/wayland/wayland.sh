@@ -51,8 +51,17 @@ settings() {
   printf '%s\n' "$@" >>"$XDG_CONFIG_HOME/VarnelPalette/VarnelPalette.conf"
 }
 
+# The desktop portal on the bus, as on a desktop that started it with the session: started on
+# demand, it may take longer on a busy machine than the program gives a question about it (a
+# version asked for), and the program would then take it for absent.
+portal_up() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.DBus.Peer.Ping
+}
+
 # start_program ARGS...: the program with its main window up, on the first output.
 start_program() {
+  wait_until "the desktop portal" portal_up
   "$WAYLAND_BIN/varnel-palette" "$@" >"$log" 2>&1 &
   pid=$!
   wait_until "the main window" window_count_is 1

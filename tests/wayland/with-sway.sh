@@ -13,7 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
 
 for tool in sway swaymsg swaybg dbus-run-session dbus-update-activation-environment pipewire wayvnc wtype grim \
-  wl-copy wl-paste jq gsettings xcursorgen convert setpriv flock; do
+  wl-copy wl-paste jq gsettings gdbus xcursorgen convert setpriv flock; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 for program in xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk; do
