@@ -12,8 +12,9 @@ show_picture_and_start() {
   "$E2E_BIN/varnel-palette" > "$E2E_WORK/app.log" 2>&1 &
   app=$!
   trap 'kill "$app" "$viewer" 2>/dev/null || true' EXIT
-  timeout 20 xdotool search --sync --name '^ImageMagick' > /dev/null
-  win=$(timeout 20 xdotool search --sync --name '^Varnel Palette' | head -1)
+  # Mapped, not only made: the focus cannot be given to a window that is not yet viewable.
+  timeout 20 xdotool search --sync --onlyvisible --name '^ImageMagick' > /dev/null
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnel Palette' | head -1)
   [[ -n "$win" ]] || { echo "main window did not appear"; cat "$E2E_WORK/app.log"; exit 1; }
   xdotool windowfocus --sync "$win"
 }
