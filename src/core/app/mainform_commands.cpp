@@ -52,6 +52,9 @@ void TMainForm::ToggleReportColumn(const TReportColumn& column)
 
 bool TMainForm::Execute(TCommandId id)
 {
+    // The rule is asked again here, as the window system asks it before a shortcut or a menu
+    // runs a command: a state the window showed may be stale, and while a file is read every
+    // command is off, so the events let through for the progress panel cannot reach the document.
     if (!IsEnabled(id)) return false;
     CommandInfo(id).Run(*this, id);
     return true;

@@ -12,7 +12,9 @@ class TSwatchGridView;
 // The swatch list as a screen reader meets it: a list of one item per colour, each named
 // with the colour's name and value, the way the view shows one tile per colour. Qt's own
 // interface for a list view offers every column of the model as a cell (twelve per colour)
-// and finds cells through Qt's layout, which the grid does not keep.
+// and finds cells through Qt's layout, which the grid does not keep. Qt 6.4's AT-SPI bridge
+// has no Selection interface and no announcements, so the view raises focus and selection
+// events of its own, numbered by row.
 class TSwatchListAccessible : public QAccessibleWidget {
 public:
     explicit TSwatchListAccessible(TSwatchGridView* view);
