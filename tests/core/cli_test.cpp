@@ -367,6 +367,32 @@ TEST_F(Cli, ConvertsBetweenThePaletteFileAndTheInterchangeFormats)
     EXPECT_EQ(run.Status, 2);
 }
 
+// A GIMP palette names itself on its Name: line; without one the page takes the file's name.
+TEST_F(Cli, AGimpPaletteIsNamedByItsNameLine)
+{
+    const struct {
+        const char* File;
+        const char* Text;
+        const char* Page;
+    } cases[] = {
+        {"tango.gpl", "GIMP Palette\nName: Tango Icon Theme\nColumns: 3\n196 160 0 Butter 300\n", "Tango Icon Theme"},
+        {"plain.gpl", "GIMP Palette\n196 160 0 Butter 300\n", "plain.gpl"},
+        {"blank.gpl", "GIMP Palette\nName:   \n196 160 0\n", "blank.gpl"},
+        {"korean.gpl", "GIMP Palette\nName: 따뜻한 색\r\n196 160 0\r\n", "따뜻한 색"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string path = Write(c.File, c.Text);
+        const TRun run = RunCli(Dir, {"list", "--pages", path});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, std::string("0\tFFFFFF\t1\t") + c.Page + "\n");
+    }
+    // The name goes out again on export.
+    TRun run = RunCli(Dir, {"convert", Dir.File("tango.gpl"), Dir.File("again.gpl")});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(ReadFileBytes(Dir.File("again.gpl")).find("Name: Tango Icon Theme\n"), std::string::npos);
+}
+
 TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
 {
     const std::string many = Write("many.xml", kPalettes);

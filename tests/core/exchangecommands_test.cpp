@@ -22,14 +22,15 @@ TEST_F(ExchangeCommands, ImportGPLReadsWhatGimpAndOthersWrite)
 {
     struct TCase {
         const char* File;
+        const char* Page;  // the file's Name: line
         int Count;
         const char* FirstName;
         TColor FirstColor;
         const char* LastName;  // an unnamed colour gets its default name
     };
     const TCase cases[] = {
-        {"gimp-written.gpl", 4, "Butter 1", RGB(252, 233, 79), "Chameleon 1"},
-        {"crlf-bom.gpl", 2, "Black", clBlack, "#FFFFFF"},
+        {"gimp-written.gpl", "Tango Icons", 4, "Butter 1", RGB(252, 233, 79), "Chameleon 1"},
+        {"crlf-bom.gpl", "Windows Notepad", 2, "Black", clBlack, "#FFFFFF"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);
@@ -37,7 +38,7 @@ TEST_F(ExchangeCommands, ImportGPLReadsWhatGimpAndOthersWrite)
         Platform.OpenAnswers.push_back(std::string(VARNEL_TEST_DATA "/exchange/") + c.File);
         Form->Execute(TCommandId::acImportGPL);
         ASSERT_EQ(Form->Document().PageCount(), pages + 1);
-        EXPECT_EQ(Active().Caption(), c.File);
+        EXPECT_EQ(Active().Caption(), c.Page);
         ASSERT_EQ(Active().Count(), c.Count);
         EXPECT_EQ(Active().Item(0).Name, c.FirstName);
         EXPECT_EQ(Active().Item(0).Color, c.FirstColor);

@@ -240,7 +240,7 @@ TEST_F(StartupFiles, APaletteFileOpensInPlaceOfTheLastFileAndTheOthersJoinIt)
 
     EXPECT_TRUE(Platform.Errors.empty()) << Platform.Errors.front();
     EXPECT_TRUE(Platform.Boxes.empty());
-    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"One", "Two", "swatches.gpl", "other.aco"}));
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"One", "Two", "Sky", "other.aco"}));
     EXPECT_EQ(Form->Document().Page(2).Item(0).Name, "Sky");
     EXPECT_EQ(Form->Document().Page(3).Item(0).Name, "Orange");
     // Bound to the file given, with the imported pages still to be saved into it.
@@ -257,7 +257,7 @@ TEST_F(StartupFiles, ImportsAloneAreAddedToTheLastFile)
 
     StartWith({Dir.File("swatches.gpl")});
 
-    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Last", "swatches.gpl"}));
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Last", "Sky"}));
     EXPECT_EQ(Form->Document().ActivePageIndex(), 1);
     EXPECT_EQ(Form->Settings().LastFile, Stored.LastFile);
     EXPECT_TRUE(Form->Document().Changed());
@@ -286,7 +286,7 @@ TEST_F(StartupFiles, FilesThatCannotBeReadAreReportedAndTheRestStillOpen)
     EXPECT_EQ(Platform.Boxes[0].Icon, TMsgIcon::Information);
     const std::vector<std::string> captions = Captions(Form->Document());
     EXPECT_EQ(captions.front(), "Last");
-    EXPECT_EQ(captions.back(), "good.gpl");
+    EXPECT_EQ(captions.back(), "Sky");  // good.gpl, by its Name: line
     EXPECT_EQ(Form->Settings().LastFile, Stored.LastFile);
 }
 
@@ -320,7 +320,7 @@ TEST_F(StartupFiles, EachPictureGetsItsDialogInTurnAndPalettesOpenAsAlways)
     const std::vector<std::string> captions = Captions(Form->Document());
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(captions.end() - 2, captions.end()),
-              (std::vector<std::string>{"one.png", "swatches.gpl"}));
+              (std::vector<std::string>{"one.png", "Sky"}));
     EXPECT_EQ(Form->Document().Page(Form->Document().PageCount() - 2).Count(), 2);
     // The picture that is not there is told as any missing file is, once.
     ASSERT_EQ(Platform.Errors.size(), 1u);
@@ -373,13 +373,13 @@ TEST_F(DroppedFiles, APaletteFileAsksTheSaveQuestionFirst)
     Form->OpenFiles(plan);
     ASSERT_EQ(Platform.Boxes.size(), 1u);
     EXPECT_EQ(Platform.Boxes[0].Text, EnglishMessages().msgSaveSure);
-    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{first, "swatches.gpl"}));
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{first, "Sky"}));
     EXPECT_EQ(Form->Document().Page(0).Count(), 1);
 
     // No throws the unsaved palettes away and opens the file.
     Platform.BoxAnswers.push_back(TMsgResult::No);
     Form->OpenFiles(plan);
-    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Given", "swatches.gpl"}));
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Given", "Sky"}));
     EXPECT_EQ(Form->Settings().LastFile, Dir.File("given.xml"));
 }
 

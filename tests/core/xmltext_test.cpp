@@ -36,12 +36,13 @@ protected:
 
 TEST_F(XmlTextEntries, ImportsRenamesAndAddedColoursKeepOnlyWhatTheFileCanHold)
 {
-    // A GIMP palette named by a file name that is not UTF-8, with control characters in a name.
+    // A GIMP palette whose Name: line and colour name hold control characters, in a file whose
+    // name is not UTF-8.
     const std::string gpl = Dir.File("bad\xFF.gpl");
     WriteFileBytes(gpl, "GIMP Palette\nName: pal\x02\n0 0 0 nul\x01name\n");
     Platform.OpenAnswers.push_back(gpl);
     Form->Execute(TCommandId::acImportGPL);
-    EXPECT_EQ(Active().Caption(), "bad" + kFffd + ".gpl");
+    EXPECT_EQ(Active().Caption(), "pal" + kFffd);
     ASSERT_EQ(Active().Count(), 1);
     EXPECT_EQ(Active().Item(0).Name, "nul" + kFffd + "name");
 

@@ -84,7 +84,7 @@ no_unnamed "the main window"
 for view in "Large Icons:Right" "Small Icons:Right" "List:Down"; do
   next=${view#*:} view=${view%:*}
   $probe do Press "menu item" "$view" || fail "no $view command"
-  out=$($probe find list "palette.gpl") || fail "$view: no list named after the page"
+  out=$($probe find list "Tango Icons") || fail "$view: no list named after the page"
   expect "$view: one item per colour" 'children=4 ' "$out"
   out=$($probe find "list item")
   expect "$view: the first swatch" '^list item "Butter 1, #FCE94F"' "$out"
@@ -118,7 +118,7 @@ xdotool windowfocus --sync "$main"
 # The colour under the lens and the position are text that follows the lens; a pick adds
 # the colour, which the list names.
 $probe do Press "menu item" "Large Icons"
-$probe do SetFocus list "palette.gpl"
+$probe do SetFocus list "Tango Icons"
 xdotool key F12
 wait_until "the dropper" $probe find label "#[0-9A-F]{6}"  # the colour under the lens
 no_unnamed "the dropper"

@@ -38,9 +38,9 @@ peer=
 
 save_as "$E2E_WORK/dropped"
 saved=$E2E_WORK/dropped.xml
-[[ $(page_names "$saved" | paste -sd,) == "Palette 1,Warm,Cool,palette.gpl" ]] || fail "pages: $(page_names "$saved" | paste -sd,)"
-[[ $(colours_of "$saved" palette.gpl | tail -3 | paste -sd' ') == "336699 FA0A14 12A4E7" ]] ||
-  fail "dropped colours: $(colours_of "$saved" palette.gpl | paste -sd' ')"
+[[ $(page_names "$saved" | paste -sd,) == "Palette 1,Warm,Cool,Tango Icons" ]] || fail "pages: $(page_names "$saved" | paste -sd,)"
+[[ $(colours_of "$saved" "Tango Icons" | tail -3 | paste -sd' ') == "336699 FA0A14 12A4E7" ]] ||
+  fail "dropped colours: $(colours_of "$saved" "Tango Icons" | paste -sd' ')"
 grep -q 'Name="Sky" Color="12A4E7"' "$saved" || fail "the dropped name was not kept"
 
 # Dragging the palette's colours out to another program, from the first swatch (the
@@ -57,7 +57,7 @@ drag $((sx + 8)) $((sy + 8)) 60 60
 wait_until "the drop to arrive" bash -c "! kill -0 $peer 2>/dev/null"
 peer=
 grep -qx 'format text/uri-list' "$E2E_WORK/target.log" || fail "no text/uri-list: $(cat "$E2E_WORK/target.log")"
-grep -q '^file .*/palette.gpl$' "$E2E_WORK/target.log" || fail "no palette file: $(cat "$E2E_WORK/target.log")"
+grep -q '^file .*/Tango Icons.gpl$' "$E2E_WORK/target.log" || fail "no palette file: $(cat "$E2E_WORK/target.log")"
 grep -qx 'GIMP Palette' "$E2E_WORK/target.log" || fail "not a GIMP palette: $(cat "$E2E_WORK/target.log")"
 grep -q '^ 18 164 231	Sky' "$E2E_WORK/target.log" || fail "the dragged colours: $(cat "$E2E_WORK/target.log")"
 stop_program

@@ -69,7 +69,7 @@ wait_dialog "$photo"
 cancel_dialog
 dialog_open && fail "a third picture dialog opened"
 save_as "$E2E_WORK/cli"
-[[ $(page_names "$E2E_WORK/cli.xml" | paste -sd,) == "Palette 1,blocks.png,palette.gpl" ]] ||
+[[ $(page_names "$E2E_WORK/cli.xml" | paste -sd,) == "Palette 1,blocks.png,Tango Icons" ]] ||
   fail "pages: $(page_names "$E2E_WORK/cli.xml" | paste -sd,)"
 [[ $(colours_of "$E2E_WORK/cli.xml" blocks.png | paste -sd' ') == "$blocks" ]] ||
   fail "picture colours: $(colours_of "$E2E_WORK/cli.xml" blocks.png | paste -sd' ')"

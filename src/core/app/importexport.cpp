@@ -145,7 +145,10 @@ TImportResult ImportGPLFile(TMainForm& form, const std::string& fileName, const 
         error = fileName + ": " + form.Messages().msgNotGimpPalette;
         return TImportResult::Refused;
     }
-    form.AddPalettePage(pageName, clNone);
+    // The palette's own name, as GIMP shows it; the file's name where it gives none.
+    std::string name = std::move(result.Palette.Name);
+    MakeXmlText(name);
+    form.AddPalettePage(name.empty() ? pageName : name, clNone);
     AddImportedColors(form, *form.ActivePage(), std::move(result.Palette.Colors));
     form.View().FocusActiveList();
     return TImportResult::Read;
