@@ -234,3 +234,54 @@ TEST(ZipPalettesCli, TheInstalledBookComesBackWhole)
 
 }  // namespace
 }  // namespace varnel::test
+
+namespace varnel::test {
+namespace {
+
+// File > Import and File > Export of the other programs' formats: their dialogs filter by the
+// row's extension, and an export is read back by the row's reader.
+class DesktopFormatCommands : public TAppFixture {
+protected:
+    TTempDir Dir;
+};
+
+TEST_F(DesktopFormatCommands, ExportAndImportThroughTheirDialogs)
+{
+    const struct {
+        TCommandId Export;
+        TCommandId Import;
+        const char* Filter;
+        const char* File;
+    } cases[] = {
+        {TCommandId::acExportSOC, TCommandId::acImportSOC, "LibreOffice Color Table (.SOC)|*.soc", "out.soc"},
+        {TCommandId::acExportScribus, TCommandId::acImportScribus, "Scribus Color Set (.XML)|*.xml", "out.xml"},
+        {TCommandId::acExportKPL, TCommandId::acImportKPL, "Krita Palette (.KPL)|*.kpl", "out.kpl"},
+        {TCommandId::acExportSBZ, TCommandId::acImportSBZ, "SwatchBooker Book (.SBZ)|*.sbz", "out.sbz"},
+        {TCommandId::acExportRiffPal, TCommandId::acImportRiffPal, "RIFF Palette (.PAL)|*.pal", "out.pal"},
+        {TCommandId::acExportHex, TCommandId::acImportHex, "Hex Color List (.HEX)|*.hex", "out.hex"},
+    };
+    Form->AddColorItem("Orange", RGB(255, 128, 0), false);
+    Form->AddColorItem("Sky", RGB(135, 206, 235), false);
+    const int source = Form->Document().ActivePageIndex();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        Form->Document().SetActivePage(source);
+        Platform.SaveAnswers.push_back(Dir.File(c.File));
+        Form->Execute(c.Export);
+        ASSERT_FALSE(Platform.SaveDialogs.empty());
+        EXPECT_EQ(Platform.SaveDialogs.back().Filter, c.Filter);
+        ASSERT_TRUE(std::filesystem::exists(Dir.File(c.File)));
+        const int pages = Form->Document().PageCount();
+        Platform.OpenAnswers.push_back(Dir.File(c.File));
+        Form->Execute(c.Import);
+        EXPECT_EQ(Platform.OpenDialogs.back().Filter, c.Filter);
+        ASSERT_GT(Form->Document().PageCount(), pages);
+        const TPalettePage& page = Form->Document().Page(Form->Document().PageCount() - 1);
+        ASSERT_GE(page.Count(), 2);
+        EXPECT_EQ(page.Item(page.Count() - 2).Color, RGB(255, 128, 0));
+        EXPECT_EQ(page.Item(page.Count() - 1).Color, RGB(135, 206, 235));
+    }
+}
+
+}  // namespace
+}  // namespace varnel::test

@@ -133,9 +133,15 @@ void TMainWindowTest::ImportAndExportMenusListTheFormats()
             names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return names.join(' ');
     };
-    QCOMPARE(entries("mnImport"), QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE - acImportImage"));
-    QCOMPARE(entries("mnExport"),
-             QStringLiteral("acExportACO acExportACT - acExportHTML - acExportGPL acExportASE acExportCSS"));
+    QCOMPARE(entries("mnImport"),
+             QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE - acImportSOC acImportScribus "
+                            "acImportSBZ acImportKPL - acImportJascPal acImportRiffPal acImportPaintNet acImportHex - "
+                            "acImportImage"));
+    QCOMPARE(
+        entries("mnExport"),
+        QStringLiteral("acExportACO acExportACT - acExportHTML - acExportGPL acExportASE acExportCSS - acExportSOC "
+                       "acExportScribus acExportSBZ acExportKPL - acExportJascPal acExportRiffPal acExportPaintNet "
+                       "acExportHex"));
 }
 
 void TMainWindowTest::ActionsFollowTheCommandTable()

@@ -40,6 +40,9 @@ enum class TCommandId {
     acToolBlend,
     // The selected colours as their files gave them (CMYK, Lab, ...), to the clipboard.
     acEditCopySource,
+    // The palette files of the other programs of a Linux desktop.
+    acImportSOC, acExportSOC, acImportScribus, acExportScribus, acImportSBZ, acExportSBZ, acImportKPL, acExportKPL, 
+    acImportJascPal, acExportJascPal, acImportRiffPal, acExportRiffPal, acImportPaintNet, acExportPaintNet, acImportHex, acExportHex,
     Count
 };
 // clang-format on
