@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -419,11 +420,8 @@ int Extract(const std::vector<std::string>& args)
     return WriteDocument(session, *to, parsed.Out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage("");
     if (args[0] == "-h" || args[0] == "--help") {
         std::fputs(UsageText().c_str(), stdout);
@@ -452,4 +450,17 @@ int main(int argc, char** argv)
         return problem.empty() ? status : Usage(problem);
     }
     return Usage("unknown command '" + args[0] + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A file of more colours than the memory holds is a fault of the input, told as one.
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::fputs("varnel-palette-cli: not enough memory\n", stderr);
+        return kExitBadInput;
+    }
 }

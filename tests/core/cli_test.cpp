@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +58,39 @@ TEST_F(Cli, ListsColoursAndPagesAsTheProgramNamesThem)
     EXPECT_EQ(pages.Out, "0\tFFEEDD\t2\t팔레트 1\n"
                          "1\t000000\t0\tPalette\n"
                          "2\t123456\t1\tA & B\n");
+}
+
+TEST_F(Cli, RunningOutOfMemoryIsReportedNotAborted)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    // Millions of colours, read with far less memory than they take.
+    std::string gpl = "GIMP Palette\n";
+    for (int i = 0; i < 4'000'000; ++i) gpl += "255 0 0 red\n";
+    const std::string path = Write("many.gpl", gpl);
+    gpl.clear();
+    gpl.shrink_to_fit();
+    const std::string errPath = Dir.File("cli.err");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit memory{300u << 20, 300u << 20};
+        ::setrlimit(RLIMIT_AS, &memory);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open("/dev/null", O_WRONLY);
+        ::dup2(err, 2);
+        ::dup2(out, 1);
+        std::string cli = VARNEL_CLI, list = "list", file = path;
+        char* argv[] = {cli.data(), list.data(), file.data(), nullptr};
+        ::execv(VARNEL_CLI, argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << ReadFileBytes(errPath);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFileBytes(errPath), "varnel-palette-cli: not enough memory\n");
 }
 
 TEST_F(Cli, ListsColoursThroughACopyTemplate)

@@ -385,6 +385,42 @@ TEST_F(FileIo, FilesAboveTheLimitAreNotRead)
     }
 }
 
+TEST_F(FileIo, WhatWouldBeTooLargeToReadIsNotWritten)
+{
+    // One byte above what a read takes, made a piece at a time as a large palette is.
+    const std::string piece(1u << 20, 'x');
+    const TByteProducer tooLarge = [&](const TByteSink& write) {
+        for (std::int64_t left = kMaxReadBytes + 1; left > 0; left -= static_cast<std::int64_t>(piece.size()))
+            if (!write(std::string_view(piece).substr(
+                    0, static_cast<std::size_t>(std::min<std::int64_t>(left, piece.size())))))
+                return false;
+        return true;
+    };
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "written in place" : "replaced");
+        const std::string path = Write("big.xml", "old");
+        if (linked) fs::create_hard_link(path, Dir.File("other.xml"));
+        TFileError error;
+        EXPECT_FALSE(WriteFileAtomically(path, tooLarge, error));
+        EXPECT_EQ(FaultText(error.Fault, error.Message),
+                  FaultText(TFileFault::TooLarge,
+                            path + ": larger than 256 MB, the largest file this program reads; nothing was written"));
+        EXPECT_EQ(ReadFileBytes(path), "old");
+        EXPECT_EQ(Names(Dir.Path()),
+                  linked ? (std::set<std::string>{"big.xml", "other.xml"}) : std::set<std::string>{"big.xml"});
+        fs::remove(Dir.File("other.xml"));
+    }
+    // What a read takes whole is written.
+    const TByteProducer largest = [&](const TByteSink& write) {
+        for (std::int64_t left = kMaxReadBytes; left > 0; left -= static_cast<std::int64_t>(piece.size()))
+            if (!write(piece)) return false;
+        return true;
+    };
+    TFileError error;
+    ASSERT_TRUE(WriteFileAtomically(Dir.File("largest.xml"), largest, error)) << error.Message;
+    EXPECT_TRUE(ReadWholeFile(Dir.File("largest.xml"), error)) << error.Message;
+}
+
 TEST_F(FileIo, TheStampTellsAnotherWriteApart)
 {
     const std::string path = Write("a.xml", "one");

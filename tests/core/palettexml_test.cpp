@@ -14,6 +14,7 @@
 
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
+#include "palette/xmlpullparser.h"
 #include "support/appfixture.h"
 
 namespace varnel {
@@ -503,6 +504,39 @@ TEST(PaletteXmlReader, NotWellFormedReadsNothingAndSaysWhere)
         EXPECT_EQ(result.Describe().rfind("line " + std::to_string(c.Line) + ", column ", 0), 0u);
         EXPECT_EQ(sink.RootChildren, -1);
         EXPECT_TRUE(sink.Pages.empty());
+    }
+}
+
+TEST(PaletteXmlReader, NestingDeeperThanAnyPaletteIsRefusedWhereItGoesTooDeep)
+{
+    const auto nested = [](int depth, bool closed) {
+        std::string xml = "<Palette_Data>\n";
+        for (int i = 1; i < depth; ++i) xml += "<x>";
+        if (closed)
+            for (int i = 1; i < depth; ++i) xml += "</x>";
+        return xml + (closed ? "</Palette_Data>" : "");
+    };
+    struct TCase {
+        const char* What;
+        std::string Xml;
+        TPaletteReadStatus Status;
+        int Column;
+    };
+    const TCase cases[] = {
+        {"as deep as allowed", nested(kMaxXmlDepth, true), TPaletteReadStatus::Ok, 0},
+        {"one deeper", nested(kMaxXmlDepth + 1, true), TPaletteReadStatus::Malformed, 3 * kMaxXmlDepth - 1},
+        // A whole file of unclosed elements must neither take memory by the level nor read on.
+        {"a million levels, unclosed", nested(1'000'000, false), TPaletteReadStatus::Malformed, 3 * kMaxXmlDepth - 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TPaletteReadResult result;
+        Read(c.Xml, &result);
+        EXPECT_EQ(result.Status, c.Status);
+        if (c.Status == TPaletteReadStatus::Ok) continue;
+        EXPECT_EQ(result.Message, "Elements nested too deeply");
+        EXPECT_EQ(result.Line, 2);
+        EXPECT_EQ(result.Column, c.Column);
     }
 }
 

@@ -278,6 +278,7 @@ std::string TMainForm::FileErrorText(const TFileError& error) const
     // The system's words, and for a read-only file what it means for the user.
     if (error.Fault == TFileFault::ReadOnly || error.Fault == TFileFault::WriteProtected)
         return error.Message + "\r\n" + FMessages.msgReadOnly;
+    if (error.Fault == TFileFault::TooLarge) return error.Message + "\r\n" + FMessages.msgTooLargeToSave;
     return error.Message;
 }
 

@@ -293,13 +293,10 @@ TOutcome Replace(const TTarget& target, const std::string& path, const TByteProd
     return TOutcome::Written;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error, TFileStamp* stamp,
-                         TProtectedFiles protectedFiles)
+// Writes the file by whichever way keeps what the user set up around it.
+bool WriteTarget(const TTarget& target, const std::string& path, const TByteProducer& produce, TFileError& error,
+                 TFileStamp* stamp)
 {
-    TTarget target;
-    if (!FindTarget(path, target, error, protectedFiles)) return false;
     // A rename would split the file from its other names, which would keep the old content.
     if (target.Exists && target.Stat.st_nlink > 1) return WriteInPlace(target, path, produce, error, stamp);
     switch (Replace(target, path, produce, error, stamp)) {
@@ -307,6 +304,35 @@ bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, 
     case TOutcome::Failed: return false;
     case TOutcome::InPlace: return WriteInPlace(target, path, produce, error, stamp);
     }
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const TByteProducer& produce, TFileError& error, TFileStamp* stamp,
+                         TProtectedFiles protectedFiles)
+{
+    TTarget target;
+    if (!FindTarget(path, target, error, protectedFiles)) return false;
+    // What this program writes it must read again: a file above the read limit is stopped
+    // while its temporary or whole copy is written, before the file itself is touched.
+    bool tooLarge = false;
+    const TByteProducer bounded = [&](const TByteSink& write) {
+        std::int64_t total = 0;
+        return produce([&](std::string_view piece) {
+            total += static_cast<std::int64_t>(piece.size());
+            if (total > kMaxReadBytes) {
+                tooLarge = true;
+                errno = EFBIG;
+                return false;
+            }
+            return write(piece);
+        });
+    };
+    if (WriteTarget(target, path, bounded, error, stamp)) return true;
+    if (tooLarge)
+        error = {TFileFault::TooLarge, path + ": larger than " + std::string(kMaxReadBytesText) +
+                                           ", the largest file this program reads; nothing was written"};
     return false;
 }
 

@@ -28,6 +28,10 @@ VARNEL_MESSAGE(msgReadOnly, "읽기 전용 파일이라 저장할 수 없습니�
                "The file is read-only, so it cannot be saved!\r\nSave it under another name.")
 VARNEL_MESSAGE(msgWriteProtected, "읽기 전용 파일입니다.\r\n그래도 저장하시겠습니까?",
                "The file is read-only.\r\nSave it anyway?")
+VARNEL_MESSAGE(
+    msgTooLargeToSave,
+    "이 프로그램이 다시 읽을 수 없을 만큼 큰 파일이 되므로 저장하지 않았습니다.\r\n팔레트를 여러 파일로 나누어 저장하세요.",
+    "The file would be too large for this program to read again, so nothing was saved.\r\nSplit the palettes over several files.")
 VARNEL_MESSAGE(msgTornFile,
                "이 파일에 저장하던 중 저장이 끊겨 파일이 손상되었을 수 있습니다.\r\n"
                "저장하던 내용의 온전한 사본이 있습니다: %s\r\n"
@@ -208,6 +212,7 @@ VARNEL_MESSAGE(msgXmlBadStartTag, "요소의 시작 태그를 읽다가 오류�
 VARNEL_MESSAGE(msgXmlBadAttribute, "요소의 속성을 읽다가 오류가 났습니다", "Error parsing element attribute")
 VARNEL_MESSAGE(msgXmlBadEndTag, "요소의 끝 태그를 읽다가 오류가 났습니다", "Error parsing end element tag")
 VARNEL_MESSAGE(msgXmlTagMismatch, "시작 태그와 끝 태그가 짝이 맞지 않습니다", "Start-end tags mismatch")
+VARNEL_MESSAGE(msgXmlTooDeep, "요소가 너무 깊이 중첩되어 있습니다", "Elements nested too deeply")
 VARNEL_MESSAGE(msgXmlNoRoot, "문서 요소가 없습니다", "No document element found")
 VARNEL_MESSAGE(msgXmlReadStopped, "파일을 끝까지 읽지 못했습니다", "The file could not be read to its end")
 VARNEL_MESSAGE(msgPaletteNoColorValue, "Color 값이 없는 색상이 있습니다", "A color has no Color value")

@@ -31,6 +31,7 @@ constexpr auto kPaletteFaultRows = std::to_array<TPaletteFaultRow>({
     {"Start-end tags mismatch", &TMessages::msgXmlTagMismatch},
     {"No document element found", &TMessages::msgXmlNoRoot},
     {"The file could not be read to its end", &TMessages::msgXmlReadStopped},
+    {"Elements nested too deeply", &TMessages::msgXmlTooDeep},
     {kPaletteMissingColorMessage, &TMessages::msgPaletteNoColorValue},
     {"'$%s' is not a valid integer value", &TMessages::msgPaletteBadColorValue},
 });

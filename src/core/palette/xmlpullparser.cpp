@@ -23,10 +23,11 @@ constexpr const char* kBadEndElement = "Error parsing end element tag";
 constexpr const char* kTagMismatch = "Start-end tags mismatch";
 constexpr const char* kNoDocumentElement = "No document element found";
 constexpr const char* kSourceFailed = "The file could not be read to its end";
+constexpr const char* kTooDeep = "Elements nested too deeply";
 // All of the above: a description added there goes here too.
 constexpr auto kDescriptions =
     std::to_array({kUnrecognizedTag, kBadPi, kBadComment, kBadCdata, kBadDoctype, kBadStartElement, kBadAttribute,
-                   kBadEndElement, kTagMismatch, kNoDocumentElement, kSourceFailed});
+                   kBadEndElement, kTagMismatch, kNoDocumentElement, kSourceFailed, kTooDeep});
 
 enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4 };
 
@@ -321,6 +322,7 @@ TXmlPullParser::TEvent TXmlPullParser::Construct()
 
 TXmlPullParser::TEvent TXmlPullParser::StartTag()
 {
+    if (FDepth >= kMaxXmlDepth) return Fail(kTooDeep, FPos);
     const char* nameEnd = ScanName(FPos);
     FName = std::string_view(FPos, static_cast<std::size_t>(nameEnd - FPos));
     FAttributes.clear();

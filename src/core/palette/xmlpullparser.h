@@ -12,6 +12,9 @@
 
 namespace varnel {
 
+// The deepest nesting of elements read, the document element counted as one level.
+constexpr int kMaxXmlDepth = 64;
+
 // A pull parser for the palette file, without a tree, over bytes in memory or read from a
 // source a window at a time (the window grows only for a construct larger than itself). It
 // reports element starts and ends in document order and skips text, comments, CDATA sections,
@@ -28,6 +31,9 @@ namespace varnel {
 //   - the last byte of the text is read as its end, and only counts where it completes what
 //     stands before it (the '>' of a tag, the last '>' of a comment): a value whose closing
 //     quote is the last byte is unclosed, a '<' at the very end is a stray one.
+//   - elements nest at most kMaxXmlDepth deep ("Elements nested too deeply"): a palette
+//     needs three levels, and each open level is kept, so a file of nothing but unclosed
+//     start tags would otherwise take memory by the level until there is none.
 // Unlike the tree reader, a zero byte in a value is a byte of the value (old files of this
 // program hold such names), and a zero byte elsewhere is not an end of the text.
 //
