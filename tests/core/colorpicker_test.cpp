@@ -208,7 +208,7 @@ protected:
     void SetUp() override
     {
         TAppFixture::SetUp();
-        Picker = std::make_unique<TColorPickerLogic>(*Form, PickerView);
+        Picker = std::make_unique<TColorPickerLogic>(Form->ColorSink(), Form->Platform(), PickerView);
         PickerView.Logic = Picker.get();
         Picker->FormActivate();
     }

@@ -189,7 +189,7 @@ TEST_F(DropperContrastTest, ItsKeysSetTheTextAndTheBackgroundAndKeepItOpen)
     screen.Width = 2;
     screen.Height = 1;
     screen.Pixels = {C("#123456"), C("#fedcba")};
-    TDropperLogic dropper(*Form, DropperView);
+    TDropperLogic dropper(Form->ColorSink(), DropperView);
     dropper.FormCreate(screen);
     dropper.FormActivate();
     dropper.Timer1Timer();  // the pointer is over the second pixel

@@ -56,7 +56,7 @@ protected:
 
     void Open(TScreenImage screen, int zoom, TPoint origin = {}, int logicalW = 0, int logicalH = 0)
     {
-        Logic = std::make_unique<TDropperLogic>(*Form, DropperView);
+        Logic = std::make_unique<TDropperLogic>(Form->ColorSink(), DropperView);
         Logic->FormCreate(std::move(screen), origin, logicalW, logicalH);
         Logic->SetZoom(zoom);
         Logic->FormActivate();
@@ -426,7 +426,7 @@ protected:
 
     void OpenOutputs(int zoom)
     {
-        Logic = std::make_unique<TDropperLogic>(*Form, DropperView);
+        Logic = std::make_unique<TDropperLogic>(Form->ColorSink(), DropperView);
         Logic->FormCreate({{{0, 0, 100, 80}, Left}, {{100, 0, 100, 80}, Right}});
         Logic->SetZoom(zoom);
         Logic->FormActivate();

@@ -105,7 +105,7 @@ void ToolsTest::pickerWidgetsCarryTheirNames()
     QFETCH(QString, name);
     QFETCH(QString, text);
     TStartedForm app;
-    TColorPickerForm picker(*app.Form);
+    TColorPickerForm picker(app.Form->ColorSink(), app.Form->Platform());
     QCOMPARE(picker.objectName(), QStringLiteral("ColorPickerForm"));
     QVERIFY(picker.isAreaAllowed(Qt::LeftDockWidgetArea) && picker.isAreaAllowed(Qt::RightDockWidgetArea));
     QVERIFY(!picker.isAreaAllowed(Qt::TopDockWidgetArea) && !picker.isAreaAllowed(Qt::BottomDockWidgetArea));
@@ -130,7 +130,7 @@ void ToolsTest::pickerArrangementHolds()
 {
     QFETCH(int, look);
     TStartedForm app;
-    TColorPickerForm picker(*app.Form);
+    TColorPickerForm picker(app.Form->ColorSink(), app.Form->Platform());
     test::ApplyLook(picker, test::kLookCases[look]);
     picker.show();
     QWidget& client = *picker.widget();
@@ -192,7 +192,7 @@ void ToolsTest::pickerArrangementHolds()
 void ToolsTest::pickerBoxesHexAndRowsFollowEachOther()
 {
     TStartedForm app;
-    TColorPickerForm picker(*app.Form);
+    TColorPickerForm picker(app.Form->ColorSink(), app.Form->Platform());
     picker.show();
     auto* red = picker.findChild<QSpinBox*>("SpinEdit1");
     auto* green = picker.findChild<QSpinBox*>("SpinEdit2");
@@ -245,7 +245,7 @@ void ToolsTest::pickerNumberBoxTakesWhatIsTyped()
     QFETCH(QString, typed);
     QFETCH(int, value);
     TStartedForm app;
-    TColorPickerForm picker(*app.Form);
+    TColorPickerForm picker(app.Form->ColorSink(), app.Form->Platform());
     picker.show();
     auto* green = picker.findChild<QSpinBox*>("SpinEdit2");
     auto* hex = picker.findChild<QLineEdit*>("Edit1");
@@ -269,7 +269,7 @@ void ToolsTest::pickerNumberBoxTakesWhatIsTyped()
 void ToolsTest::pickerFollowsSelectedItem()
 {
     TStartedForm app;
-    TColorPickerForm picker(*app.Form);
+    TColorPickerForm picker(app.Form->ColorSink(), app.Form->Platform());
     picker.show();
     app.Form->AddColorItem("", RGB(30, 144, 255), true);  // selected: loads the picker
     QCOMPARE(app.View.PickerColors.size(), std::size_t(1));
@@ -286,7 +286,7 @@ void ToolsTest::pickerFollowsSelectedItem()
 void ToolsTest::pickerSwatchPressAndReleaseAdds()
 {
     TStartedForm app;
-    TColorPickerForm picker(*app.Form);
+    TColorPickerForm picker(app.Form->ColorSink(), app.Form->Platform());
     picker.show();
     auto* shade = picker.findChild<TSwatch*>("Shape13");
     QTest::mouseClick(shade, Qt::RightButton);
@@ -390,7 +390,7 @@ void ToolsTest::dropperLensHasARimOverAnyColour()
         void ViewChanged() override {}
         void CloseWindow() override {}
     } view;
-    TDropperLogic logic(*app.Form, view);
+    TDropperLogic logic(app.Form->ColorSink(), view);
     TScreenImage screen;
     screen.Width = screen.Height = 200;
     screen.Pixels.assign(200 * 200, FromQColor(plain));

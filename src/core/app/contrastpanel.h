@@ -6,13 +6,12 @@
 
 #include "access/contrast.h"
 #include "palette/color.h"
+#include "tools/colorsink.h"
 
 namespace varnel {
 
 class TMainForm;
 struct TMessages;
-
-enum class TContrastSlot { Foreground, Background };
 
 // One offered fix as the panel lists it.
 struct TContrastFixLine {

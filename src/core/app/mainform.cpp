@@ -293,6 +293,15 @@ void TMainForm::AddColorItem(const std::string& name, TColor color, bool select)
     ShowColorCount(page->Count());
 }
 
+void TMainForm::AddPickedColors(std::span<const TColor> colors, bool select)
+{
+    // One step however many: one Undo takes a row of shades back whole.
+    THistory::TStep step(*FHistory, {TStepKind::AddColors, static_cast<int>(colors.size())});
+    for (TColor color : colors) AddColorItem("", color, select);
+    // A selected colour was brought into view as it was selected.
+    if (!select) ScrollToLastItem();
+}
+
 void TMainForm::ScrollToLastItem()
 {
     TPalettePage* page = ActivePage();

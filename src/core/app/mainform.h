@@ -23,6 +23,7 @@
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
 #include "settings/settingsvalues.h"
+#include "tools/colorsink.h"
 
 namespace varnel {
 
@@ -44,7 +45,7 @@ struct TSampleEntry {
 
 // The logic of the main window: start-up and close, every command, the enable and check
 // rules, and the list events. The Qt window shows it and forwards its events here.
-class TMainForm : private THistoryHost {
+class TMainForm : private THistoryHost, private TColorSink {
 public:
     TMainForm(TPlatform& platform, TMainFormView& view);
     ~TMainForm() override;
@@ -305,7 +306,9 @@ public:
     std::string SimulationStatus() const;
     // The dropper's foreground and background keys: the colour goes into the contrast panel,
     // which shows itself.
-    void PickContrastColor(TContrastSlot slot, TColor color);
+    void PickContrastColor(TContrastSlot slot, TColor color) override;
+    // What the dropper and the picker are given to put colours into.
+    TColorSink& ColorSink() { return *this; }
 
     // --- language --------------------------------------------------------------------
     void ApplyLanguage(TTranslatableForm& form);
@@ -335,6 +338,7 @@ private:
     void StartupLanguage();
     // A palette file read into new pages of the document, which stays bound to its own file.
     void AddPaletteFilePages(const std::string& path);
+    void AddPickedColors(std::span<const TColor> colors, bool select) override;
     // The contrast panel follows the language as the picker does.
     void TranslateAccessPanels();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/mainform.h"
+#include "tools/colorsink.h"
 #include "color/colortext.h"
 #include "platform/platform.h"
 
@@ -88,7 +88,8 @@ std::string ShadeHint(TColor color)
     return ColorToHtmlRGB(color);
 }
 
-TColorPickerLogic::TColorPickerLogic(TMainForm& form, TColorPickerView& view) : FForm(form), FView(view)
+TColorPickerLogic::TColorPickerLogic(TColorSink& colors, TPlatform& platform, TColorPickerView& view)
+    : FColors(colors), FPlatform(platform), FView(view)
 {
     FShades = ComputeShades(FPreview);
     for (int row = 0; row < kHarmonyRows; ++row) FDerived[row] = HarmonyColors(FPreview, kHarmonies[row]);
@@ -160,16 +161,13 @@ void TColorPickerLogic::AddDerivedRow(int row)
 {
     if (row < 0 || row >= kDerivedRows) return;
     // One step, as a row of shades is: one Undo takes the whole row back.
-    THistory::TStep step(*FForm.History(), {TStepKind::AddColors, static_cast<int>(FDerived[row].size())});
-    for (TColor c : FDerived[row]) FForm.AddColorItem("", c, false);
-    FForm.ScrollToLastItem();
+    FColors.AddPickedColors(FDerived[row], false);
 }
 
 void TColorPickerLogic::AddDerivedColor(int row, int index)
 {
     if (row < 0 || row >= kDerivedRows || index < 0 || index >= static_cast<int>(FDerived[row].size())) return;
-    FForm.AddColorItem("", FDerived[row][static_cast<std::size_t>(index)], false);
-    FForm.ScrollToLastItem();
+    FColors.AddPickedColors({&FDerived[row][static_cast<std::size_t>(index)], 1}, false);
 }
 
 void TColorPickerLogic::SetRampSteps(int steps)
@@ -184,7 +182,7 @@ void TColorPickerLogic::SetRampSteps(int steps)
 void TColorPickerLogic::CopySpaceLine(int line)
 {
     if (line < 0 || line >= kSpaceLines || FSpaceLines[line].empty()) return;
-    FForm.Platform().SetClipboardText(FSpaceLines[line]);
+    FPlatform.SetClipboardText(FSpaceLines[line]);
 }
 
 TColor TColorPickerLogic::ShadeColor(TShadeId id) const
@@ -260,15 +258,12 @@ void TColorPickerLogic::JvFullColorPanel1ColorChange()
 void TColorPickerLogic::btnAdd1Click(int row)
 {
     if (row < 1 || row > kShadeRows) return;
-    THistory::TStep step(*FForm.History(), {TStepKind::AddColors, kShadesPerRow});
-    for (int i = 0; i < kShadesPerRow; ++i) FForm.AddColorItem("", FShades[row - 1][i], false);
-    FForm.ScrollToLastItem();
+    FColors.AddPickedColors(FShades[row - 1], false);
 }
 
 void TColorPickerLogic::btnAddClick()
 {
-    FForm.AddColorItem("", FPreview, false);
-    FForm.ScrollToLastItem();
+    FColors.AddPickedColors({&FPreview, 1}, false);
 }
 
 void TColorPickerLogic::Shape11MouseDown(TShadeId id)
@@ -280,8 +275,8 @@ void TColorPickerLogic::Shape11MouseDown(TShadeId id)
 void TColorPickerLogic::Shape11MouseUp(TShadeId id)
 {
     if (!FHasPressed || !(id == FPressed)) return;
-    FForm.AddColorItem("", ShadeColor(id), false);
-    FForm.ScrollToLastItem();
+    const TColor color = ShadeColor(id);
+    FColors.AddPickedColors({&color, 1}, false);
 }
 
 void TColorPickerLogic::FormActivate()

@@ -11,7 +11,8 @@
 
 namespace varnel {
 
-class TMainForm;
+class TColorSink;
+class TPlatform;
 
 constexpr int kShadeRows = 3;
 constexpr int kShadesPerRow = 7;
@@ -62,7 +63,7 @@ public:
 // add buttons and swatches.
 class TColorPickerLogic {
 public:
-    TColorPickerLogic(TMainForm& form, TColorPickerView& view);
+    TColorPickerLogic(TColorSink& colors, TPlatform& platform, TColorPickerView& view);
 
     // The colour field's value changes, by the user or by the program; an equal value
     // changes nothing and raises nothing.
@@ -109,7 +110,8 @@ private:
     void ShowRGB();
     void UpdateDerived();
 
-    TMainForm& FForm;
+    TColorSink& FColors;
+    TPlatform& FPlatform;
     TColorPickerView& FView;
     TColor FPreview = clBlue;
     THsv FField{160, 255, 255};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/mainform.h"
+#include "tools/colorsink.h"
 
 namespace varnel {
 
@@ -21,7 +21,7 @@ int DropperOptionForZoom(int zoom)
     return std::clamp(zoom, kDropperMinZoom, kDropperMaxZoom) - 1;
 }
 
-TDropperLogic::TDropperLogic(TMainForm& form, TDropperView& view) : FForm(form), FView(view) {}
+TDropperLogic::TDropperLogic(TColorSink& colors, TDropperView& view) : FColors(colors), FView(view) {}
 
 namespace {
 
@@ -323,13 +323,13 @@ void TDropperLogic::FormKeyDown(TDropperKey key, bool shift, bool repeat)
     case TDropperKey::Right: arrow(1, 0); break;
     case TDropperKey::Up: arrow(0, -1); break;
     case TDropperKey::Down: arrow(0, 1); break;
-    case TDropperKey::Space: FForm.AddColorItem("", FCurrentColor, true); break;
+    case TDropperKey::Space: FColors.AddPickedColors({&FCurrentColor, 1}, true); break;
     case TDropperKey::ZoomIn: ChangeZoom(1); break;
     case TDropperKey::ZoomOut: ChangeZoom(-1); break;
     case TDropperKey::Shift: break;
     // The dropper stays open, so both colours of a pair can be picked in one go.
-    case TDropperKey::Foreground: FForm.PickContrastColor(TContrastSlot::Foreground, FCurrentColor); break;
-    case TDropperKey::Background: FForm.PickContrastColor(TContrastSlot::Background, FCurrentColor); break;
+    case TDropperKey::Foreground: FColors.PickContrastColor(TContrastSlot::Foreground, FCurrentColor); break;
+    case TDropperKey::Background: FColors.PickContrastColor(TContrastSlot::Background, FCurrentColor); break;
     case TDropperKey::Other: FView.CloseWindow(); break;
     }
 }
@@ -351,7 +351,7 @@ void TDropperLogic::MouseWheel(int angleDelta)
 void TDropperLogic::Image1MouseUp(TDropperButton button)
 {
     if (button == TDropperButton::Left)
-        FForm.AddColorItem("", FCurrentColor, true);
+        FColors.AddPickedColors({&FCurrentColor, 1}, true);
     else
         FView.CloseWindow();
 }

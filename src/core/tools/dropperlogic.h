@@ -8,7 +8,7 @@
 
 namespace varnel {
 
-class TMainForm;
+class TColorSink;
 
 constexpr int kDropperSize = 120;      // the round window's width and height
 constexpr int kDropperArrowStep = 12;  // pixels an arrow key moves the pointer
@@ -75,7 +75,7 @@ public:
 // events here.
 class TDropperLogic {
 public:
-    TDropperLogic(TMainForm& form, TDropperView& view);
+    TDropperLogic(TColorSink& colors, TDropperView& view);
 
     // Takes the frozen snapshot. `screenOrigin`, `logicalWidth` and `logicalHeight` give the
     // pictured desktop in the pointer's logical coordinates; the snapshot may be larger
@@ -155,7 +155,7 @@ private:
     // where the pixel is past its edge.
     TColor DesktopColor(const TDropperScreen& hot, int x, int y) const;
 
-    TMainForm& FForm;
+    TColorSink& FColors;
     TDropperView& FView;
     std::vector<TDropperScreen> FScreens;
     std::vector<TScreenRect> FMonitors;

@@ -139,7 +139,7 @@ TMainWindow::TMainWindow(TPlatform& platform, QWidget* parent)
     FForm->Document().SetObserver(this);
     FForm->Document().SetPageObserver(this);
     // The picker lives as long as the window; it is docked at the first activation.
-    FColorPicker = new TColorPickerForm(*FForm, this);
+    FColorPicker = new TColorPickerForm(FForm->ColorSink(), platform, this);
     FColorPicker->hide();
     FAccess = std::make_unique<TAccessWindows>(*this);
     UpdateActions();

@@ -146,7 +146,8 @@ constexpr TAccessibleText kPickerAccessibleTexts[] = {
 
 }  // namespace
 
-TColorPickerForm::TColorPickerForm(TMainForm& form, QWidget* parent) : QDockWidget(parent), FLogic(form, *this)
+TColorPickerForm::TColorPickerForm(TColorSink& colors, TPlatform& platform, QWidget* parent)
+    : QDockWidget(parent), FLogic(colors, platform, *this)
 {
     setObjectName(QStringLiteral("ColorPickerForm"));
     setWindowTitle(QStringLiteral("색상 선택 창"));

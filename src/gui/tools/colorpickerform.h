@@ -15,8 +15,9 @@ class QPushButton;
 class QSpinBox;
 
 namespace varnel {
-class TMainForm;
-}
+class TColorSink;
+class TPlatform;
+}  // namespace varnel
 
 namespace varnel::gui {
 
@@ -31,7 +32,7 @@ class TColorPickerForm : public QDockWidget, public TColorPickerView {
     Q_OBJECT
 
 public:
-    explicit TColorPickerForm(TMainForm& form, QWidget* parent = nullptr);
+    TColorPickerForm(TColorSink& colors, TPlatform& platform, QWidget* parent = nullptr);
     ~TColorPickerForm() override;
 
     // A palette item was selected: its colour goes into the field.

@@ -44,7 +44,7 @@ TDropperKey DropperKeyOf(int qtKey)
 
 TDropperForm::TDropperForm(TMainForm& form, TPlatform& platform, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      FPlatform(platform), FLogic(form, *this)
+      FPlatform(platform), FLogic(form.ColorSink(), *this)
 {
     setObjectName(QStringLiteral("DropperForm"));
     // Frameless, but named in window lists by the command that opened it.

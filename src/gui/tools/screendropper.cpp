@@ -22,7 +22,8 @@ TScreenRect ScreenRectOf(const QRect& r)
 
 }  // namespace
 
-TScreenDropper::TScreenDropper(TMainForm& form, QWidget* owner) : FForm(form), FLogic(form, *this), FOwner(owner)
+TScreenDropper::TScreenDropper(TMainForm& form, QWidget* owner)
+    : FForm(form), FLogic(form.ColorSink(), *this), FOwner(owner)
 {
     FTimer = new QTimer(this);
     FTimer->setObjectName(QStringLiteral("Timer1"));
