@@ -28,7 +28,9 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 lock=/tmp/varnel-wayland-desktop.lock
 [[ -e "$lock" ]] || (umask 0 && : >>"$lock")
 exec 9<"$lock"
+asked=$SECONDS
 flock -w 200 9 || skip "another Wayland desktop test has held $lock for 200 s"
+(( SECONDS - asked < 2 )) || echo "waited $((SECONDS - asked)) s for another Wayland desktop test to end"
 shot_file=/tmp/out.png
 rm -f "$shot_file" 2>/dev/null || true
 [[ -e "$shot_file" ]] && skip "$shot_file belongs to another user, and the screenshot portal cannot replace it"
