@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins qt6-translations-l10n libxcb1-dev libxcb-keysyms1-dev libxcb-xinerama0-dev
-  libpugixml-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev libzip-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xserver-xephyr xauth xdotool x11-apps x11-xserver-utils imagemagick fonts-nanum fonts-dejavu-core dbus-daemon
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info xdg-utils libglib2.0-bin xclip
@@ -14,6 +14,7 @@ packages=(
   sway swaybg xdg-desktop-portal-wlr pipewire grim slurp wtype wayvnc qt6-wayland wl-clipboard jq
   dconf-gsettings-backend dconf-service at-spi2-core python3-gi gir1.2-atspi-2.0
   python3 libxml2-utils man-db clang-format
+  sassc node-less python3-tinycss2
   at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 if [[ "${VARNEL_FUZZ_DEPS:-0}" == 1 ]]; then

@@ -451,7 +451,7 @@ TEST_F(Cli, ConvertsToAndFromGimpSwatchExchangeAndCss)
     run = RunCli(Dir, {"convert", one, Dir.File("sky.css")});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(ReadFileBytes(Dir.File("sky.css")),
-              "/* Sky */\n:root {\n  --sky-blue: #87CEEB;\n  --000080: #000080;\n}\n");
+              "/* Sky */\n:root {\n  --sky-blue: #87CEEB;\n  --color-000080: #000080;\n}\n");
 
     // A file that is not a GIMP palette is named, and nothing is written.
     const std::string bad = Write("bad.gpl", "Palette\n0 0 0\n");

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "formats/cssexport.h"
+#include "formats/codeidentifiers.h"
 #include "formats/gimppalette.h"
+#include "formats/stylesheetvariables.h"
 
 namespace varnel {
 namespace {
@@ -104,25 +105,33 @@ TEST(GimpPalette, InvalidUtf8InNamesIsReplaced)
                                         "b");
 }
 
+std::string CssOf(std::string name, std::vector<TColorItem> colors)
+{
+    return WriteStyleSheet(TStyleSheetDialect::CssProperties, {{std::move(name), true, std::move(colors)}});
+}
+
 TEST(CssExport, PropertyNamesAreSafeAndUnique)
 {
     struct TCase {
         const char* Name;
-        const char* Expected;
+        const char* Expected;  // empty: named after the colour
     };
     const TCase cases[] = {
-        {"Sky Blue", "sky-blue"}, {"  --Deep__Red!! ", "deep__red"},
-        {"#FF0000", "ff0000"},    {"(255,0,0)", "255-0-0"},
-        {"하늘 색", "하늘-색"},   {"", "color"},
-        {"***", "color"},
+        {"Sky Blue", "sky-blue"},
+        {"  --Deep__Red!! ", "deep-red"},
+        {"#FF0000", "ff0000"},
+        {"(255,0,0)", "color-255-0-0"},
+        {"하늘 색", ""},
+        {"", ""},
+        {"***", ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(CssPropertyName(c.Name), c.Expected);
+        EXPECT_EQ(IdentifierFromName(c.Name, TIdentifierStyle::Kebab), c.Expected);
     }
 
-    const std::string css = WriteCssStylesheet(
-        "Mine */ x", {{"Sky Blue", RGB(135, 206, 235)}, {"sky-blue", RGB(0, 0, 0)}, {"Sky Blue", RGB(1, 1, 1)}});
+    const std::string css =
+        CssOf("Mine */ x", {{"Sky Blue", RGB(135, 206, 235)}, {"sky-blue", RGB(0, 0, 0)}, {"Sky Blue", RGB(1, 1, 1)}});
     EXPECT_EQ(css, "/* Mine * / x */\n:root {\n"
                    "  --sky-blue: #87CEEB;\n"
                    "  --sky-blue-2: #000000;\n"
@@ -130,8 +139,7 @@ TEST(CssExport, PropertyNamesAreSafeAndUnique)
                    "}\n");
 
     // Suffixes never meet a name that is in the palette already, wherever it stands.
-    const std::string taken =
-        WriteCssStylesheet("x", {{"a-3", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}});
+    const std::string taken = CssOf("x", {{"a-3", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}, {"a", 0}, {"a", 0}, {"a-2", 0}});
     EXPECT_EQ(taken, "/* x */\n:root {\n"
                      "  --a-3: #000000;\n"
                      "  --a: #000000;\n"

@@ -15,8 +15,11 @@
 #include "app/paletteformats.h"
 #include "formats/aco.h"
 #include "formats/act.h"
+#include "formats/androidcolors.h"
+#include "formats/designtokens.h"
 #include "formats/officexml.h"
 #include "formats/pixelartpalettes.h"
+#include "formats/stylesheetvariables.h"
 #include "formats/zippalettes.h"
 #include "language/messages.h"
 #include "platform/platform.h"
@@ -138,12 +141,17 @@ inline constexpr std::array kExchangeFormats = {
                     .ImportCommand = TFormatCommand{C::acImportASE, "acImportASE"},
                     .ExportCommand = TFormatCommand{C::acExportASE, "acExportASE"},
                     .MenuGroup = 3},
+    // Style sheets, for developers: custom properties and Tailwind's theme share their
+    // extension and are told apart by the @theme block.
     TExchangeFormat{.Key = "css",
                     .Name = "CSS",
                     .Extension = ".css",
                     .Caption = "CSS Custom Properties (.CSS)",
                     .Noun = "stylesheet",
-                    .Write = &WriteCSSBytes,
+                    .Import =
+                        &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::CssProperties>, &M::msgNotCssProperties>,
+                    .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::CssProperties>>,
+                    .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::CssProperties>,
                     .ExportCommand = TFormatCommand{C::acExportCSS, "acExportCSS"},
                     .MenuGroup = 3},
     TExchangeFormat{.Key = "soc",
@@ -239,6 +247,54 @@ inline constexpr std::array kExchangeFormats = {
                     .ImportCommand = TFormatCommand{C::acImportHex, "acImportHex"},
                     .ExportCommand = TFormatCommand{C::acExportHex, "acExportHex"},
                     .MenuGroup = 5},
+    TExchangeFormat{.Key = "scss",
+                    .Name = "SCSS",
+                    .Extension = ".scss",
+                    .Caption = "Sass Variables (.SCSS)",
+                    .Noun = "Sass variables file",
+                    .Import = &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::Scss>, &M::msgNotScssVariables>,
+                    .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::Scss>>,
+                    .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Scss>,
+                    .MenuGroup = 6},
+    TExchangeFormat{.Key = "less",
+                    .Name = "LESS",
+                    .Extension = ".less",
+                    .Caption = "LESS Variables (.LESS)",
+                    .Noun = "LESS variables file",
+                    .Import = &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::Less>, &M::msgNotLessVariables>,
+                    .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::Less>>,
+                    .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Less>,
+                    .MenuGroup = 6},
+    TExchangeFormat{.Key = "tailwind",
+                    .Name = "CSS",
+                    .Extension = ".css",
+                    .Caption = "Tailwind CSS Theme (.CSS)",
+                    .Noun = "Tailwind theme",
+                    .Import = &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::Tailwind>, &M::msgNotTailwindTheme>,
+                    .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::Tailwind>>,
+                    .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Tailwind>,
+                    .MenuGroup = 6},
+    // One group a palette: the whole document.
+    TExchangeFormat{.Key = "tokens",
+                    .Name = "JSON",
+                    .Extension = ".json",
+                    .Caption = "Design Tokens (.JSON)",
+                    .Noun = "design tokens file",
+                    .Holds = H::EveryPalette,
+                    .Import = &ImportWith<&ReadDesignTokens, &M::msgNotDesignTokens>,
+                    .Write = &WriteDocumentWith<&WriteDesignTokens>,
+                    .HasMark = &HasDesignTokensMark,
+                    .MenuGroup = 6},
+    // Told from the palette file and Scribus's colour sets by the root element.
+    TExchangeFormat{.Key = "android",
+                    .Name = "XML",
+                    .Extension = ".xml",
+                    .Caption = "Android Color Resources (.XML)",
+                    .Noun = "Android color resources",
+                    .Import = &ImportWith<&ReadAndroidColors, &M::msgNotAndroidColors>,
+                    .Write = &WritePageWith<&WriteAndroidColors>,
+                    .HasMark = &HasAndroidColorsMark,
+                    .MenuGroup = 6},
 };
 
 }  // namespace formatrows

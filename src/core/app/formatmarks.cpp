@@ -94,6 +94,11 @@ bool HasLibreOfficeColorsMark(std::string_view head)
     return HasRootElement(head, "<office:color-table");
 }
 
+bool HasAndroidColorsMark(std::string_view head)
+{
+    return HasRootElement(head, "<resources");
+}
+
 bool HasJascPaletteMark(std::string_view head)
 {
     return WithoutBom(head).starts_with("JASC-PAL");

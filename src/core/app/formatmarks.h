@@ -28,5 +28,7 @@ bool HasPaintNetPaletteMark(std::string_view head);
 // (Krita); one whose first member is swatchbook.xml (SwatchBooker writes it first).
 bool HasKritaPaletteMark(std::string_view head);
 bool HasSwatchBookerMark(std::string_view head);
+// XML whose root element is resources (Android's res/values files).
+bool HasAndroidColorsMark(std::string_view head);
 
 }  // namespace varnel

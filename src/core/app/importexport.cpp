@@ -9,7 +9,6 @@
 #include "formats/aco.h"
 #include "history/history.h"
 #include "formats/act.h"
-#include "formats/cssexport.h"
 #include "formats/gimppalette.h"
 #include "formats/htmltable.h"
 #include "formats/swatchexchange.h"
@@ -228,11 +227,6 @@ std::string WriteASEBytes(TMainForm& form, const TPalettePage*)
     for (int i = 0; i < document.PageCount(); ++i)
         groups.push_back({document.Page(i).Caption(), true, NamedColors(document.Page(i))});
     return WriteSwatchExchange(groups);
-}
-
-std::string WriteCSSBytes(TMainForm&, const TPalettePage* page)
-{
-    return WriteCssStylesheet(page->Caption(), NamedColors(*page));
 }
 
 std::string WritePaletteFileBytes(TMainForm& form, const TPalettePage*)

@@ -73,7 +73,6 @@ std::string WriteHTMLBytes(TMainForm& form, const TPalettePage* page);
 std::string WriteGPLBytes(TMainForm& form, const TPalettePage* page);
 // Every palette of the document as a group.
 std::string WriteASEBytes(TMainForm& form, const TPalettePage* page);
-std::string WriteCSSBytes(TMainForm& form, const TPalettePage* page);
 std::string WritePaletteFileBytes(TMainForm& form, const TPalettePage* page);
 
 // Writes `page` (or, for a format that holds every palette, the document) as `format` after

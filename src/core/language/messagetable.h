@@ -75,6 +75,19 @@ VARNEL_MESSAGE(msgNotPaintNetPalette,
                "not a Paint.NET palette (each line must be an AARRGGBB color or a comment beginning with ;)")
 VARNEL_MESSAGE(msgNotHexList, "hex 색상 목록이 아닙니다 (줄마다 rrggbb 색상 하나여야 합니다)",
                "not a hex color list (each line must be one rrggbb color)")
+VARNEL_MESSAGE(msgNotCssProperties, "CSS 사용자 지정 속성이 아닙니다 (--이름: 색상; 선언이 있어야 합니다)",
+               "not CSS custom properties (it must declare --name: color;)")
+VARNEL_MESSAGE(msgNotScssVariables, "Sass 변수 파일이 아닙니다 ($이름: 색상; 변수가 있어야 합니다)",
+               "not a Sass variables file (it must hold $name: color; variables)")
+VARNEL_MESSAGE(msgNotLessVariables, "LESS 변수 파일이 아닙니다 (@이름: 색상; 변수가 있어야 합니다)",
+               "not a LESS variables file (it must hold @name: color; variables)")
+VARNEL_MESSAGE(msgNotTailwindTheme, "Tailwind 테마가 아닙니다 (@theme 블록에 --color-이름: 색상; 이 있어야 합니다)",
+               "not a Tailwind theme (its @theme block must declare --color-name: color;)")
+VARNEL_MESSAGE(msgNotDesignTokens, "디자인 토큰 파일이 아닙니다 ($value를 가진 색상 토큰의 JSON이어야 합니다)",
+               "not a design tokens file (it must be JSON of color tokens with a $value)")
+VARNEL_MESSAGE(msgNotAndroidColors,
+               "Android 색상 리소스가 아닙니다 (루트 요소가 resources이고 color 요소가 있어야 합니다)",
+               "not Android color resources (its root element must be resources, holding color elements)")
 VARNEL_MESSAGE(msgArchiveTooLarge, "압축을 풀면 팔레트에 필요한 것보다 훨씬 커지는 파일이라 읽지 않았습니다",
                "the archive would unpack to far more than any palette needs, so it was not read")
 // After the key's name and ": ".
