@@ -15,6 +15,7 @@
 #include "palette/coloritem.h"
 #include "palette/palettedocument.h"
 #include "palette/palettexml.h"
+#include "support/codeformatroundtrip.h"
 
 namespace varnel {
 namespace {
@@ -124,6 +125,13 @@ TEST(FuzzCorpus, PaletteFilesSurviveASaveAndAReread)
             }
         }
     }
+}
+
+TEST(FuzzCorpus, CodeFormatInputsReadBackThroughTheWriter)
+{
+    const std::vector<std::filesystem::path> files = Inputs("codeformats_fuzz");
+    ASSERT_FALSE(files.empty());
+    for (const std::filesystem::path& file : files) EXPECT_TRUE(codeformatroundtrip::RoundTrips(Bytes(file))) << file;
 }
 
 }  // namespace
