@@ -7,6 +7,7 @@
 #include "formats/codeidentifiers.h"
 #include "formats/designtokens.h"
 #include "formats/stylesheetvariables.h"
+#include "app/formatmarks.h"
 
 namespace varnel {
 namespace {
@@ -209,6 +210,37 @@ TEST(CodeFormats, OtherFilesAreRefusedAndDamageIsTold)
         SCOPED_TRACE(c.What);
         EXPECT_EQ(c.Read(c.Text).Status, c.Expected);
     }
+}
+
+TEST(CodeFormats, MarksTellTheFormatsApartFromOtherFiles)
+{
+    using D = TStyleSheetDialect;
+    struct TCase {
+        const char* What;
+        std::string Head;
+        bool Css, Tailwind, Scss, Less, Tokens;
+    };
+    const TCase cases[] = {
+        {"custom properties", ":root {\n  --a: #fff;\n}", true, false, false, false, false},
+        {"a Tailwind theme", "@import \"tailwindcss\";\n@theme { --color-a: #fff; }", false, true, false, false, false},
+        {"Sass", "// x\n$a : #fff;", false, false, true, false, false},
+        {"LESS", "@a: #fff;", false, false, false, true, false},
+        {"a LESS at-rule alone", "@media (x: y) {}", false, false, false, false, false},
+        {"design tokens", " {\"a\": {\"$value\": \"#fff\"}}", false, false, false, false, true},
+        // An archive's bytes may hold "--" before a colon anywhere.
+        {"a zip archive", std::string("PK\x03\x04\0\0 --a: b\0", 18), false, false, false, false, false},
+        {"a long option in prose", "use the--verbose: flag", false, false, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(HasStyleSheetMark(D::CssProperties, c.Head), c.Css);
+        EXPECT_EQ(HasStyleSheetMark(D::Tailwind, c.Head), c.Tailwind);
+        EXPECT_EQ(HasStyleSheetMark(D::Scss, c.Head), c.Scss);
+        EXPECT_EQ(HasStyleSheetMark(D::Less, c.Head), c.Less);
+        EXPECT_EQ(HasDesignTokensMark(c.Head), c.Tokens);
+    }
+    EXPECT_TRUE(HasAndroidColorsMark("<?xml version=\"1.0\"?>\n<!-- x -->\n<resources>"));
+    EXPECT_FALSE(HasAndroidColorsMark("<Palette_Data>"));
 }
 
 }  // namespace

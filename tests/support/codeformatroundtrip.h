@@ -20,7 +20,8 @@ struct TCodec {
 };
 
 inline const TCodec kCodecs[] = {
-    {&ReadStyleSheetAs<TStyleSheetDialect::CssProperties>, &WriteStyleSheetAs<TStyleSheetDialect::CssProperties>, false},
+    {&ReadStyleSheetAs<TStyleSheetDialect::CssProperties>, &WriteStyleSheetAs<TStyleSheetDialect::CssProperties>,
+     false},
     {&ReadStyleSheetAs<TStyleSheetDialect::Scss>, &WriteStyleSheetAs<TStyleSheetDialect::Scss>, false},
     {&ReadStyleSheetAs<TStyleSheetDialect::Less>, &WriteStyleSheetAs<TStyleSheetDialect::Less>, false},
     {&ReadStyleSheetAs<TStyleSheetDialect::Tailwind>, &WriteStyleSheetAs<TStyleSheetDialect::Tailwind>, false},
@@ -44,7 +45,8 @@ inline bool RoundTrips(std::string_view input)
     if (input.empty()) return true;
     const TCodec& codec = kCodecs[static_cast<unsigned char>(input[0]) % std::size(kCodecs)];
     const TPaletteFileRead first = codec.Read(input.substr(1));
-    if (first.Status != TPaletteFileRead::TStatus::Ok && first.Status != TPaletteFileRead::TStatus::Damaged) return true;
+    if (first.Status != TPaletteFileRead::TStatus::Ok && first.Status != TPaletteFileRead::TStatus::Damaged)
+        return true;
     const TPaletteFileRead again = codec.Read(codec.Write(first.Groups));
     return Colors(again.Groups, codec.EveryGroup) == Colors(first.Groups, codec.EveryGroup);
 }

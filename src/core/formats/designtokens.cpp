@@ -252,7 +252,8 @@ TPaletteFileRead ReadDesignTokens(std::string_view bytes)
 bool HasDesignTokensMark(std::string_view head)
 {
     const std::string_view text = TrimAsciiSpace(head.substr(0, 3) == "\xEF\xBB\xBF" ? head.substr(3) : head);
-    return !text.empty() && text.front() == '{' && text.find("\"$value\"") != std::string_view::npos;
+    return !text.empty() && text.front() == '{' && text.find('\0') == std::string_view::npos &&
+           text.find("\"$value\"") != std::string_view::npos;
 }
 
 }  // namespace varnel

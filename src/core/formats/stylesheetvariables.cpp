@@ -318,23 +318,29 @@ TPaletteFileRead ReadStyleSheet(TStyleSheetDialect dialect, std::string_view byt
     return TStyleSheetScanner(dialect, bytes).Scan();
 }
 
-bool HasStyleSheetMark(TStyleSheetDialect dialect, std::string_view head)
+namespace {
+
+// "--name:" with a blank, '{' or ';' or nothing before it: a custom property's declaration.
+bool HasCustomProperty(std::string_view head)
 {
-    const TDialectForm form = FormOf(dialect);
-    const bool theme = head.find("@theme") != std::string_view::npos;
-    switch (dialect) {
-    case TStyleSheetDialect::Tailwind: return theme;
-    case TStyleSheetDialect::CssProperties:
-        return !theme && head.find("--") != std::string_view::npos && head.find(':') != std::string_view::npos;
-    case TStyleSheetDialect::Scss:
-    case TStyleSheetDialect::Less: break;
+    for (std::size_t at = head.find("--"); at != std::string_view::npos; at = head.find("--", at + 2)) {
+        if (at > 0 && !IsCssSpace(head[at - 1]) && head[at - 1] != '{' && head[at - 1] != ';') continue;
+        std::size_t end = at + 2;
+        while (end < head.size() && IsIdentifierByte(head[end])) ++end;
+        while (end < head.size() && IsCssSpace(head[end])) ++end;
+        if (end > at + 2 && end < head.size() && head[end] == ':') return true;
     }
-    // A variable at the start of a line: "$name:" or "@name:".
+    return false;
+}
+
+// "$name:" or "@name:" at the start of a line.
+bool HasLineVariable(std::string_view head, std::string_view prefix)
+{
     for (std::size_t line = 0; line < head.size();) {
         std::size_t at = line;
         while (at < head.size() && (head[at] == ' ' || head[at] == '\t')) ++at;
-        if (head.substr(at, form.Prefix.size()) == form.Prefix) {
-            at += form.Prefix.size();
+        if (head.substr(at, prefix.size()) == prefix) {
+            at += prefix.size();
             const std::size_t nameStart = at;
             while (at < head.size() && IsIdentifierByte(head[at])) ++at;
             while (at < head.size() && (head[at] == ' ' || head[at] == '\t')) ++at;
@@ -343,6 +349,22 @@ bool HasStyleSheetMark(TStyleSheetDialect dialect, std::string_view head)
         const std::size_t end = head.find('\n', line);
         if (end == std::string_view::npos) break;
         line = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HasStyleSheetMark(TStyleSheetDialect dialect, std::string_view head)
+{
+    // Style sheets are text: bytes of an archive or a picture may hold "--" and ':' anywhere.
+    if (head.find('\0') != std::string_view::npos) return false;
+    const bool theme = head.find("@theme") != std::string_view::npos;
+    switch (dialect) {
+    case TStyleSheetDialect::Tailwind: return theme;
+    case TStyleSheetDialect::CssProperties: return !theme && HasCustomProperty(head);
+    case TStyleSheetDialect::Scss: return HasLineVariable(head, "$");
+    case TStyleSheetDialect::Less: return HasLineVariable(head, "@");
     }
     return false;
 }
