@@ -130,20 +130,20 @@ TContrastForm::TContrastForm(TMainForm& form, std::function<TColor()> pickerColo
     layout->addLayout(colors);
 
     auto* pairButtons = new QHBoxLayout;
-    btnSelection = Button(client, "btnSelection", QStringLiteral("선택한 색상"),
-                          QStringLiteral("선택한 처음 두 색상을 글자색과 바탕색으로 씁니다"));
-    btnSwap =
+    FSelectionButton = Button(client, "btnSelection", QStringLiteral("선택한 색상"),
+                              QStringLiteral("선택한 처음 두 색상을 글자색과 바탕색으로 씁니다"));
+    FSwapButton =
         Button(client, "btnSwap", QStringLiteral("서로 바꾸기"), QStringLiteral("글자색과 바탕색을 서로 바꿉니다"));
-    connect(btnSelection, &QPushButton::clicked, this, [this] { FLogic.TakeSelection(); });
-    connect(btnSwap, &QPushButton::clicked, this, [this] { FLogic.Swap(); });
-    pairButtons->addWidget(btnSelection);
-    pairButtons->addWidget(btnSwap);
+    connect(FSelectionButton, &QPushButton::clicked, this, [this] { FLogic.TakeSelection(); });
+    connect(FSwapButton, &QPushButton::clicked, this, [this] { FLogic.Swap(); });
+    pairButtons->addWidget(FSelectionButton);
+    pairButtons->addWidget(FSwapButton);
     layout->addLayout(pairButtons);
 
-    lblDropperKeys = Label(client, "lblDropperKeys",
-                           QStringLiteral("색상 검색 창(F12)에서 F 키는 글자색을, B 키는 바탕색을 정합니다."));
-    lblDropperKeys->setWordWrap(true);
-    layout->addWidget(lblDropperKeys);
+    FDropperKeysLabel = Label(client, "lblDropperKeys",
+                              QStringLiteral("색상 검색 창(F12)에서 F 키는 글자색을, B 키는 바탕색을 정합니다."));
+    FDropperKeysLabel->setWordWrap(true);
+    layout->addWidget(FDropperKeysLabel);
 
     layout->addWidget(MakeResults(client));
     auto* sampleGroup = Group(client, "gbSample", QStringLiteral("보기"));
@@ -212,14 +212,14 @@ QWidget* TContrastForm::MakeResults(QWidget* parent)
 {
     auto* group = Group(parent, "gbWcag", QStringLiteral("WCAG 2 명암비"));
     auto* grid = new QGridLayout(group);
-    lblRatio = Label(group, "lblRatio");
-    QFont big = lblRatio->font();
+    FRatioLabel = Label(group, "lblRatio");
+    QFont big = FRatioLabel->font();
     big.setPointSize(kRatioPointSize);
     big.setBold(true);
-    lblRatio->setFont(big);
-    lblRatio->setAlignment(Qt::AlignCenter);
-    lblRatio->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(lblRatio, 0, 0, 1, 2);
+    FRatioLabel->setFont(big);
+    FRatioLabel->setAlignment(Qt::AlignCenter);
+    FRatioLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(FRatioLabel, 0, 0, 1, 2);
     for (std::size_t i = 0; i < std::size(kLevelRows); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid->addWidget(Label(group, kLevelRows[i].Name, QString::fromUtf8(kLevelRows[i].Text)), row, 0);
@@ -231,18 +231,18 @@ QWidget* TContrastForm::MakeResults(QWidget* parent)
     apca->setToolTip(QStringLiteral("APCA 0.0.98G-4g: 어두운 글자가 밝은 바탕 위에 있으면 양수"));
     const int apcaRow = static_cast<int>(std::size(kLevelRows)) + 1;
     grid->addWidget(apca, apcaRow, 0);
-    lblLc = Label(group, "lblLc");
-    lblLc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblLc->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(lblLc, apcaRow, 1);
-    lblBand = Label(group, "lblBand");
-    lblBand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblBand->setWordWrap(true);
-    grid->addWidget(lblBand, apcaRow + 1, 0, 1, 2);
-    lblBlendNote = Label(group, "lblBlendNote");
-    lblBlendNote->setWordWrap(true);
-    lblBlendNote->setVisible(false);
-    grid->addWidget(lblBlendNote, apcaRow + 2, 0, 1, 2);
+    FLcLabel = Label(group, "lblLc");
+    FLcLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FLcLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(FLcLabel, apcaRow, 1);
+    FBandLabel = Label(group, "lblBand");
+    FBandLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FBandLabel->setWordWrap(true);
+    grid->addWidget(FBandLabel, apcaRow + 1, 0, 1, 2);
+    FBlendNote = Label(group, "lblBlendNote");
+    FBlendNote->setWordWrap(true);
+    FBlendNote->setVisible(false);
+    grid->addWidget(FBlendNote, apcaRow + 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     return group;
 }
@@ -253,14 +253,14 @@ QWidget* TContrastForm::MakeFixes(QWidget* parent)
     auto* layout = new QVBoxLayout(group);
     auto* levelRow = new QHBoxLayout;
     auto* levelLabel = Label(group, "lblFixLevel", QStringLiteral("통과할 수준(&L)"));
-    cbFixLevel = new QComboBox(group);
-    cbFixLevel->setObjectName(QStringLiteral("cbFixLevel"));
-    for (const TLevelRow& row : kLevelRows) cbFixLevel->addItem(QString::fromUtf8(row.Text));
-    levelLabel->setBuddy(cbFixLevel);
+    FFixLevelBox = new QComboBox(group);
+    FFixLevelBox->setObjectName(QStringLiteral("cbFixLevel"));
+    for (const TLevelRow& row : kLevelRows) FFixLevelBox->addItem(QString::fromUtf8(row.Text));
+    levelLabel->setBuddy(FFixLevelBox);
     levelRow->addWidget(levelLabel);
-    levelRow->addWidget(cbFixLevel, 1);
+    levelRow->addWidget(FFixLevelBox, 1);
     layout->addLayout(levelRow);
-    connect(cbFixLevel, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(FFixLevelBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(std::size(kContrastLevels)))
             FLogic.SetFixLevel(kContrastLevels[static_cast<std::size_t>(index)]);
     });
@@ -289,9 +289,9 @@ QWidget* TContrastForm::MakeFixes(QWidget* parent)
     }
     rows->setColumnStretch(1, 1);
     layout->addLayout(rows);
-    lblFixNote = Label(group, "lblFixNote");
-    lblFixNote->setWordWrap(true);
-    layout->addWidget(lblFixNote);
+    FFixNote = Label(group, "lblFixNote");
+    FFixNote->setWordWrap(true);
+    layout->addWidget(FFixNote);
     return group;
 }
 
@@ -305,7 +305,7 @@ void TContrastForm::ShowContrast(const TContrastPanelState& state)
         if (!r.Edit->hasFocus())
             r.Edit->setText(Q(slot == TContrastSlot::Foreground ? state.ForegroundText : state.BackgroundText));
     }
-    lblRatio->setText(Q(state.RatioText));
+    FRatioLabel->setText(Q(state.RatioText));
     for (std::size_t i = 0; i < FMarks.size(); ++i) {
         const bool pass = state.Passes[i];
         FMarks[i]->setText((pass ? QStringLiteral("✔ ") : QStringLiteral("✘ ")) + Q(state.PassTexts[i]));
@@ -313,16 +313,16 @@ void TContrastForm::ShowContrast(const TContrastPanelState& state)
         pal.setColor(QPalette::WindowText, pass ? kPassColor : kFailColor);
         FMarks[i]->setPalette(pal);
     }
-    lblLc->setText(Q(state.LcText));
-    lblBand->setText(Q(state.BandText));
-    lblBlendNote->setText(Q(state.BlendNote));
-    lblBlendNote->setVisible(!state.BlendNote.empty());
+    FLcLabel->setText(Q(state.LcText));
+    FBandLabel->setText(Q(state.BandText));
+    FBlendNote->setText(Q(state.BlendNote));
+    FBlendNote->setVisible(!state.BlendNote.empty());
     FSample->SetColors(ToQColor(state.Foreground), ToQColor(state.Background));
 
     for (std::size_t i = 0; i < std::size(kContrastLevels); ++i)
-        if (kContrastLevels[i] == state.FixLevel && cbFixLevel->currentIndex() != static_cast<int>(i)) {
-            const QSignalBlocker block(cbFixLevel);
-            cbFixLevel->setCurrentIndex(static_cast<int>(i));
+        if (kContrastLevels[i] == state.FixLevel && FFixLevelBox->currentIndex() != static_cast<int>(i)) {
+            const QSignalBlocker block(FFixLevelBox);
+            FFixLevelBox->setCurrentIndex(static_cast<int>(i));
         }
     for (std::size_t i = 0; i < FFixes.size(); ++i) {
         TFixRow& row = FFixes[i];
@@ -338,8 +338,8 @@ void TContrastForm::ShowContrast(const TContrastPanelState& state)
             button->setAccessibleName(
                 Q(CaptionWithoutMnemonic(button->text().toStdString()) + ": " + state.Fixes[i].Caption));
     }
-    lblFixNote->setText(Q(state.FixNote));
-    lblFixNote->setVisible(!state.FixNote.empty());
+    FFixNote->setText(Q(state.FixNote));
+    FFixNote->setVisible(!state.FixNote.empty());
 }
 
 void TContrastForm::ShowColorTextError(TContrastSlot slot, const std::string& message)

@@ -63,18 +63,18 @@ private:
     TContrastPanelLogic& FLogic;
     std::function<TColor()> FPickerColor;
     std::array<TColorRow, 2> FRows;
-    QPushButton* btnSelection = nullptr;
-    QPushButton* btnSwap = nullptr;
-    QLabel* lblDropperKeys = nullptr;
-    QLabel* lblRatio = nullptr;
+    QPushButton* FSelectionButton = nullptr;
+    QPushButton* FSwapButton = nullptr;
+    QLabel* FDropperKeysLabel = nullptr;
+    QLabel* FRatioLabel = nullptr;
     std::array<QLabel*, std::size(kContrastLevels)> FMarks{};
-    QLabel* lblLc = nullptr;
-    QLabel* lblBand = nullptr;
+    QLabel* FLcLabel = nullptr;
+    QLabel* FBandLabel = nullptr;
     TContrastSample* FSample = nullptr;
-    QComboBox* cbFixLevel = nullptr;
+    QComboBox* FFixLevelBox = nullptr;
     std::array<TFixRow, kFixRows> FFixes{};
-    QLabel* lblFixNote = nullptr;
-    QLabel* lblBlendNote = nullptr;
+    QLabel* FFixNote = nullptr;
+    QLabel* FBlendNote = nullptr;
 };
 
 }  // namespace varnel::gui

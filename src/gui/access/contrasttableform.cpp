@@ -133,20 +133,19 @@ TContrastTableForm::TContrastTableForm(TContrastTableLogic& table, QWidget* owne
     resize(kDesignSize);
 
     auto* layout = new QVBoxLayout(this);
-    lblPageName = new QLabel(QString::fromStdString(table.Caption()), this);
-    lblPageName->setObjectName(QStringLiteral("lblPageName"));
-    QFont bold = lblPageName->font();
+    FPageName = new QLabel(QString::fromStdString(table.Caption()), this);
+    FPageName->setObjectName(QStringLiteral("lblPageName"));
+    QFont bold = FPageName->font();
     bold.setBold(true);
-    lblPageName->setFont(bold);
-    lblPageName->setTextFormat(Qt::PlainText);
-    layout->addWidget(lblPageName);
-    lblLegend =
-        new QLabel(QStringLiteral("행의 색상을 글자로, 열의 색상을 바탕으로 한 WCAG 명암비입니다. 진한 녹색: AAA "
-                                  "(7:1), 연한 녹색: AA (4.5:1), 노랑: 큰 글자만 (3:1), 빨강: 미달."),
-                   this);
-    lblLegend->setObjectName(QStringLiteral("lblLegend"));
-    lblLegend->setWordWrap(true);
-    layout->addWidget(lblLegend);
+    FPageName->setFont(bold);
+    FPageName->setTextFormat(Qt::PlainText);
+    layout->addWidget(FPageName);
+    FLegend = new QLabel(QStringLiteral("행의 색상을 글자로, 열의 색상을 바탕으로 한 WCAG 명암비입니다. 진한 녹색: AAA "
+                                        "(7:1), 연한 녹색: AA (4.5:1), 노랑: 큰 글자만 (3:1), 빨강: 미달."),
+                         this);
+    FLegend->setObjectName(QStringLiteral("lblLegend"));
+    FLegend->setWordWrap(true);
+    layout->addWidget(FLegend);
 
     FModel = new TContrastTableModel(table, this);
     FView = new QTableView(this);
@@ -166,21 +165,21 @@ TContrastTableForm::TContrastTableForm(TContrastTableLogic& table, QWidget* owne
     layout->addWidget(FView, 1);
 
     auto* buttons = new QHBoxLayout;
-    btnExportHtml = new QPushButton(QStringLiteral("HTML로 저장..."), this);
-    btnExportHtml->setObjectName(QStringLiteral("btnExportHtml"));
-    btnExportCsv = new QPushButton(QStringLiteral("CSV로 저장..."), this);
-    btnExportCsv->setObjectName(QStringLiteral("btnExportCsv"));
-    btnClose = new QPushButton(QStringLiteral("닫기"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
-    buttons->addWidget(btnExportHtml);
-    buttons->addWidget(btnExportCsv);
+    FExportHtmlButton = new QPushButton(QStringLiteral("HTML로 저장..."), this);
+    FExportHtmlButton->setObjectName(QStringLiteral("btnExportHtml"));
+    FExportCsvButton = new QPushButton(QStringLiteral("CSV로 저장..."), this);
+    FExportCsvButton->setObjectName(QStringLiteral("btnExportCsv"));
+    FCloseButton = new QPushButton(QStringLiteral("닫기"), this);
+    FCloseButton->setObjectName(QStringLiteral("btnClose"));
+    FCloseButton->setDefault(true);
+    buttons->addWidget(FExportHtmlButton);
+    buttons->addWidget(FExportCsvButton);
     buttons->addStretch(1);
-    buttons->addWidget(btnClose);
+    buttons->addWidget(FCloseButton);
     layout->addLayout(buttons);
-    connect(btnExportHtml, &QPushButton::clicked, this, [this] { FTable.ExportHtml(); });
-    connect(btnExportCsv, &QPushButton::clicked, this, [this] { FTable.ExportCsv(); });
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FExportHtmlButton, &QPushButton::clicked, this, [this] { FTable.ExportHtml(); });
+    connect(FExportCsvButton, &QPushButton::clicked, this, [this] { FTable.ExportCsv(); });
+    connect(FCloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
     SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);

@@ -51,11 +51,11 @@ private:
     TContrastTableLogic& FTable;
     TContrastTableModel* FModel = nullptr;
     QTableView* FView = nullptr;
-    QLabel* lblPageName = nullptr;
-    QLabel* lblLegend = nullptr;
-    QPushButton* btnExportHtml = nullptr;
-    QPushButton* btnExportCsv = nullptr;
-    QPushButton* btnClose = nullptr;
+    QLabel* FPageName = nullptr;
+    QLabel* FLegend = nullptr;
+    QPushButton* FExportHtmlButton = nullptr;
+    QPushButton* FExportCsvButton = nullptr;
+    QPushButton* FCloseButton = nullptr;
 };
 
 }  // namespace varnel::gui

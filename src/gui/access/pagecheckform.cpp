@@ -67,59 +67,58 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TMessages& texts, Q
     resize(kDesignSize);
 
     auto* layout = new QVBoxLayout(this);
-    lblNote =
-        new QLabel(QStringLiteral("색각 이상을 가장 심한 정도로 흉내 냈을 때 OKLab 거리(ΔE)가 기준보다 가까워져 "
-                                  "구별하기 어려워지는 색상 쌍입니다. 원래는 기준 이상 떨어져 있던 쌍만 보입니다. "
-                                  "쌍을 누르면 팔레트에서 선택됩니다."),
-                   this);
-    lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setWordWrap(true);
-    layout->addWidget(lblNote);
+    FNote = new QLabel(QStringLiteral("색각 이상을 가장 심한 정도로 흉내 냈을 때 OKLab 거리(ΔE)가 기준보다 가까워져 "
+                                      "구별하기 어려워지는 색상 쌍입니다. 원래는 기준 이상 떨어져 있던 쌍만 보입니다. "
+                                      "쌍을 누르면 팔레트에서 선택됩니다."),
+                       this);
+    FNote->setObjectName(QStringLiteral("lblNote"));
+    FNote->setWordWrap(true);
+    layout->addWidget(FNote);
 
     auto* thresholdRow = new QHBoxLayout;
-    lblThreshold = new QLabel(QStringLiteral("기준 ΔE(&T)"), this);
-    lblThreshold->setObjectName(QStringLiteral("lblThreshold"));
-    spThreshold = new QDoubleSpinBox(this);
-    spThreshold->setObjectName(QStringLiteral("spThreshold"));
-    spThreshold->setDecimals(kThresholdDecimals);
-    spThreshold->setSingleStep(kThresholdStep);
-    spThreshold->setRange(TPageCheckLogic::kMinThreshold, TPageCheckLogic::kMaxThreshold);
-    spThreshold->setValue(check.Threshold());
-    lblThreshold->setBuddy(spThreshold);
-    thresholdRow->addWidget(lblThreshold);
-    thresholdRow->addWidget(spThreshold);
+    FThresholdLabel = new QLabel(QStringLiteral("기준 ΔE(&T)"), this);
+    FThresholdLabel->setObjectName(QStringLiteral("lblThreshold"));
+    FThresholdBox = new QDoubleSpinBox(this);
+    FThresholdBox->setObjectName(QStringLiteral("spThreshold"));
+    FThresholdBox->setDecimals(kThresholdDecimals);
+    FThresholdBox->setSingleStep(kThresholdStep);
+    FThresholdBox->setRange(TPageCheckLogic::kMinThreshold, TPageCheckLogic::kMaxThreshold);
+    FThresholdBox->setValue(check.Threshold());
+    FThresholdLabel->setBuddy(FThresholdBox);
+    thresholdRow->addWidget(FThresholdLabel);
+    thresholdRow->addWidget(FThresholdBox);
     thresholdRow->addStretch(1);
     layout->addLayout(thresholdRow);
 
-    tvPairs = new QTreeWidget(this);
-    tvPairs->setObjectName(QStringLiteral("tvPairs"));
-    tvPairs->setColumnCount(2);
-    tvPairs->setHeaderHidden(true);
-    tvPairs->setIconSize(QSize(4 * kChip + kGap, kChip));
-    tvPairs->setRootIsDecorated(true);
-    tvPairs->header()->setStretchLastSection(false);
-    tvPairs->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tvPairs->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    layout->addWidget(tvPairs, 1);
-    lblNone = new QLabel(this);
-    lblNone->setObjectName(QStringLiteral("lblNone"));
-    layout->addWidget(lblNone);
+    FPairs = new QTreeWidget(this);
+    FPairs->setObjectName(QStringLiteral("tvPairs"));
+    FPairs->setColumnCount(2);
+    FPairs->setHeaderHidden(true);
+    FPairs->setIconSize(QSize(4 * kChip + kGap, kChip));
+    FPairs->setRootIsDecorated(true);
+    FPairs->header()->setStretchLastSection(false);
+    FPairs->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FPairs->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    layout->addWidget(FPairs, 1);
+    FNoneLabel = new QLabel(this);
+    FNoneLabel->setObjectName(QStringLiteral("lblNone"));
+    layout->addWidget(FNoneLabel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    btnClose = new QPushButton(QStringLiteral("닫기"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
-    buttons->addWidget(btnClose);
+    FCloseButton = new QPushButton(QStringLiteral("닫기"), this);
+    FCloseButton->setObjectName(QStringLiteral("btnClose"));
+    FCloseButton->setDefault(true);
+    buttons->addWidget(FCloseButton);
     layout->addLayout(buttons);
 
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(spThreshold, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+    connect(FCloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FThresholdBox, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         FCheck.SetThreshold(value);
         ShowRows();
     });
-    connect(tvPairs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
-    connect(tvPairs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
+    connect(FPairs, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
+    connect(FPairs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { RowChosen(item); });
 
     SetAccessibleTexts(*this, kAccessibleTexts);
     if (translate) translate(*this);
@@ -128,7 +127,7 @@ TPageCheckForm::TPageCheckForm(TPageCheckLogic& check, const TMessages& texts, Q
 
 void TPageCheckForm::ShowRows()
 {
-    tvPairs->clear();
+    FPairs->clear();
     const std::vector<TPageCheckRow>& rows = FCheck.Rows();
     for (const TVisionDeficiency deficiency : kVisionDeficiencies) {
         QTreeWidgetItem* group = nullptr;
@@ -136,7 +135,7 @@ void TPageCheckForm::ShowRows()
         for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
             const TPageCheckRow& row = rows[static_cast<std::size_t>(i)];
             if (row.Deficiency != deficiency) continue;
-            if (!group) group = new QTreeWidgetItem(tvPairs);
+            if (!group) group = new QTreeWidgetItem(FPairs);
             auto* item = new QTreeWidgetItem(group);
             item->setIcon(0, PairIcon(row));
             item->setText(0, QString::fromStdString(FCheck.Label(row.First) + "  /  " + FCheck.Label(row.Second)));
@@ -154,9 +153,9 @@ void TPageCheckForm::ShowRows()
         group->setExpanded(true);
     }
     const bool none = rows.empty();
-    tvPairs->setVisible(!none);
-    lblNone->setText(none ? QString::fromStdString(FTexts.msgNoConfusion) : QString());
-    lblNone->setVisible(none);
+    FPairs->setVisible(!none);
+    FNoneLabel->setText(none ? QString::fromStdString(FTexts.msgNoConfusion) : QString());
+    FNoneLabel->setVisible(none);
 }
 
 void TPageCheckForm::RowChosen(QTreeWidgetItem* item)

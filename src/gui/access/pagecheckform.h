@@ -27,8 +27,8 @@ public:
     TPageCheckForm(TPageCheckLogic& check, const TMessages& texts, QWidget* owner,
                    const TTranslateHook& translate = {});
 
-    QTreeWidget* Pairs() const { return tvPairs; }
-    QDoubleSpinBox* ThresholdBox() const { return spThreshold; }
+    QTreeWidget* Pairs() const { return FPairs; }
+    QDoubleSpinBox* ThresholdBox() const { return FThresholdBox; }
 
 private:
     void ShowRows();
@@ -36,12 +36,12 @@ private:
 
     TPageCheckLogic& FCheck;
     const TMessages& FTexts;
-    QLabel* lblNote = nullptr;
-    QLabel* lblThreshold = nullptr;
-    QDoubleSpinBox* spThreshold = nullptr;
-    QTreeWidget* tvPairs = nullptr;
-    QLabel* lblNone = nullptr;
-    QPushButton* btnClose = nullptr;
+    QLabel* FNote = nullptr;
+    QLabel* FThresholdLabel = nullptr;
+    QDoubleSpinBox* FThresholdBox = nullptr;
+    QTreeWidget* FPairs = nullptr;
+    QLabel* FNoneLabel = nullptr;
+    QPushButton* FCloseButton = nullptr;
 };
 
 }  // namespace varnel::gui
