@@ -78,7 +78,6 @@ public:
     void FormClose();
     // Writes the settings store now (close, confirmed options dialog).
     bool SaveSettings();
-    void JvFormStorage1SavePlacement();
 
     // --- commands --------------------------------------------------------------------
     bool IsEnabled(TCommandId id) const;
@@ -104,8 +103,6 @@ public:
     void acPaletteMoveRightExecute();
     // The user selected another tab.
     void PageControl1Change(int index);
-    // The first free automatic page name.
-    std::string AutomaticPageName() const;
 
     // --- colour items ----------------------------------------------------------------
     void AddColorItem(const std::string& name, TColor color, bool select);
@@ -115,18 +112,14 @@ public:
     void AppendNewItem(TPalettePage& page, std::string name, TColor color, bool selected = false);
     // A finished item for bulk appends (file reading, imports): name and frame settled.
     TColorItem MakeNewItem(std::string name, TColor color) const override;
-    // The same over an item already there, so reading a million colours moves no name: a file
+    // MakeNewItem over an item already there, so reading a million colours moves no name: a file
     // read on several threads sets its colours in place, each thread its own, so this reads
     // the options and changes nothing else.
     void SettleItemInPlace(TColorItem& item, std::string_view name, TColor color) const;
     // A new colour for an item, as one step: the swatch frame follows, and so does the name
     // where a default naming is chosen.
     void SetItemColor(TPalettePage& page, int index, TColor color);
-    // What an item becomes with a new colour under the current options.
-    TColorItem RecoloredItem(const TColorItem& item, TColor color) const;
     void ShowColorCount(int count) override;
-    // The count of the page shown, 0 with none.
-    void ShowActiveColorCount();
     // The selection effect: clipboard text by OptionClipboard, the colour to the picker.
     void ListViewSelectItem(TPalettePage& page, int index);
     void ListViewDblClick();
@@ -158,7 +151,6 @@ public:
     bool SavePaletteFile(const std::string& path);
     // What the user is told of a file that could not be read or written.
     std::string FileErrorText(const TFileError& error) const;
-    void ClosePalettes();
     // Save, or Save As when the document has no file yet.
     enum class TSaveResult { Saved, Cancelled, Failed };
     TSaveResult SaveDocument();
@@ -260,9 +252,6 @@ public:
     // --- formats ---------------------------------------------------------------------
     // The import and export commands of every row of the format table.
     void ImportFormat(const TExchangeFormat& format);
-    // What the import command does once the file is chosen: new pages, and the user told
-    // of a file that could not be read whole.
-    void ImportFormatFile(const TExchangeFormat& format, const std::string& path);
     void ExportFormat(const TExchangeFormat& format);
     void acImportImageExecute();
     // The picture dialog over `fileName` (empty: it asks for a picture first); OK adds the
@@ -270,7 +259,6 @@ public:
     void ImportImage(const std::string& fileName);
     // The picture dialog over the picture the clipboard holds (Paste Colours without colours).
     void ImportClipboardImage();
-    void RunImageImport();
     // Runs an import as one step of the history: the pages it makes and the colours it adds.
     void ImportStep(const std::function<void()>& import);
     void BuildSampleMenu();
@@ -312,10 +300,7 @@ public:
 
     // --- language --------------------------------------------------------------------
     void ApplyLanguage(TTranslatableForm& form);
-    void LoadMessages();
     void acToolLanguageExecute(TCommandId id);
-    // The language code of the user guide that goes with the language setting ("ko", "en").
-    std::string_view GuideLanguage() const;
 
     // --- options and about -----------------------------------------------------------
     void acToolOptionExecute();
@@ -325,6 +310,21 @@ public:
     bool Reading() const { return FReading; }
 
 private:
+    void JvFormStorage1SavePlacement();
+    // The first free automatic page name.
+    std::string AutomaticPageName() const;
+    // What an item becomes with a new colour under the current options.
+    TColorItem RecoloredItem(const TColorItem& item, TColor color) const;
+    // The count of the page shown, 0 with none.
+    void ShowActiveColorCount();
+    void ClosePalettes();
+    // What the import command does once the file is chosen: new pages, and the user told
+    // of a file that could not be read whole.
+    void ImportFormatFile(const TExchangeFormat& format, const std::string& path);
+    void RunImageImport();
+    void LoadMessages();
+    // The language code of the user guide that goes with the language setting ("ko", "en").
+    std::string_view GuideLanguage() const;
     // One reading of a palette file into new pages; `stamp` gets the file's state when opened.
     TPaletteReadResult ReadPaletteFileOnce(const std::string& path, TFileStamp& stamp);
     // Colour, frame and name (the default one for the placeholder " ") of a new item.
