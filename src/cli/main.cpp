@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "app/imagepalettepage.h"
 #include "app/mainform.h"
 #include "app/openfiles.h"
+#include "app/sendto.h"
 #include "color/colortext.h"
 #include "color/copytemplate.h"
 #include "colorinfo.h"
@@ -49,6 +52,7 @@ std::string UsageText()
                        "       varnel-palette-cli info [--json] COLOUR...\n"
                        "       varnel-palette-cli convert [--to FORMAT] IN OUT\n"
                        "       varnel-palette-cli formats\n"
+                       "       varnel-palette-cli send --to gimp|inkscape|krita|scribus|libreoffice [--page N] IN\n"
                        "       varnel-palette-cli sort --by name|hue|lightness|chroma|luminance [--reverse] IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
                        "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n" +
@@ -65,6 +69,9 @@ std::string UsageText()
                        "               by its content where that tells its format, else by its name; OUT is\n"
                        "               written by its name, or as FORMAT (a name that formats lists)\n"
                        "formats        one line per format: name, extension, read|write|read,write, description\n"
+                       "send           writes every palette of IN (or palette N) into that program's own palette\n"
+                       "               folder in its format, named after the palette; an existing file is never\n"
+                       "               replaced (a free name is taken); prints each path written\n"
                        "sort           writes IN as OUT with each palette's colours sorted, equal ones kept in\n"
                        "               their order: by name (without case, numbers by value), OKLCH hue (greys\n"
                        "               first, by lightness), OKLCH lightness or chroma, or WCAG luminance;\n"
@@ -420,6 +427,78 @@ int Extract(const std::vector<std::string>& args)
     return WriteDocument(session, *to, parsed.Out);
 }
 
+struct TSendArgs {
+    const TSendTarget* Target = nullptr;
+    std::optional<int> Page;
+    std::string In;
+};
+
+bool ParseSend(const std::vector<std::string>& args, TSendArgs& parsed, std::string& problem)
+{
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--to") {
+            if (!hasValue) return problem = "--to needs gimp, inkscape, krita, scribus or libreoffice", false;
+            parsed.Target = FindSendTarget(args[++i]);
+            if (!parsed.Target)
+                return problem = "no program named '" + args[i] + "' (gimp, inkscape, krita, scribus or libreoffice)",
+                       false;
+        } else if (arg == "--page") {
+            if (!hasValue) return problem = "--page needs a palette index", false;
+            const std::string& value = args[++i];
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || errno || n < 0 || n > std::numeric_limits<int>::max())
+                return problem = "--page takes a palette index from 0, not '" + value + "'", false;
+            parsed.Page = static_cast<int>(n);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return problem = "unknown option '" + arg + "'", false;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (!parsed.Target) return problem = "send needs --to gimp, inkscape, krita, scribus or libreoffice", false;
+    if (files.size() != 1) return problem = "send takes one palette file", false;
+    parsed.In = files[0];
+    return true;
+}
+
+// The same writing as the window's Send To, for every palette of the file or the one asked for.
+int Send(const std::vector<std::string>& args)
+{
+    TSendArgs parsed;
+    std::string problem;
+    if (!ParseSend(args, parsed, problem)) return Usage(problem);
+    const TExchangeFormat* from = ReadableFormat(parsed.In, problem);
+    if (!from) return Usage(problem);
+
+    TSession session;
+    std::string error;
+    if (!ReadFormat(*from, session.Form, parsed.In, error)) return Fail(parsed.In, error);
+    const TPaletteDocument& document = session.Form.Document();
+    if (parsed.Page && *parsed.Page >= document.PageCount())
+        return Fail(parsed.In, "has no palette " + std::to_string(*parsed.Page) + " (it holds " +
+                                   std::to_string(document.PageCount()) + ")");
+    const TUserFolders folders = UserFoldersFromEnvironment();
+    const int first = parsed.Page.value_or(0);
+    const int last = parsed.Page ? *parsed.Page + 1 : document.PageCount();
+    for (int p = first; p < last; ++p) {
+        std::vector<std::string> written;
+        const bool sent = SendPage(session.Form, document.Page(p), *parsed.Target, folders, written, error);
+        std::string lines;
+        for (const std::string& path : written) lines += TerminalText(path) + "\n";
+        if (!Print(lines)) return Fail("standard output", std::strerror(errno));
+        if (!sent) {
+            PrintError(error);
+            return kExitBadInput;
+        }
+    }
+    return kExitOk;
+}
+
 int Run(const std::vector<std::string>& args)
 {
     if (args.empty()) return Usage("");
@@ -441,6 +520,7 @@ int Run(const std::vector<std::string>& args)
         return Print(FormatLines()) ? kExitOk : Fail("standard output", std::strerror(errno));
     }
     if (args[0] == "extract") return Extract(args);
+    if (args[0] == "send") return Send(args);
     if (args[0] == "sort") return Sort(args);
     if (args[0] == "info") return Info(args);
     if (args[0] == "contrast" || args[0] == "simulate") {
