@@ -99,16 +99,15 @@ TEST(SendTo, AFreeNameNeverTouchesAFileOrALinkThatIsThere)
     EXPECT_NE(error.find(dir.File("file")), std::string::npos) << error;
 }
 
-const std::string kTwoPages =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<Palette_Data>\n"
-    "  <Palete Name=\"Web/Print\" Color=\"FFFFFF\">\n"
-    "    <Color Name=\"Sky\" Color=\"87CEEB\"/>\n"
-    "  </Palete>\n"
-    "  <Palete Name=\"Web/Print\" Color=\"FFFFFF\">\n"
-    "    <Color Name=\"Ink\" Color=\"102030\"/>\n"
-    "  </Palete>\n"
-    "</Palette_Data>\n";
+const std::string kTwoPages = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<Palette_Data>\n"
+                              "  <Palete Name=\"Web/Print\" Color=\"FFFFFF\">\n"
+                              "    <Color Name=\"Sky\" Color=\"87CEEB\"/>\n"
+                              "  </Palete>\n"
+                              "  <Palete Name=\"Web/Print\" Color=\"FFFFFF\">\n"
+                              "    <Color Name=\"Ink\" Color=\"102030\"/>\n"
+                              "  </Palete>\n"
+                              "</Palette_Data>\n";
 
 // The command line with a home folder of its own: the user's real folders are never touched.
 class SendCli : public ::testing::Test {

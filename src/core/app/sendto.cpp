@@ -39,7 +39,7 @@ std::string BaseFolder(const char* value, const std::string& home, std::string_v
 
 bool IsFolder(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
