@@ -23,10 +23,14 @@ struct TCodec {
 };
 
 constexpr TCodec kCodecs[] = {
-    {"soc", &ReadLibreOfficeColors, &WriteLibreOfficeColors}, {"scribus", &ReadScribusSwatches, &WriteScribusSwatches},
-    {"sbz", &ReadSwatchBook, &WriteSwatchBook},               {"kpl", &ReadKritaPalette, &WriteKritaPalette},
-    {"jasc-pal", &ReadJascPalette, &WriteJascPalette},        {"riff-pal", &ReadRiffPalette, &WriteRiffPalette},
-    {"paintnet", &ReadPaintNetPalette, &WritePaintNetPalette}, {"hex", &ReadHexList, &WriteHexList},
+    {"soc", &ReadLibreOfficeColors, &WriteLibreOfficeColors},
+    {"scribus", &ReadScribusSwatches, &WriteScribusSwatches},
+    {"sbz", &ReadSwatchBook, &WriteSwatchBook},
+    {"kpl", &ReadKritaPalette, &WriteKritaPalette},
+    {"jasc-pal", &ReadJascPalette, &WriteJascPalette},
+    {"riff-pal", &ReadRiffPalette, &WriteRiffPalette},
+    {"paintnet", &ReadPaintNetPalette, &WritePaintNetPalette},
+    {"hex", &ReadHexList, &WriteHexList},
 };
 
 const std::vector<TSwatchGroup>& Groups()
@@ -39,7 +43,8 @@ const std::vector<TSwatchGroup>& Groups()
             std::snprintf(name, sizeof name, i % 8 == 7 ? "\xEC\x83\x89\xEC\x83\x81 %d" : "Swatch %06d", i);
             if (i % 4 == 3) {
                 const float ink = static_cast<float>(i % 100) / 100.0f;
-                items.push_back(SourceItem(name, TColorSource{TColorModel::CMYK, TSwatchKind::Normal, {ink, 0.5f, 0.25f, 0.1f}}));
+                items.push_back(
+                    SourceItem(name, TColorSource{TColorModel::CMYK, TSwatchKind::Normal, {ink, 0.5f, 0.25f, 0.1f}}));
             } else {
                 TColorItem item;
                 item.Name = name;

@@ -43,6 +43,9 @@ enum class TCommandId {
     // The palette files of the other programs of a Linux desktop.
     acImportSOC, acExportSOC, acImportScribus, acExportScribus, acImportSBZ, acExportSBZ, acImportKPL, acExportKPL, 
     acImportJascPal, acExportJascPal, acImportRiffPal, acExportRiffPal, acImportPaintNet, acExportPaintNet, acImportHex, acExportHex,
+    // Palettes for code: style sheets, design tokens and Android resources.
+    acImportCSS, acImportSCSS, acExportSCSS, acImportLESS, acExportLESS, acImportTailwind, acExportTailwind,
+    acImportTokens, acExportTokens, acImportAndroid, acExportAndroid,
     Count
 };
 // clang-format on

@@ -152,6 +152,7 @@ inline constexpr std::array kExchangeFormats = {
                         &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::CssProperties>, &M::msgNotCssProperties>,
                     .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::CssProperties>>,
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::CssProperties>,
+                    .ImportCommand = TFormatCommand{C::acImportCSS, "acImportCSS"},
                     .ExportCommand = TFormatCommand{C::acExportCSS, "acExportCSS"},
                     .MenuGroup = 3},
     TExchangeFormat{.Key = "soc",
@@ -255,6 +256,8 @@ inline constexpr std::array kExchangeFormats = {
                     .Import = &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::Scss>, &M::msgNotScssVariables>,
                     .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::Scss>>,
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Scss>,
+                    .ImportCommand = TFormatCommand{C::acImportSCSS, "acImportSCSS"},
+                    .ExportCommand = TFormatCommand{C::acExportSCSS, "acExportSCSS"},
                     .MenuGroup = 6},
     TExchangeFormat{.Key = "less",
                     .Name = "LESS",
@@ -264,6 +267,8 @@ inline constexpr std::array kExchangeFormats = {
                     .Import = &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::Less>, &M::msgNotLessVariables>,
                     .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::Less>>,
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Less>,
+                    .ImportCommand = TFormatCommand{C::acImportLESS, "acImportLESS"},
+                    .ExportCommand = TFormatCommand{C::acExportLESS, "acExportLESS"},
                     .MenuGroup = 6},
     TExchangeFormat{.Key = "tailwind",
                     .Name = "CSS",
@@ -273,6 +278,8 @@ inline constexpr std::array kExchangeFormats = {
                     .Import = &ImportWith<&ReadStyleSheetAs<TStyleSheetDialect::Tailwind>, &M::msgNotTailwindTheme>,
                     .Write = &WritePageWith<&WriteStyleSheetAs<TStyleSheetDialect::Tailwind>>,
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Tailwind>,
+                    .ImportCommand = TFormatCommand{C::acImportTailwind, "acImportTailwind"},
+                    .ExportCommand = TFormatCommand{C::acExportTailwind, "acExportTailwind"},
                     .MenuGroup = 6},
     // One group a palette: the whole document.
     TExchangeFormat{.Key = "tokens",
@@ -284,6 +291,8 @@ inline constexpr std::array kExchangeFormats = {
                     .Import = &ImportWith<&ReadDesignTokens, &M::msgNotDesignTokens>,
                     .Write = &WriteDocumentWith<&WriteDesignTokens>,
                     .HasMark = &HasDesignTokensMark,
+                    .ImportCommand = TFormatCommand{C::acImportTokens, "acImportTokens"},
+                    .ExportCommand = TFormatCommand{C::acExportTokens, "acExportTokens"},
                     .MenuGroup = 6},
     // Told from the palette file and Scribus's colour sets by the root element.
     TExchangeFormat{.Key = "android",
@@ -294,6 +303,8 @@ inline constexpr std::array kExchangeFormats = {
                     .Import = &ImportWith<&ReadAndroidColors, &M::msgNotAndroidColors>,
                     .Write = &WritePageWith<&WriteAndroidColors>,
                     .HasMark = &HasAndroidColorsMark,
+                    .ImportCommand = TFormatCommand{C::acImportAndroid, "acImportAndroid"},
+                    .ExportCommand = TFormatCommand{C::acExportAndroid, "acExportAndroid"},
                     .MenuGroup = 6},
 };
 
