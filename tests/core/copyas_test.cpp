@@ -103,5 +103,56 @@ TEST_F(CopyAsTest, TheClipboardOptionMayNameAnyTemplate)
     }
 }
 
+// Copy reaches the desktop as well as our own Paste: each selected colour in the clipboard
+// option's form, the HTML form where the option copies nothing, colour data for one colour.
+TEST_F(CopyAsTest, CopyPutsTheSelectionOnTheDesktopClipboard)
+{
+    Form->Settings().CopyTemplates = {{"Mine", "[{r};{g};{b}]"}};
+    const struct {
+        int Option;
+        const char* Name;
+        std::vector<int> Selected;
+        std::string Text;
+        std::vector<TColor> ColorData;
+    } cases[] = {
+        {1, "", {0}, "#FF8000", {kOrange}},
+        {3, "", {0, 2}, "(255,128,0)\n(0,0,255)", {}},
+        {0, "", {0, 1}, "#FF8000\n#FF0000", {}},
+        {0, "", {2}, "#0000FF", {RGB(0, 0, 255)}},
+        {kClipboardNamedTemplate, "Mine", {1, 2}, "[255;0;0]\n[0;0;255]", {}},
+        {kClipboardNamedTemplate, "Removed since", {1}, "#FF0000", {clRed}},
+    };
+    Form->AddColorItem("", kOrange, false);
+    Form->AddColorItem("", clRed, false);
+    Form->AddColorItem("", RGB(0, 0, 255), false);
+    for (const auto& c : cases) {
+        Form->Settings().OptionClipboard = c.Option;
+        Form->Settings().OptionClipboardTemplate = c.Name;
+        Select({});
+        for (int i : c.Selected) Form->ActivePage()->SetSelected(i, true);
+        Platform.Clipboard.clear();
+        Platform.ClipboardColorData.clear();
+        Form->Execute(TCommandId::acEditCopy);
+        EXPECT_EQ(Platform.Clipboard, std::vector<std::string>{c.Text}) << c.Option << " " << c.Name;
+        EXPECT_EQ(Platform.ClipboardColorData, c.ColorData) << c.Text;
+    }
+
+    // Our own Paste still pastes the recorded colours, names and all.
+    Form->Settings().OptionClipboard = 1;
+    Select({0, 1});
+    Form->Execute(TCommandId::acEditCopy);
+    Form->Execute(TCommandId::acEditPaste);
+    ASSERT_EQ(Form->ActivePage()->Count(), 5);
+    int reds = 0;
+    for (int i = 0; i < 5; ++i) reds += Form->ActivePage()->Item(i).Color == clRed;
+    EXPECT_EQ(reds, 2);
+
+    // With nothing selected the clipboard is left alone.
+    Select({});
+    Platform.Clipboard.clear();
+    Form->Execute(TCommandId::acEditCopy);
+    EXPECT_TRUE(Platform.Clipboard.empty());
+}
+
 }  // namespace
 }  // namespace varnel::test

@@ -325,6 +325,8 @@ private:
     void LoadMessages();
     // The language code of the user guide that goes with the language setting ("ko", "en").
     std::string_view GuideLanguage() const;
+    // The selected colours onto the desktop clipboard as Copy puts them there.
+    void CopySelectionToClipboard(const TPalettePage& page);
     // One reading of a palette file into new pages; `stamp` gets the file's state when opened.
     TPaletteReadResult ReadPaletteFileOnce(const std::string& path, TFileStamp& stamp);
     // Colour, frame and name (the default one for the placeholder " ") of a new item.

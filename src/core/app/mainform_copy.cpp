@@ -1,6 +1,7 @@
 // Copy as: the selected colours through a copy template onto the clipboard.
 #include "app/copyas.h"
 #include "app/mainform.h"
+#include "palette/color.h"
 #include "platform/platform.h"
 
 namespace varnel {
@@ -16,7 +17,31 @@ std::vector<const TColorItem*> SelectedItems(const TPalettePage& page)
     return items;
 }
 
+// The option's form of one colour; where the option copies nothing (None, or a named
+// template that is gone) an explicit Copy still gives other programs the HTML form.
+std::string DesktopCopyText(const TSettingsValues& settings, const TColorItem& item)
+{
+    if (std::optional<std::string> text = ClipboardText(settings, item)) return *text;
+    return ClipboardColorText(item.Color, 1).value_or(std::string());
+}
+
 }  // namespace
+
+void TMainForm::CopySelectionToClipboard(const TPalettePage& page)
+{
+    const std::vector<const TColorItem*> items = SelectedItems(page);
+    if (items.empty()) return;
+    std::string text;
+    for (const TColorItem* item : items) {
+        if (!text.empty()) text += '\n';
+        text += DesktopCopyText(FSettings, *item);
+    }
+    // Colour data says one colour; for several, the lines say them all.
+    if (items.size() == 1)
+        FPlatform.SetClipboardColor(text, items.front()->Color);
+    else
+        FPlatform.SetClipboardText(text);
+}
 
 std::vector<TMainForm::TCopyChoice> TMainForm::CopyAsChoices() const
 {

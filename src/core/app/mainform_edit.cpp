@@ -102,6 +102,7 @@ void TMainForm::acEditCopyExecute()
     if (!page || !FHistory) return;
     TBusyCursor busy(FPlatform);
     FHistory->CopySelected(*page, TCopyCutMode::Copy);
+    CopySelectionToClipboard(*page);
 }
 
 void TMainForm::acEditPasteExecute()
