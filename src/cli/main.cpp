@@ -19,6 +19,7 @@
 #include "app/imagepalettepage.h"
 #include "app/mainform.h"
 #include "app/openfiles.h"
+#include "app/library.h"
 #include "app/sendto.h"
 #include "color/colortext.h"
 #include "color/copytemplate.h"
@@ -53,6 +54,7 @@ std::string UsageText()
                        "       varnel-palette-cli convert [--to FORMAT] IN OUT\n"
                        "       varnel-palette-cli formats\n"
                        "       varnel-palette-cli send --to gimp|inkscape|krita|scribus|libreoffice [--page N] IN\n"
+                       "       varnel-palette-cli library [--json]\n"
                        "       varnel-palette-cli sort --by name|hue|lightness|chroma|luminance [--reverse] IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
                        "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n" +
@@ -72,6 +74,9 @@ std::string UsageText()
                        "send           writes every palette of IN (or palette N) into that program's own palette\n"
                        "               folder in its format, named after the palette; an existing file is never\n"
                        "               replaced (a free name is taken); prints each path written\n"
+                       "library        one line per palette file GIMP, Inkscape, Krita, MyPaint, Scribus and\n"
+                       "               LibreOffice install or keep for the user: program, format, colour count,\n"
+                       "               name, path; damaged files are left out; --json: one object a line\n"
                        "sort           writes IN as OUT with each palette's colours sorted, equal ones kept in\n"
                        "               their order: by name (without case, numbers by value), OKLCH hue (greys\n"
                        "               first, by lightness), OKLCH lightness or chroma, or WCAG luminance;\n"
@@ -499,6 +504,69 @@ int Send(const std::vector<std::string>& args)
     return kExitOk;
 }
 
+// A JSON string of text that may come from any file.
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", u);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// One palette file of the library as a line, or nothing when it cannot be read whole.
+std::optional<std::string> LibraryLine(std::string_view program, const std::string& path, bool json)
+{
+    std::string problem;
+    const TExchangeFormat* format = ReadableFormat(path, problem);
+    if (!format) return std::nullopt;
+    TSession session;
+    std::string error;
+    if (!ReadFormat(*format, session.Form, path, error)) return std::nullopt;
+    const TPaletteDocument& document = session.Form.Document();
+    if (document.PageCount() == 0) return std::nullopt;
+    std::size_t colors = 0;
+    for (int p = 0; p < document.PageCount(); ++p) colors += static_cast<std::size_t>(document.Page(p).Count());
+    const std::string& name = document.Page(0).Caption();
+    if (json)
+        return "{\"program\":" + JsonString(program) + ",\"format\":" + JsonString(format->Key) +
+               ",\"colours\":" + std::to_string(colors) + ",\"name\":" + JsonString(name) +
+               ",\"path\":" + JsonString(path) + "}\n";
+    std::string line = std::string(program) + '\t' + std::string(format->Key) + '\t' + std::to_string(colors) + '\t';
+    AppendField(line, name);
+    line += '\t';
+    AppendField(line, path);
+    return line + '\n';
+}
+
+int Library(const std::vector<std::string>& args)
+{
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json")
+            json = true;
+        else
+            return Usage("library takes [--json]");
+    }
+    for (const TLibraryFolder& folder : LibraryFolders(UserFoldersFromEnvironment(), DataDirsFromEnvironment())) {
+        for (const std::string& path : LibraryFilesIn(folder.Path)) {
+            const auto line = LibraryLine(folder.Program, path, json);
+            if (line && !Print(*line)) return Fail("standard output", std::strerror(errno));
+        }
+    }
+    return kExitOk;
+}
+
 int Run(const std::vector<std::string>& args)
 {
     if (args.empty()) return Usage("");
@@ -521,6 +589,7 @@ int Run(const std::vector<std::string>& args)
     }
     if (args[0] == "extract") return Extract(args);
     if (args[0] == "send") return Send(args);
+    if (args[0] == "library") return Library(args);
     if (args[0] == "sort") return Sort(args);
     if (args[0] == "info") return Info(args);
     if (args[0] == "contrast" || args[0] == "simulate") {
