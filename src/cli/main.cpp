@@ -1,6 +1,7 @@
 // varnel-palette-cli: lists and converts palette files without a window, reading them
 // through the same code as the program.
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "app/openfiles.h"
 #include "app/library.h"
 #include "app/sendto.h"
+#include "color/oklabfast.h"
+#include "organise/colorfilter.h"
 #include "color/colortext.h"
 #include "color/copytemplate.h"
 #include "colorinfo.h"
@@ -55,6 +58,7 @@ std::string UsageText()
                        "       varnel-palette-cli formats\n"
                        "       varnel-palette-cli send --to gimp|inkscape|krita|scribus|libreoffice [--page N] IN\n"
                        "       varnel-palette-cli library [--json]\n"
+                       "       varnel-palette-cli library --search QUERY [--limit N]\n"
                        "       varnel-palette-cli sort --by name|hue|lightness|chroma|luminance [--reverse] IN OUT\n"
                        "       varnel-palette-cli extract [-n N] [--method kmeans|median-cut|frequent]\n"
                        "                          [--ignore-white] [--ignore-black] [--keep-transparent] IMAGE OUT\n" +
@@ -77,6 +81,9 @@ std::string UsageText()
                        "library        one line per palette file GIMP, Inkscape, Krita, MyPaint, Scribus and\n"
                        "               LibreOffice install or keep for the user: program, format, colour count,\n"
                        "               name, path; damaged files are left out; --json: one object a line\n"
+                       "library --search  the colours of those palettes that pass QUERY, as the window's\n"
+                       "               filter reads it (name text, hex, 'near COLOUR'), nearest first, at most\n"
+                       "               N (default 50): distance (OKLab), RRGGBB, colour name, palette, path\n"
                        "sort           writes IN as OUT with each palette's colours sorted, equal ones kept in\n"
                        "               their order: by name (without case, numbers by value), OKLCH hue (greys\n"
                        "               first, by lightness), OKLCH lightness or chroma, or WCAG luminance;\n"
@@ -549,15 +556,89 @@ std::optional<std::string> LibraryLine(std::string_view program, const std::stri
     return line + '\n';
 }
 
+struct TSearchHit {
+    double Distance = 0;
+    TColor Color = clBlack;
+    std::string Name;
+    std::string Palette;
+    std::string Path;
+};
+
+// The colours of one palette file that pass the filter; none when it cannot be read whole.
+void SearchFile(const std::string& path, const TColorFilter& filter, std::vector<TSearchHit>& hits)
+{
+    std::string problem;
+    const TExchangeFormat* format = ReadableFormat(path, problem);
+    if (!format) return;
+    TSession session;
+    std::string error;
+    if (!ReadFormat(*format, session.Form, path, error)) return;
+    const TPaletteDocument& document = session.Form.Document();
+    const TOklabF centre = ToOklabF(filter.NearColor);
+    for (int p = 0; p < document.PageCount(); ++p) {
+        const TPalettePage& page = document.Page(p);
+        const auto items = page.Items();
+        for (int row : FilterRows(items, filter)) {
+            const TColorItem& item = items[static_cast<std::size_t>(row)];
+            const double distance =
+                filter.Kind == TFilterKind::Near ? std::sqrt(DeltaEOKSquared(ToOklabF(item.Color), centre)) : 0.0;
+            hits.push_back({distance, item.Color, item.Name, page.Caption(), path});
+        }
+    }
+}
+
+std::string SearchLine(const TSearchHit& hit)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "%.4f\t%02X%02X%02X\t", hit.Distance, GetRValue(hit.Color), GetGValue(hit.Color),
+                  GetBValue(hit.Color));
+    std::string line = head;
+    AppendField(line, hit.Name);
+    line += '\t';
+    AppendField(line, hit.Palette);
+    line += '\t';
+    AppendField(line, hit.Path);
+    return line + '\n';
+}
+
+int SearchLibrary(const std::string& query, std::size_t limit)
+{
+    const TColorFilter filter = ParseColorFilter(query);
+    if (filter.Kind == TFilterKind::All) return Usage("--search needs a name, a hex value or 'near COLOUR'");
+    std::vector<TSearchHit> hits;
+    for (const TLibraryFolder& folder : LibraryFolders(UserFoldersFromEnvironment(), DataDirsFromEnvironment()))
+        for (const std::string& path : LibraryFilesIn(folder.Path)) SearchFile(path, filter, hits);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const TSearchHit& a, const TSearchHit& b) { return a.Distance < b.Distance; });
+    std::string out;
+    for (std::size_t i = 0; i < hits.size() && i < limit; ++i) out += SearchLine(hits[i]);
+    return Print(out) ? kExitOk : Fail("standard output", std::strerror(errno));
+}
+
 int Library(const std::vector<std::string>& args)
 {
     bool json = false;
+    std::optional<std::string> query;
+    std::size_t limit = 50;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--json")
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--json") {
             json = true;
-        else
-            return Usage("library takes [--json]");
+        } else if (args[i] == "--search" && hasValue) {
+            query = args[++i];
+        } else if (args[i] == "--limit" && hasValue) {
+            const std::string& value = args[++i];
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || errno || n < 1)
+                return Usage("--limit takes a count from 1, not '" + value + "'");
+            limit = static_cast<std::size_t>(n);
+        } else {
+            return Usage("library takes [--json], or --search QUERY [--limit N]");
+        }
     }
+    if (query) return json ? Usage("--json lists the library; --search prints lines") : SearchLibrary(*query, limit);
     for (const TLibraryFolder& folder : LibraryFolders(UserFoldersFromEnvironment(), DataDirsFromEnvironment())) {
         for (const std::string& path : LibraryFilesIn(folder.Path)) {
             const auto line = LibraryLine(folder.Program, path, json);

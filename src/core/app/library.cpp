@@ -17,8 +17,12 @@ struct TProgramFolder {
 };
 
 constexpr TProgramFolder kInstalled[] = {
-    {"GIMP", "gimp/2.0/palettes"}, {"GIMP", "gimp/3.0/palettes"}, {"Inkscape", "inkscape/palettes"},
-    {"Krita", "krita/palettes"},   {"MyPaint", "mypaint-data/2.0/palettes"}, {"MyPaint", "mypaint/palettes"},
+    {"GIMP", "gimp/2.0/palettes"},
+    {"GIMP", "gimp/3.0/palettes"},
+    {"Inkscape", "inkscape/palettes"},
+    {"Krita", "krita/palettes"},
+    {"MyPaint", "mypaint-data/2.0/palettes"},
+    {"MyPaint", "mypaint/palettes"},
     {"Scribus", "scribus/swatches"},
 };
 
@@ -35,13 +39,13 @@ void Walk(const std::string& folder, int depth, std::vector<std::string>& out)
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         const std::string path = folder + "/" + name;
-        struct stat own{};
+        struct stat own {};
         if (::lstat(path.c_str(), &own) != 0) continue;
         if (S_ISDIR(own.st_mode)) {
             if (depth < kMaxDepth) Walk(path, depth + 1, out);
             continue;
         }
-        struct stat target{};
+        struct stat target {};
         // A link to a file is followed; to a folder it is not: links could close a loop.
         if (::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) continue;
         if (target.st_size > kMaxLibraryFileBytes) continue;
