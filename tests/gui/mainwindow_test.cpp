@@ -133,15 +133,17 @@ void TMainWindowTest::ImportAndExportMenusListTheFormats()
             names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return names.join(' ');
     };
-    QCOMPARE(entries("mnImport"),
-             QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE - acImportSOC acImportScribus "
-                            "acImportSBZ acImportKPL - acImportJascPal acImportRiffPal acImportPaintNet acImportHex - "
-                            "acImportImage"));
+    QCOMPARE(
+        entries("mnImport"),
+        QStringLiteral("acImportACO acImportACT - acImportGPL acImportASE acImportCSS - acImportSOC "
+                       "acImportScribus acImportSBZ acImportKPL - acImportJascPal acImportRiffPal acImportPaintNet "
+                       "acImportHex - acImportSCSS acImportLESS acImportTailwind acImportTokens acImportAndroid - "
+                       "acImportImage"));
     QCOMPARE(
         entries("mnExport"),
         QStringLiteral("acExportACO acExportACT - acExportHTML - acExportGPL acExportASE acExportCSS - acExportSOC "
                        "acExportScribus acExportSBZ acExportKPL - acExportJascPal acExportRiffPal acExportPaintNet "
-                       "acExportHex"));
+                       "acExportHex - acExportSCSS acExportLESS acExportTailwind acExportTokens acExportAndroid"));
 }
 
 void TMainWindowTest::ActionsFollowTheCommandTable()
