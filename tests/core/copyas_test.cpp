@@ -53,6 +53,35 @@ TEST_F(CopyAsTest, CopiesEverySelectedColourOnALineOfItsOwn)
                                   }));
 }
 
+// The selected colours as a whole file of a format for code, named after their page, the
+// Korean name kept in its note; nothing without a selection.
+TEST_F(CopyAsTest, CopiesTheSelectedColoursAsAFileForCode)
+{
+    Form->AddColorItem("Red", clRed, false);
+    Form->AddColorItem("Green", RGB(0, 128, 0), false);
+    Form->AddColorItem("하늘색", RGB(0x87, 0xCE, 0xEB), false);
+    const std::vector<std::string> files = Form->CopyAsFileChoices();
+    const auto at = [&](const char* caption) {
+        const auto it = std::find(files.begin(), files.end(), caption);
+        EXPECT_NE(it, files.end()) << caption;
+        return static_cast<std::size_t>(it - files.begin());
+    };
+    Platform.Clipboard.clear();
+    Form->CopyAsFile(at("Sass Variables (.SCSS)"));
+    EXPECT_TRUE(Platform.Clipboard.empty());
+    Select({0, 2});
+    Form->CopyAsFile(at("Sass Variables (.SCSS)"));
+    Form->CopyAsFile(at("Android Color Resources (.XML)"));
+    Form->CopyAsFile(files.size());
+    ASSERT_EQ(Platform.Clipboard.size(), 2u);
+    const std::string page = Active().Caption();
+    EXPECT_EQ(Platform.Clipboard[0], "// " + page + "\n$red: #FF0000;\n$color-87ceeb: #87CEEB; // 하늘색\n");
+    EXPECT_NE(Platform.Clipboard[1].find("<color name=\"red\">#FF0000</color>"), std::string::npos);
+    for (const char* caption : {"CSS Custom Properties (.CSS)", "LESS Variables (.LESS)", "Tailwind CSS Theme (.CSS)",
+                                "Design Tokens (.JSON)"})
+        at(caption);
+}
+
 TEST_F(CopyAsTest, ChoicesAreTheBuiltinsThenTheUsersWithAPreviewOfTheFirstSelected)
 {
     Form->Settings().CopyTemplates = {{"Mine", "[{r};{g};{b}]"}, {"Broken", "{r} {nope}"}};

@@ -65,6 +65,8 @@ struct TExchangeFormat {
     std::optional<TFormatCommand> ExportCommand = std::nullopt;
     int MenuGroup = 0;         // the menus set a separator between formats of different groups
     bool OfferToOpen = false;  // after an export the user may open the written file
+    // The selected colours as this format's text, which Copy As offers; null: not offered.
+    TPaletteFileWriter CopyWrite = nullptr;
 };
 
 namespace formatrows {
@@ -154,7 +156,8 @@ inline constexpr std::array kExchangeFormats = {
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::CssProperties>,
                     .ImportCommand = TFormatCommand{C::acImportCSS, "acImportCSS"},
                     .ExportCommand = TFormatCommand{C::acExportCSS, "acExportCSS"},
-                    .MenuGroup = 3},
+                    .MenuGroup = 3,
+                    .CopyWrite = &WriteStyleSheetAs<TStyleSheetDialect::CssProperties>},
     TExchangeFormat{.Key = "soc",
                     .Name = "SOC",
                     .Extension = ".soc",
@@ -258,7 +261,8 @@ inline constexpr std::array kExchangeFormats = {
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Scss>,
                     .ImportCommand = TFormatCommand{C::acImportSCSS, "acImportSCSS"},
                     .ExportCommand = TFormatCommand{C::acExportSCSS, "acExportSCSS"},
-                    .MenuGroup = 6},
+                    .MenuGroup = 6,
+                    .CopyWrite = &WriteStyleSheetAs<TStyleSheetDialect::Scss>},
     TExchangeFormat{.Key = "less",
                     .Name = "LESS",
                     .Extension = ".less",
@@ -269,7 +273,8 @@ inline constexpr std::array kExchangeFormats = {
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Less>,
                     .ImportCommand = TFormatCommand{C::acImportLESS, "acImportLESS"},
                     .ExportCommand = TFormatCommand{C::acExportLESS, "acExportLESS"},
-                    .MenuGroup = 6},
+                    .MenuGroup = 6,
+                    .CopyWrite = &WriteStyleSheetAs<TStyleSheetDialect::Less>},
     TExchangeFormat{.Key = "tailwind",
                     .Name = "CSS",
                     .Extension = ".css",
@@ -280,7 +285,8 @@ inline constexpr std::array kExchangeFormats = {
                     .HasMark = &HasStyleSheetMarkOf<TStyleSheetDialect::Tailwind>,
                     .ImportCommand = TFormatCommand{C::acImportTailwind, "acImportTailwind"},
                     .ExportCommand = TFormatCommand{C::acExportTailwind, "acExportTailwind"},
-                    .MenuGroup = 6},
+                    .MenuGroup = 6,
+                    .CopyWrite = &WriteStyleSheetAs<TStyleSheetDialect::Tailwind>},
     // One group a palette: the whole document.
     TExchangeFormat{.Key = "tokens",
                     .Name = "JSON",
@@ -293,7 +299,8 @@ inline constexpr std::array kExchangeFormats = {
                     .HasMark = &HasDesignTokensMark,
                     .ImportCommand = TFormatCommand{C::acImportTokens, "acImportTokens"},
                     .ExportCommand = TFormatCommand{C::acExportTokens, "acExportTokens"},
-                    .MenuGroup = 6},
+                    .MenuGroup = 6,
+                    .CopyWrite = &WriteDesignTokens},
     // Told from the palette file and Scribus's colour sets by the root element.
     TExchangeFormat{.Key = "android",
                     .Name = "XML",
@@ -305,7 +312,8 @@ inline constexpr std::array kExchangeFormats = {
                     .HasMark = &HasAndroidColorsMark,
                     .ImportCommand = TFormatCommand{C::acImportAndroid, "acImportAndroid"},
                     .ExportCommand = TFormatCommand{C::acExportAndroid, "acExportAndroid"},
-                    .MenuGroup = 6},
+                    .MenuGroup = 6,
+                    .CopyWrite = &WriteAndroidColors},
 };
 
 }  // namespace formatrows

@@ -140,6 +140,10 @@ public:
     // The selected colours of the active list through template `index` of CopyAsChoices,
     // one per line, onto the clipboard.
     void CopyAs(std::size_t index);
+    // The formats whose text Copy As offers for the selected colours (style sheets, design
+    // tokens, Android resources): their captions, and the copy through entry `index`.
+    std::vector<std::string> CopyAsFileChoices() const;
+    void CopyAsFile(std::size_t index);
 
     // --- palette file ----------------------------------------------------------------
     // Reads a palette file into new pages; false when the file was damaged (reported).

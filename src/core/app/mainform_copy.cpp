@@ -1,5 +1,6 @@
 // Copy as: the selected colours through a copy template onto the clipboard.
 #include "app/copyas.h"
+#include "app/exchangeformats.h"
 #include "app/mainform.h"
 #include "palette/color.h"
 #include "platform/platform.h"
@@ -7,6 +8,14 @@
 namespace varnel {
 
 namespace {
+
+std::vector<const TExchangeFormat*> CopyFormats()
+{
+    std::vector<const TExchangeFormat*> formats;
+    for (const TExchangeFormat& format : ExchangeFormats())
+        if (format.CopyWrite) formats.push_back(&format);
+    return formats;
+}
 
 std::vector<const TColorItem*> SelectedItems(const TPalettePage& page)
 {
@@ -67,6 +76,26 @@ void TMainForm::CopyAs(std::size_t index)
     if (index >= all.size()) return;
     if (const std::optional<std::string> text = CopyText(all[index], SelectedItems(*page)))
         FPlatform.SetClipboardText(*text);
+}
+
+std::vector<std::string> TMainForm::CopyAsFileChoices() const
+{
+    std::vector<std::string> captions;
+    for (const TExchangeFormat* format : CopyFormats()) captions.emplace_back(format->Caption);
+    return captions;
+}
+
+void TMainForm::CopyAsFile(std::size_t index)
+{
+    const TPalettePage* page = FDocument.ActivePage();
+    if (FReading || !page || page->SelectedCount() == 0) return;
+    const std::vector<const TExchangeFormat*> formats = CopyFormats();
+    if (index >= formats.size()) return;
+    // One palette of the selected colours, named after the page, as an export would name it.
+    TSwatchGroup group{page->Caption(), true, {}};
+    for (const TColorItem* item : SelectedItems(*page))
+        group.Colors.push_back({item->Name, item->Color, clNoFrame, item->Source});
+    FPlatform.SetClipboardText(formats[index]->CopyWrite({std::move(group)}));
 }
 
 }  // namespace varnel

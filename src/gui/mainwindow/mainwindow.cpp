@@ -513,6 +513,13 @@ void TMainWindow::FillCopyAsMenu()
         QAction* entry = FCopyAsMenu->addAction(EscapeMnemonic(choices[i].Caption) + QLatin1Char('\t') + preview);
         connect(entry, &QAction::triggered, this, [this, i] { FForm->CopyAs(i); });
     }
+    // Then whole files for code: the selected colours as a style sheet, tokens or resources.
+    const std::vector<std::string> files = FForm->CopyAsFileChoices();
+    if (!files.empty()) FCopyAsMenu->addSeparator();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QAction* entry = FCopyAsMenu->addAction(EscapeMnemonic(files[i]));
+        connect(entry, &QAction::triggered, this, [this, i] { FForm->CopyAsFile(i); });
+    }
 }
 
 // --- life cycle ---------------------------------------------------------------------------
