@@ -32,6 +32,7 @@ TEST_F(ExchangeCommands, ImportGPLReadsWhatGimpAndOthersWrite)
         {"gimp-written.gpl", "Tango Icons", 4, "Butter 1", RGB(252, 233, 79), "Chameleon 1"},
         {"crlf-bom.gpl", "Windows Notepad", 2, "Black", clBlack, "#FFFFFF"},
     };
+    AddColors({clWhite});  // a page in use: what is imported joins it
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);
         const int pages = Form->Document().PageCount();
@@ -104,6 +105,7 @@ TEST_F(ExchangeCommands, ImportASEMakesAPagePerGroup)
     std::vector<TSwatchGroup> groups = {{"", false, {{"loose", RGB(9, 9, 9)}}},
                                         {"Reds", true, {{"red", clRed}, {"", RGB(128, 0, 0)}}},
                                         {"Blues", true, {{"blue", clBlue}}}};
+    AddColors({clWhite});  // a page in use: what is imported joins it
     const std::string path = Dir.File("brand.ase");
     WriteFileBytes(path, WriteSwatchExchange(groups));
     const int pages = Form->Document().PageCount();

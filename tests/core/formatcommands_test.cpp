@@ -36,6 +36,7 @@ TEST_F(FormatCommands, ImportACOMakesAPageNamedAfterTheFile)
     const std::string path = Dir.File("Warm Tones.aco");
     WriteFileBytes(path, WriteACO(items));
     Form->Document().SetChanged(false);
+    AddColors({clWhite});  // a page in use: what is imported joins it
     Platform.OpenAnswers.push_back(path);
     const int pages = Form->Document().PageCount();
 

@@ -8,6 +8,7 @@
 #include "app/openfiles.h"
 #include "formats/aco.h"
 #include "formats/gimppalette.h"
+#include "history/history.h"
 #include "language/messages.h"
 #include "support/appfixture.h"
 
@@ -397,6 +398,48 @@ TEST_F(DroppedFiles, AFurtherPaletteFileAddsItsPagesWithoutTakingOverTheDocument
     Form->Execute(TCommandId::acFileSave);
     EXPECT_EQ(ReadFileBytes(Dir.File("second.xml")), PaletteXml({"B", "C"}));
     EXPECT_NE(ReadFileBytes(Dir.File("first.xml")).find("Name=\"C\""), std::string::npos);
+}
+
+// The empty "Palette 1" of a first start is a placeholder: a palette opened into the window
+// takes its place, and Undo brings it back. Any sign of use keeps it.
+TEST_F(StartupFiles, AnUntouchedEmptyFirstPageGivesWayToAPaletteOpened)
+{
+    WriteFileBytes(Dir.File("swatches.gpl"), Gpl("Sky"));
+    WriteFileBytes(Dir.File("other.aco"), WriteACO(std::vector<TColorItem>{{"Orange", RGB(255, 128, 0)}}));
+    enum TTouch { None, AddColour, Rename, RenameAndBack, AddAndUndo };
+    StartWith({});
+    const std::string placeholder = Active().Caption();
+    const struct {
+        TTouch Touch;
+        std::vector<std::string> Captions;
+    } cases[] = {
+        {None, {"Sky"}},
+        {AddColour, {placeholder, "Sky"}},
+        {Rename, {"Mine", "Sky"}},
+        {RenameAndBack, {placeholder, "Sky"}},
+        {AddAndUndo, {placeholder, "Sky"}},
+    };
+    for (const auto& c : cases) {
+        StartWith({});
+        ASSERT_EQ(Captions(Form->Document()), std::vector<std::string>{placeholder});
+        const TStepLabel rename{TStepKind::RenamePalette, 0};
+        if (c.Touch == AddColour || c.Touch == AddAndUndo) AddColors({clRed});
+        if (c.Touch == AddAndUndo) Form->Execute(TCommandId::acEditUndo);
+        if (c.Touch == Rename || c.Touch == RenameAndBack) Form->History()->SetPageCaption(rename, Active(), "Mine");
+        if (c.Touch == RenameAndBack) Form->History()->SetPageCaption(rename, Active(), placeholder);
+        Form->OpenFiles(PlanFileOpening({Dir.File("swatches.gpl")}));
+        EXPECT_EQ(Captions(Form->Document()), c.Captions) << c.Touch;
+    }
+
+    // A second palette joins the first that replaced the placeholder; Undo takes them back
+    // to the empty page, never to no page at all.
+    StartWith({Dir.File("swatches.gpl"), Dir.File("other.aco")});
+    EXPECT_EQ(Captions(Form->Document()), (std::vector<std::string>{"Sky", "other.aco"}));
+    Form->Execute(TCommandId::acEditUndo);
+    Form->Execute(TCommandId::acEditUndo);
+    EXPECT_EQ(Captions(Form->Document()), std::vector<std::string>{placeholder});
+    Form->Execute(TCommandId::acEditRedo);
+    EXPECT_EQ(Captions(Form->Document()), std::vector<std::string>{"Sky"});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ peer=
 
 save_as "$E2E_WORK/dropped"
 saved=$E2E_WORK/dropped.xml
-[[ $(page_names "$saved" | paste -sd,) == "Palette 1,Warm,Cool,Tango Icons" ]] || fail "pages: $(page_names "$saved" | paste -sd,)"
+[[ $(page_names "$saved" | paste -sd,) == "Warm,Cool,Tango Icons" ]] || fail "pages: $(page_names "$saved" | paste -sd,)"
 [[ $(colours_of "$saved" "Tango Icons" | tail -3 | paste -sd' ') == "336699 FA0A14 12A4E7" ]] ||
   fail "dropped colours: $(colours_of "$saved" "Tango Icons" | paste -sd' ')"
 grep -q 'Name="Sky" Color="12A4E7"' "$saved" || fail "the dropped name was not kept"

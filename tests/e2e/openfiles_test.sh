@@ -26,7 +26,7 @@ start_program "$files/palette.gpl" "$files/swatches.aco" "$files/exchange.ase"
 save_as "$E2E_WORK/imported"
 saved=$E2E_WORK/imported.xml
 pages=$(page_names "$saved")
-[[ $pages == $'Palette 1\nTango Icons\nswatches.aco\nWarm\nCool' ]] || fail "pages were: $pages"
+[[ $pages == $'Tango Icons\nswatches.aco\nWarm\nCool' ]] || fail "pages were: $pages"
 grep -q 'Color Name="Butter 1"' "$saved" || fail "the GIMP palette's names were not kept"
 shoot imported-swatch-files
 stop_program
@@ -40,6 +40,6 @@ shoot unreadable-file-message
 xdotool key Return
 back_to_main
 save_as "$E2E_WORK/after-error"
-[[ $(page_names "$E2E_WORK/after-error.xml") == $'Palette 1\nTango Icons' ]] || fail "the readable file did not open"
+[[ $(page_names "$E2E_WORK/after-error.xml") == 'Tango Icons' ]] || fail "the readable file did not open"
 stop_program
 echo "PASS"

@@ -85,6 +85,7 @@ void TMainForm::FormActivate()
             FDocument.SetActivePage(0);
     } else {
         acPaletteAddExecute();
+        MarkPlaceholderPage();
     }
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     // The palettes read and the first empty one are where editing starts, not steps of it.
@@ -153,6 +154,21 @@ std::string TMainForm::AutomaticPageName() const
     for (int n = 1; n <= kAutomaticNameLimit; ++n)
         if (!taken.test(n)) return prefix + std::to_string(n);
     return prefix + "1";
+}
+
+void TMainForm::MarkPlaceholderPage()
+{
+    const TPalettePage* page = ActivePage();
+    FPlaceholderPage = page ? std::optional(page->Id()) : std::nullopt;
+    FPlaceholderCaption = page ? page->Caption() : std::string();
+}
+
+bool TMainForm::PlaceholderUntouched() const
+{
+    if (!FPlaceholderPage || FDocument.PageCount() != 1 || !FSettings.LastFile.empty()) return false;
+    const TPalettePage& page = FDocument.Page(0);
+    return page.Id() == *FPlaceholderPage && page.Count() == 0 && page.Caption() == FPlaceholderCaption &&
+           !FHistory->CanUndo() && !FHistory->CanRedo();
 }
 
 void TMainForm::AddPalettePage(const std::string& name, TColor background)

@@ -264,7 +264,9 @@ public:
     // The picture dialog over the picture the clipboard holds (Paste Colours without colours).
     void ImportClipboardImage();
     // Runs an import as one step of the history: the pages it makes and the colours it adds.
-    void ImportStep(const std::function<void()>& import);
+    // A palette file read this way may take the untouched placeholder's place.
+    enum class TPlaceholder : bool { Keep, GiveWay };
+    void ImportStep(const std::function<void()>& import, TPlaceholder placeholder = TPlaceholder::Keep);
     void BuildSampleMenu();
     void SampleMenuClick(int entryIndex);
     const std::vector<TSampleEntry>& SampleEntries() const { return FSampleEntries; }
@@ -329,6 +331,11 @@ private:
     void LoadMessages();
     // The language code of the user guide that goes with the language setting ("ko", "en").
     std::string_view GuideLanguage() const;
+    // The active page, just made empty, becomes the placeholder of a start or File > New.
+    void MarkPlaceholderPage();
+    // Whether the document is the placeholder alone, empty, named as made and with no
+    // step of the history behind or ahead of it.
+    bool PlaceholderUntouched() const;
     // The selected colours onto the desktop clipboard as Copy puts them there.
     void CopySelectionToClipboard(const TPalettePage& page);
     // One reading of a palette file into new pages; `stamp` gets the file's state when opened.
@@ -366,6 +373,10 @@ private:
     bool FToolbarVisible = true;
     bool FStatusbarVisible = true;
     bool FReading = false;
+    // The empty page a start or File > New made, as it was made: opened palettes take its
+    // place while nobody has used it.
+    std::optional<TPalettePage::TId> FPlaceholderPage;
+    std::string FPlaceholderCaption;
     bool FDropperRunning = false;
     bool FHotKeyRegistered = false;
     TColor FLastDialogColor = clWhite;

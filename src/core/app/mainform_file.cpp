@@ -359,6 +359,7 @@ void TMainForm::acFileNewExecute()
     ClosePalettes();
     if (FDocument.PageCount() > 0) return;
     acPaletteAddExecute();
+    MarkPlaceholderPage();
     FView.SetCaption(std::string(kApplicationTitle));
     FSettings.LastFile.clear();
     FHistory->Clear();
@@ -402,7 +403,8 @@ void TMainForm::AddPaletteFilePages(const std::string& path)
     const std::string stampedFile = FStampedFile;
     const TFileStamp stamp = FFileStamp;
     const bool changed = FDocument.Changed();
-    const int first = FDocument.PageCount();
+    const bool placeholder = PlaceholderUntouched();
+    int first = FDocument.PageCount();
     LoadPaletteFile(path);
     // The reader binds the document to what it read; here the pages join a document that
     // keeps its own file, and they are not in that file yet.
@@ -415,6 +417,11 @@ void TMainForm::AddPaletteFilePages(const std::string& path)
         THistory::TStep step(*FHistory, {TStepKind::Import, 0});
         for (int i = first; i < FDocument.PageCount(); ++i)
             FHistory->PageAdded({TStepKind::Import, 0}, FDocument.Page(i).Id());
+        // In the same step, so Undo brings the placeholder back rather than leave no page.
+        if (placeholder && FDocument.PageCount() > first) {
+            FHistory->RemovePage({TStepKind::Import, 0}, 0);
+            --first;
+        }
     }
     FDocument.SetChanged(changed || FDocument.PageCount() > first);
     if (FDocument.PageCount() > first) {

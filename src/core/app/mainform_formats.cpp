@@ -53,7 +53,7 @@ void TMainForm::ImportFormatFile(const TExchangeFormat& format, const std::strin
     FPlatform.SetStatusText("Reading " + std::string(format.Name) + " file...");
     std::string error;
     TImportResult result = TImportResult::Failed;
-    ImportStep([&] { result = format.Import(*this, path, FileNameOf(path), error); });
+    ImportStep([&] { result = format.Import(*this, path, FileNameOf(path), error); }, TPlaceholder::GiveWay);
     if (TPalettePage* page = ActivePage()) ShowColorCount(page->Count());
     ReportImport(FPlatform, result, error);
 }
@@ -111,15 +111,22 @@ void TMainForm::RunImageImport()
     FView.FocusActiveList();
 }
 
-void TMainForm::ImportStep(const std::function<void()>& import)
+void TMainForm::ImportStep(const std::function<void()>& import, TPlaceholder placeholderRule)
 {
     // New pages are appended, so those at and after this index are the import's.
     const int first = FDocument.PageCount();
+    const bool placeholder = placeholderRule == TPlaceholder::GiveWay && PlaceholderUntouched();
     THistory::TStep step(*FHistory, {TStepKind::Import, 0});
     import();
     std::vector<TPalettePage::TId> pages;
     for (int i = first; i < FDocument.PageCount(); ++i) pages.push_back(FDocument.Page(i).Id());
     FHistory->PagesAddedInStep(pages);
+    // The placeholder goes only for colours read; in the same step, so Undo brings it back.
+    const bool read = std::any_of(pages.begin(), pages.end(), [&](TPalettePage::TId id) {
+        const int index = FDocument.IndexOf(id);
+        return index >= 0 && FDocument.Page(index).Count() > 0;
+    });
+    if (placeholder && read) FHistory->RemovePage({TStepKind::Import, 0}, 0);
 }
 
 void TMainForm::BuildSampleMenu()
