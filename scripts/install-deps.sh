@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins qt6-translations-l10n libxcb1-dev libxcb-keysyms1-dev libxcb-xinerama0-dev
-  libpugixml-dev libzip-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev libzip-dev liblcms2-dev icc-profiles-free nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xserver-xephyr xauth xdotool x11-apps x11-xserver-utils imagemagick fonts-nanum fonts-dejavu-core dbus-daemon
   desktop-file-utils appstream dpkg-dev file
   shared-mime-info xdg-utils libglib2.0-bin xclip
