@@ -19,7 +19,10 @@ std::string ReadProfile(const char* name)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-int Channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
+int Channel(std::uint32_t pixel, int shift)
+{
+    return static_cast<int>((pixel >> shift) & 0xFF);
+}
 
 // Expected values: ImageMagick's `convert tagged.png -profile sRGB.icc` of a picture holding
 // these Adobe RGB (1998) numbers and tagged with compatibleWithAdobeRGB1998.icc.
@@ -61,9 +64,9 @@ TEST(IccConversion, AlphaIsKept)
 TEST(IccConversion, ProfilesThatAreNotRgbLeaveThePixelsAlone)
 {
     const std::vector<std::string> refused = {
-        "",                        // no profile
-        "not an ICC profile",      // unreadable bytes
-        ReadProfile("Gray.icc"),   // a grey profile cannot describe RGB pixels
+        "",                       // no profile
+        "not an ICC profile",     // unreadable bytes
+        ReadProfile("Gray.icc"),  // a grey profile cannot describe RGB pixels
     };
     for (const std::string& profile : refused) {
         std::vector<std::uint32_t> pixels = {0xFFC86432};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/exchangeformats.h"
 #include "app/menutable.h"
 
@@ -37,6 +38,17 @@ std::vector<C> CommandsOf(const TMenu& menu)
 }
 
 // A command of the table that no menu lists can only be reached by its shortcut, if it has one.
+// A command that runs nothing would be a dead menu entry; a check mark without a rule could
+// never show the state.
+TEST(CommandTable, EveryRowRunsSomethingAndChecksExactlyWhenCheckable)
+{
+    for (const TCommandInfo& info : CommandTable()) {
+        SCOPED_TRACE(std::string(info.Name));
+        EXPECT_NE(info.Run, nullptr);
+        EXPECT_EQ(info.Checkable, info.Checked != nullptr);
+    }
+}
+
 TEST(MenuTable, EveryCommandIsInAMenu)
 {
     std::set<C> listed;

@@ -94,7 +94,9 @@ private slots:
         QVERIFY(copyAs->menuAction()->isEnabled());
         emit copyAs->aboutToShow();
         const auto choices = w.Form().CopyAsChoices();
-        QCOMPARE(copyAs->actions().size(), static_cast<qsizetype>(choices.size()));
+        // The templates, then a separator and the whole files for code.
+        const auto files = w.Form().CopyAsFileChoices();
+        QCOMPARE(copyAs->actions().size(), static_cast<qsizetype>(choices.size() + 1 + files.size()));
         QAction* oklch = nullptr;
         for (QAction* a : copyAs->actions())
             if (a->text().startsWith(QStringLiteral("CSS oklch()\t"))) oklch = a;

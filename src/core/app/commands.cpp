@@ -293,15 +293,9 @@ constexpr std::size_t FormatCommandCount()
     return count;
 }
 
-// Every command runs something, and a command shows a check mark exactly when it has a rule
-// for it.
-constexpr bool RowsComplete()
-{
-    for (const TCommandInfo& info : kCommands)
-        if (!info.Run || info.Checkable != (info.Checked != nullptr)) return false;
-    return true;
-}
-static_assert(RowsComplete(), "every command needs a handler, and a checked rule when checkable");
+// That every row runs something, and shows a check mark exactly when it has a rule for it, is
+// tested rather than asserted here: under the sanitizers GCC takes no function's address
+// in a constant expression.
 
 // Every command placed at the index of its id, and none twice (as many rows as ids).
 constexpr bool TableInOrder()
