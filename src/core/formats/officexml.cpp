@@ -144,15 +144,6 @@ bool IsByteFraction(float v)
     return whole >= 0 && whole <= 255 && static_cast<float>(whole) / 255.0f == v;
 }
 
-void AppendAttribute(std::string& out, std::string_view name, std::string_view value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendXmlEscaped(out, value);
-    out += '"';
-}
-
 void AppendScribusColor(std::string& out, const TColorItem& item)
 {
     out += " <COLOR";

@@ -120,4 +120,13 @@ void AppendXmlEscaped(std::string& out, std::string_view text)
     }
 }
 
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendXmlEscaped(out, value);
+    out += '"';
+}
+
 }  // namespace varnel

@@ -47,5 +47,7 @@ bool ParseFloat(std::string_view text, float& value);
 // Text for an XML attribute value or element content: the five special characters and the
 // line breaks and tabs escaped, any text XML cannot hold made U+FFFD first.
 void AppendXmlEscaped(std::string& out, std::string_view text);
+// ' name="value"', the value escaped as above.
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value);
 
 }  // namespace varnel

@@ -36,15 +36,6 @@ bool Number(const pugi::xml_node& node, const char* name, float& value)
     return a && ParseFloat(a.value(), value);
 }
 
-void AppendAttribute(std::string& out, std::string_view name, std::string_view value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendXmlEscaped(out, value);
-    out += '"';
-}
-
 // The source form a Krita colour element gives, or its plain colour for XYZ, which no source
 // form holds; false for an element of no colour this program reads.
 bool ReadKritaColor(const pugi::xml_node& element, bool spot, std::string name, TColorItem& item)
