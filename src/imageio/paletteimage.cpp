@@ -1,14 +1,12 @@
 #include "paletteimage.h"
 
 #include <QBuffer>
-#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
 
 #include <cmath>
 
-#include "color/iccconversion.h"
 #include "io/fileio.h"
 
 namespace varnel {
@@ -19,17 +17,6 @@ QImage InCoreLayout(QImage image)
 {
     // Straight alpha, 0xAARRGGBB words: what TImageView promises.
     if (image.format() != QImage::Format_ARGB32) image = image.convertToFormat(QImage::Format_ARGB32);
-    // Palettes are sRGB: a picture tagged with another profile is converted, an untagged one
-    // (or one whose profile cannot be read) is taken as sRGB already.
-    const QColorSpace space = image.colorSpace();
-    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
-        const QByteArray icc = space.iccProfile();
-        auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-        const auto count =
-            static_cast<std::size_t>(image.bytesPerLine() / 4) * static_cast<std::size_t>(image.height());
-        if (ConvertPixelsToSrgb(std::string_view(icc.constData(), static_cast<std::size_t>(icc.size())), pixels, count))
-            image.setColorSpace(QColorSpace(QColorSpace::SRgb));
-    }
     return image;
 }
 
