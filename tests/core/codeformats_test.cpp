@@ -228,7 +228,7 @@ TEST(CodeFormats, MarksTellTheFormatsApartFromOtherFiles)
         {"a LESS at-rule alone", "@media (x: y) {}", false, false, false, false, false},
         {"design tokens", " {\"a\": {\"$value\": \"#fff\"}}", false, false, false, false, true},
         // An archive's bytes may hold "--" before a colon anywhere.
-        {"a zip archive", std::string("PK\x03\x04\0\0 --a: b\0", 18), false, false, false, false, false},
+        {"a zip archive", std::string("PK\x03\x04\0\0 --a: b\0", 14), false, false, false, false, false},
         {"a long option in prose", "use the--verbose: flag", false, false, false, false, false},
     };
     for (const TCase& c : cases) {
