@@ -65,8 +65,7 @@ std::string NumberText(const TJson& value)
 {
     if (value.is_string() && value.get<std::string>() == "none") return "none";
     if (!value.is_number()) return {};
-    std::string text = std::to_string(value.get<double>());
-    return text;
+    return std::to_string(value.get<double>());
 }
 
 // A colour space of the format as the CSS text that program reads, from its components.

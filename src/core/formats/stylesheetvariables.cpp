@@ -1,5 +1,6 @@
 #include "formats/stylesheetvariables.h"
 
+#include <optional>
 #include <unordered_map>
 #include <variant>
 
@@ -54,6 +55,25 @@ std::string Comment(const TDialectForm& form, std::string_view text)
 bool IsIdentifierByte(char c)
 {
     return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// "PREFIXname:" at the start of `text`, blanks allowed before the colon: the name and where the
+// value starts; none where the text begins no declaration. The reader and the marks share it.
+struct TDeclarationHead {
+    std::string_view Name;
+    std::size_t ValueStart;
+};
+
+std::optional<TDeclarationHead> DeclarationHead(std::string_view text, std::string_view prefix)
+{
+    if (!text.starts_with(prefix)) return std::nullopt;
+    std::size_t at = prefix.size();
+    while (at < text.size() && IsIdentifierByte(text[at])) ++at;
+    if (at == prefix.size()) return std::nullopt;
+    const std::string_view name = text.substr(prefix.size(), at - prefix.size());
+    while (at < text.size() && IsCssSpace(text[at])) ++at;
+    if (at >= text.size() || text[at] != ':') return std::nullopt;
+    return TDeclarationHead{name, at + 1};
 }
 
 // Reads one style sheet from start to end, keeping the colour variables.
@@ -184,16 +204,10 @@ private:
     bool Declaration()
     {
         const std::string_view rest = FText.substr(FAt);
-        if (rest.substr(0, FForm.Prefix.size()) != FForm.Prefix) return false;
-        std::size_t at = FForm.Prefix.size();
-        while (at < rest.size() && IsIdentifierByte(rest[at])) ++at;
-        if (at == FForm.Prefix.size()) return false;
-        const std::string_view name = rest.substr(FForm.Prefix.size(), at - FForm.Prefix.size());
-        while (at < rest.size() && IsCssSpace(rest[at])) ++at;
-        if (at >= rest.size() || rest[at] != ':') return false;
-        const std::size_t valueStart = at + 1;
-        const std::size_t valueEnd = ValueEnd(rest, valueStart);
-        TakeVariable(name, rest.substr(valueStart, valueEnd - valueStart));
+        const std::optional<TDeclarationHead> head = DeclarationHead(rest, FForm.Prefix);
+        if (!head) return false;
+        const std::size_t valueEnd = ValueEnd(rest, head->ValueStart);
+        TakeVariable(head->Name, rest.substr(head->ValueStart, valueEnd - head->ValueStart));
         FAt += valueEnd;
         FLastEnd = FAt + 1;
         if (FAt < FText.size() && FText[FAt] == ';') Boundary(FAt + 1);
@@ -325,10 +339,7 @@ bool HasCustomProperty(std::string_view head)
 {
     for (std::size_t at = head.find("--"); at != std::string_view::npos; at = head.find("--", at + 2)) {
         if (at > 0 && !IsCssSpace(head[at - 1]) && head[at - 1] != '{' && head[at - 1] != ';') continue;
-        std::size_t end = at + 2;
-        while (end < head.size() && IsIdentifierByte(head[end])) ++end;
-        while (end < head.size() && IsCssSpace(head[end])) ++end;
-        if (end > at + 2 && end < head.size() && head[end] == ':') return true;
+        if (DeclarationHead(head.substr(at), "--")) return true;
     }
     return false;
 }
@@ -339,13 +350,7 @@ bool HasLineVariable(std::string_view head, std::string_view prefix)
     for (std::size_t line = 0; line < head.size();) {
         std::size_t at = line;
         while (at < head.size() && (head[at] == ' ' || head[at] == '\t')) ++at;
-        if (head.substr(at, prefix.size()) == prefix) {
-            at += prefix.size();
-            const std::size_t nameStart = at;
-            while (at < head.size() && IsIdentifierByte(head[at])) ++at;
-            while (at < head.size() && (head[at] == ' ' || head[at] == '\t')) ++at;
-            if (at > nameStart && at < head.size() && head[at] == ':') return true;
-        }
+        if (DeclarationHead(head.substr(at), prefix)) return true;
         const std::size_t end = head.find('\n', line);
         if (end == std::string_view::npos) break;
         line = end + 1;
